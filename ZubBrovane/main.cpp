@@ -1,0 +1,5 @@
+// Entry point of Zub Brovane.
+int main()
+{
+    return 0;
+}

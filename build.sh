@@ -1,0 +1,53 @@
+#!/bin/bash
+# Installs what the game needs (Debian 12, as root), builds it, then plays it or runs
+# every test.  Usage: ./build.sh play | test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# Every Debian package the build, the data generators and the tests use: one list.
+PACKAGES=(
+  build-essential cmake pkg-config
+  libgtest-dev libgmock-dev
+  libsdl1.2-dev libsdl-image1.2-dev
+  libgl-dev libglu1-mesa-dev
+  xvfb xauth
+  libopenmpt-dev libvorbis-dev
+  libfreetype-dev libpng-dev libcairo2-dev
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update -o DPkg::Lock::Timeout=300
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+      -o DPkg::Lock::Timeout=300 "${missing[@]}"
+  fi
+}
+
+build() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build -j "$(nproc)"
+}
+
+case "${1:-}" in
+  play)
+    install_missing
+    build
+    exec ./build/ZubBrovane/ZubBrovane
+    ;;
+  test)
+    install_missing
+    build
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
+      env SDL_AUDIODRIVER=dummy \
+      ctest --test-dir build --output-on-failure --timeout 600 -j "$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 play | test" >&2
+    exit 2
+    ;;
+esac
