@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth
   libopenmpt-dev libvorbis-dev
   libfreetype-dev libpng-dev libcairo2-dev
+  fonts-play
 )
 
 install_missing() {
