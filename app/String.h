@@ -1,0 +1,121 @@
+// String: the framework's one text type. A byte string whose buffer is shared by
+// copies through a plain reference count and copied before it is changed, so passing
+// and returning Strings by value costs no copy of the text.
+#pragma once
+
+#include "Format.h"
+
+class String
+{
+public:
+	// ---- Storage and lifecycle ----
+	String() = default;
+	String(const char* text);
+	String(const String& other) : mData(other.mData), mRefCount(other.mRefCount), mLength(other.mLength)
+	{
+		// The case flag belongs to the object, never to its text, so a copy starts clear.
+		if (mRefCount)
+			++*mRefCount;
+	}
+	// Derived classes override the scramble, so they must be destroyable as a String.
+	virtual ~String() { Release(); }
+
+	String& operator=(const String& other);
+	String& operator=(const char* text);
+
+	// The text view is never null: a String without a buffer is given an empty one.
+	operator char*()
+	{
+		if (!mData)
+			Install(NewBuffer(0), 0);
+		return mData;
+	}
+	operator const char*() const { return mData ? mData : ""; }
+
+	// ---- Comparison: signed bytes; the I forms fold A-Z to a-z ----
+	int CompareS(const char* text) const;
+	int CompareI(const char* text) const;
+	int CompareS(const char* text, int n) const;
+	int CompareI(const char* text, int n) const;
+
+	// Only the left operand's case flag decides how these compare.
+	bool operator==(const char* text) const { return (mCaseSensitive ? CompareS(text) : CompareI(text)) == 0; }
+	bool operator!=(const char* text) const { return !(*this == text); }
+	bool operator==(const String& other) const { return *this == other.mData; }
+	bool operator!=(const String& other) const { return !(*this == other.mData); }
+
+	// ---- Search: an index into the text, or -1 ----
+	int Find(const char* sub, int start = 0) const;
+	int Find(char c, int start = 0) const;
+	int Find(char lo, char hi, int start = 0) const;
+	int FindI(const char* sub, int start = 0) const;
+	int FindI(char c, int start = 0) const;
+
+	// ---- New Strings built from this one ----
+	String GetSubString(int start, int n) const;
+	String operator+(const char* text) const;
+	String operator+(const String& other) const;
+	String operator+(char c) const;
+
+	// ---- Appending in place ----
+	String& operator+=(char c);
+	String& operator+=(const char* text);
+	String& operator+=(const String& other);
+	void Concatenate(const char* text, int n);
+	void Concatenate(const String& other, int n);
+
+	bool IsNumber() const;
+
+	// ---- Formatting (Format.cpp) ----
+	template <typename... Args>
+	void sprintf(const char* format, const Args&... args);
+	void Format(const char* format, FormatArgList& args);
+	String ProcessSpecifier(const char* spec, int& used, FormatArgList& args);
+	void ParseLong(long long value, unsigned int flags);
+	void ParseChar(const char* text, unsigned int flags);
+	// The flag word carries no conversion character, so the floating-point style
+	// ('e', 'f', 'g', 'E', 'F' or 'G') is passed beside it.
+	void ParseDouble(double value, unsigned int flags, char conversion = 'f');
+	void URLEncode();
+
+	// ---- Fields ----
+	char* mData = nullptr;      // NUL-terminated text; null when there is no buffer
+	char* mCursor = nullptr;    // token cursor inside mData, or null
+	int* mRefCount = nullptr;   // shared by every String using mData; null exactly when mData is
+	int mLength = 0;            // text bytes, not counting the NUL
+	bool mCaseSensitive = false;
+
+private:
+	static char* NewBuffer(int length);
+	// Releases the current buffer and takes a freshly built one with a count of 1.
+	void Install(char* buffer, int length);
+	void Release();
+	String Joined(const char* bytes, int n) const;
+	void Append(const char* bytes, int n);
+};
+
+bool operator==(const char* text, const String& s);
+bool operator!=(const char* text, const String& s);
+
+template <typename... Args>
+void String::sprintf(const char* format, const Args&... args)
+{
+	const FormatArg list[] = {FormatArg::From(args)..., FormatArg()};
+	FormatArgList cursor(list, sizeof...(Args));
+	Format(format, cursor);
+}
+
+// A new String holding the formatted text.
+template <typename... Args>
+String Sprintf(const char* format, const Args&... args)
+{
+	String result;
+	result.sprintf(format, args...);
+	return result;
+}
+
+// ---- Formatting helpers (Format.cpp) ----
+String IntToString(int n, bool commas);
+String SuperscriptNumber(int n);
+String FormatTime(int hour, int minute);
+String FormatDate(int month, int day, int year);
