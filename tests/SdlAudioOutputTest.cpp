@@ -1,0 +1,35 @@
+// The sound device through SDL, with SDL's dummy driver: the device pulls frames from
+// the mixer in real time, so a short sound ends by itself while a looping one goes on.
+#include "AudioFixtures.h"
+#include "Mixer.h"
+#include "SdlAudioOutput.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace audiofixtures;
+
+TEST(SdlAudioOutputTest, DummyDevicePlaysTheMixer)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer mixer;
+    SdlAudioOutput output;
+    ASSERT_TRUE(output.Open(&mixer)) << SDL_GetError();
+    mixer.Open();
+    mixer.Start();
+    std::vector<uint8_t> wav = MakeWav(Constant(1000, 441), 1, 44100);  // 10 ms
+    AudioHandle sample = mixer.LoadSample(wav.data(), wav.size(), 2);
+    AudioHandle once = mixer.NewVoice(sample);
+    AudioHandle looping = mixer.NewVoice(sample);
+    mixer.SetLooping(looping, true);
+    mixer.Play(once, true);
+    mixer.Play(looping, true);
+    for (int waited = 0; waited < 5000 && mixer.IsPlaying(once); waited += 10) SDL_Delay(10);
+    EXPECT_FALSE(mixer.IsPlaying(once)) << "the device never pulled the sound";
+    EXPECT_TRUE(mixer.IsPlaying(looping));
+    output.Close();
+    output.Close();
+    mixer.Close();
+}
