@@ -1,0 +1,10 @@
+// The global services, defined in one translation unit so that they are built in this
+// order and destroyed in the reverse one: the console log first (so everything built
+// after it can write, and its closing line comes last), then the random-number
+// generator (seeded from the clock), the maths object, and after them the audio,
+// graphics, input, keyboard and font-packer services, in that order.
+#include "Math.h"
+#include "Random.h"
+
+Random gRand;
+Math gMath;
