@@ -66,6 +66,52 @@ public:
 
 	bool IsNumber() const;
 
+	// ---- Editing (StringEdit.cpp) ----
+	// Positions are clipped into 0..mLength. Changes of length build a new buffer and
+	// clear the cursor; changes in place copy a shared buffer first and keep the
+	// cursor's offset. An edit with nothing to do leaves the String untouched.
+	void Insert(char c, int count, int pos);
+	void Insert(char c, int pos);
+	void Insert(const char* text, int pos);
+	void Insert(const char* text, int pos, int n);
+	void Insert(const String& other, int pos, int n);
+	void Insert(const String& other, int pos);
+	void Write(char c, int pos);
+	void Write(char c, int count, int pos);
+	void Write(const char* text, int pos, int n);
+	void Write(const String& other, int pos, int n);
+	void Write(const char* text, int pos);
+	void Write(const String& other, int pos);
+	void Delete(int start, int n);
+	void Delete(int n);
+	void Delete(const char* sub);
+	void Remove(const char* set);
+	void Filter(const char* set);
+	void Replace(const char* from, const char* to);
+	void Replace(char a, char b);
+	void RemoveLeadingSpaces();
+	void RemoveTrailingSpaces();
+	void Size(int n);
+	void Lowercase();
+	void Uppercase();
+	void Reverse();
+	// A keyed byte scramble that undoes itself; derived classes may override the
+	// String-keyed forms with a scheme of their own.
+	void Encrypt(const char* key);
+	void Decrypt(const char* key);
+	virtual void Encrypt(const String& key);
+	virtual void Decrypt(const String& key);
+
+	static unsigned int GetHash(const char* text, int n, int m);
+	static unsigned int GetHashI(const char* text, int n, int m);
+	static unsigned int GetHash(const char* text, int m);
+	static unsigned int GetHashI(const char* text, int m);
+	unsigned int GetHash(int m) const;
+	unsigned int GetHashI(int m) const;
+
+	String GetLongestCommonSubsequence(const String& other) const;
+	float PercentSimilar(const String& other) const;
+
 	// ---- Formatting (Format.cpp) ----
 	template <typename... Args>
 	void sprintf(const char* format, const Args&... args);
@@ -90,6 +136,13 @@ private:
 	// Releases the current buffer and takes a freshly built one with a count of 1.
 	void Install(char* buffer, int length);
 	void Release();
+	// Gives this String a buffer of its own before a change in place.
+	void MakePrivate();
+	// Replaces `removed` bytes at `pos` by `n` bytes; a rebuilding change.
+	void Splice(int pos, int removed, const char* bytes, int n);
+	void ReplaceAll(const char* pattern, const char* replacement);
+	void Scramble(const char* key);
+	int ClipPosition(int pos) const;
 	String Joined(const char* bytes, int n) const;
 	void Append(const char* bytes, int n);
 };
