@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Object.h"
+#include "String.h"
 
 struct SDL_mutex;
 
@@ -31,11 +32,18 @@ public:
     std::atomic<bool> mLoading{false};
     std::atomic<bool> mQuit{false};
     int mUpdateCount = 0;
+    // The name and version make the window caption; the name also ends the per-user folder.
+    String mAppName = "Unnamed App";
+    String mAppVersion = ".01alpha";
     bool mActive = true;
     int mNextUID = 0;
     std::atomic<int> mLoadTotal{kDefaultLoadTotal};
     std::atomic<int> mLoadProgress{0};
     ObjectManager mObjects;
+    // The per-user data folder (no trailing '/') and the settings file inside it;
+    // empty until the folder is set up at start-up.
+    String mDataFolder;
+    String mSettingsFile;
     // Tells one application object from the next after a restart.
     int mInstanceNumber = 0;
     unsigned int mLastTick = 0;
