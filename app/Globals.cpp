@@ -3,8 +3,10 @@
 // after it can write, and its closing line comes last), then the random-number
 // generator (seeded from the clock), the maths object, and after them the audio,
 // graphics, input, keyboard and font-packer services, in that order.
+#include "Console.h"
 #include "Math.h"
 #include "Random.h"
 
+Console gOut;
 Random gRand;
 Math gMath;

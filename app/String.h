@@ -5,6 +5,8 @@
 
 #include "Format.h"
 
+class List;
+
 class String
 {
 public:
@@ -111,6 +113,36 @@ public:
 
 	String GetLongestCommonSubsequence(const String& other) const;
 	float PercentSimilar(const String& other) const;
+
+	// ---- Tokens and parsing (StringTokens.cpp) ----
+	// The token readers share mCursor: the Get forms start at the beginning of the text,
+	// the GetNext forms continue where the last read stopped. `keep` includes the
+	// delimiter, or both brackets, in the result. The text itself never changes.
+	String GetToken(char delim, bool keep = false);
+	String GetNextToken(char delim, bool keep = false);
+	// As GetToken, but a delimiter inside quotes or parentheses does not end the token.
+	String CGetToken(char delim, bool keep = false);
+	String CGetNextToken(char delim, bool keep = false);
+	// The text enclosed by `open` and its matching `close`.
+	String GetBracedToken(char open, char close, bool keep = false);
+	String GetNextBracedToken(char open, char close, bool keep = false);
+	// The first number at or after `start` ("-12.5", ".25", "7."); moves the cursor past it.
+	String GetNumber(int start);
+	// "true", "yes", "on" or "1" in any case; "random" flips a coin.
+	bool ToBool() const;
+	// The first two numbers of the text, or 0 and 0 when there are not two.
+	void ToPoint(float& x, float& y) const;
+	// Append new objects, which the caller deletes: a Point for every "(x,y)" group, a
+	// Rect for every "(x,y,w,h)" group, an int for every ','-separated number, a char
+	// for every ','-separated quoted character. An empty group or item ends the list.
+	void CParseToPointList(List& out);
+	void CParseToRectList(List& out);
+	void CParseToIntList(List& out);
+	void CParseToCharList(List& out);
+	// Append "<name>contents</name>".
+	void AppendXML(const String& name, const String& contents);
+	// One line per top-level element of this XML text, attributes dropped.
+	String XMLToReadable() const;
 
 	// ---- Formatting (Format.cpp) ----
 	template <typename... Args>
