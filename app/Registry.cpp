@@ -56,7 +56,7 @@ void Registry::Open(const char* path)
 {
     if (!mEntries.empty())
         Close();
-    mFileName = std::string(path);
+    mFileName = std::string(path ? path : "");
     IOBuffer file;
     file.SetEncryptionKey(mKey.c_str());
     mUnreadable = !file.SetFileSource(path);

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -265,6 +267,21 @@ TEST_F(IOBufferFiles, LoadWholeFilesAndReportUnreadableOnes)
     EXPECT_FALSE(buffer.SetFileSource((mFolder / "folder.cfg").c_str()));
     EXPECT_EQ(0, buffer.mSize);
     EXPECT_EQ(nullptr, buffer.mData);
+}
+
+TEST_F(IOBufferFiles, AShortReadKeepsOnlyTheBytesThatArrived)
+{
+    // Kernel files claim a size of a whole page but hold a few bytes.
+    const char* shortFile = "/sys/devices/system/cpu/online";
+    struct stat st;
+    if (stat(shortFile, &st) != 0 || st.st_size == 0)
+        GTEST_SKIP() << "no kernel file with a claimed size here";
+    std::ifstream in(shortFile, std::ios::binary);
+    std::string actual((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_LT(actual.size(), static_cast<size_t>(st.st_size));
+    IOBuffer buffer;
+    EXPECT_TRUE(buffer.SetFileSource(shortFile));
+    EXPECT_EQ(actual, std::string(reinterpret_cast<char*>(buffer.mData), buffer.mSize));
 }
 
 TEST_F(IOBufferFiles, CommitWritesTheWholeDataOrNothing)
