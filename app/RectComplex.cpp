@@ -3,8 +3,9 @@
 #include "RectComplex.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
+
+#include "Console.h"
 
 namespace {
 
@@ -164,10 +165,9 @@ void RectComplex::Subtract(float x, float y, float w, float h)
     {
         if (++fetches > kMaxFetchesPerSubtract)
         {
-            std::fprintf(stderr,
-                         "RectComplex::Subtract gave up after %d pieces; part of the cut "
-                         "(%g, %g, %g, %g) is still covered\n",
-                         kMaxFetchesPerSubtract, x, y, w, h);
+            gOut.Out("RectComplex::Subtract gave up after %d pieces; part of the cut "
+                     "(%g, %g, %g, %g) is still covered",
+                     kMaxFetchesPerSubtract, x, y, w, h);
             return;
         }
         Rect* piece = Piece(i);
