@@ -94,7 +94,8 @@ bool IOBuffer::SetFileSource(const char* path)
     if (!path)
         return true;
     const char* file = ClassifyFile(path);
-    int fd = open(file, O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe in place of a file cannot hang the game.
+    int fd = open(file, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
     {
         int error = errno;

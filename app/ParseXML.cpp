@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -135,7 +136,14 @@ void ParseXML::SetFileSource(const char* path)
 {
     Cleanup();
     mFromFile = true;
-    mFile = path ? open(ClassifyFile(path), O_RDONLY | O_CLOEXEC) : -1;
+    // Only ordinary files: a pipe or device could block or never end.
+    mFile = path ? open(ClassifyFile(path), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
+    struct stat st;
+    if (mFile >= 0 && (fstat(mFile, &st) != 0 || !S_ISREG(st.st_mode)))
+    {
+        close(mFile);
+        mFile = -1;
+    }
     mEndOfInput = mFile < 0;
 }
 

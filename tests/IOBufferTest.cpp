@@ -263,6 +263,9 @@ TEST_F(IOBufferFiles, LoadWholeFilesAndReportUnreadableOnes)
     EXPECT_EQ(0, buffer.mSize);
     EXPECT_EQ(0, buffer.mPosition);
 
+    ASSERT_EQ(0, mkfifo((mFolder / "pipe.cfg").c_str(), 0600));
+    EXPECT_FALSE(buffer.SetFileSource((mFolder / "pipe.cfg").c_str())) << "and does not hang";
+
     mFolder.MakeFolder("folder.cfg");
     EXPECT_FALSE(buffer.SetFileSource((mFolder / "folder.cfg").c_str()));
     EXPECT_EQ(0, buffer.mSize);

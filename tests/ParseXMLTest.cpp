@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -93,6 +94,11 @@ TEST(ParseXML, ReadsFilesAndBuffers)
     ParseXML fromBuffer;
     fromBuffer.SetIOBufferSource(buffer);
     EXPECT_EQ(expected, ReadAll(fromBuffer));
+
+    ASSERT_EQ(0, mkfifo((folder / "pipe.xml").c_str(), 0600));
+    ParseXML pipe;
+    pipe.SetFileSource("pipe.xml");
+    EXPECT_TRUE(pipe.NextElement().mEnd) << "a pipe is no file: no elements, no hang";
 
     ParseXML missing;
     missing.SetFileSource("music\\missing.xml");
