@@ -3,6 +3,7 @@
 // after it can write, and its closing line comes last), then the random-number
 // generator (seeded from the clock), the maths object, and after them the audio,
 // graphics, input, keyboard and font-packer services, in that order.
+#include "Audio.h"
 #include "Console.h"
 #include "Math.h"
 #include "Random.h"
@@ -10,3 +11,4 @@
 Console gOut;
 Random gRand;
 Math gMath;
+Audio gAudio;

@@ -1,6 +1,8 @@
 // Sound files made by the audio tests themselves, so no test depends on generated data.
 #include "AudioFixtures.h"
 
+#include "Audio.h"
+
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace audiofixtures
 {
@@ -196,5 +199,35 @@ TempDir::~TempDir()
 {
     std::error_code ignored;
     if (!mPath.empty()) std::filesystem::remove_all(mPath, ignored);
+}
+}
+
+namespace audiofixtures
+{
+HeadlessAudio::HeadlessAudio(bool devicePresent)
+{
+    mApp.mSettingsFile = mDir.File("config.cfg").c_str();
+    gAudio.SetOutput(std::make_unique<NullAudioOutput>(devicePresent));
+    gAudio.Initialize();
+}
+
+HeadlessAudio::~HeadlessAudio()
+{
+    gAudio.Destroy();
+}
+
+std::vector<int16_t> HeadlessAudio::Render(int frames)
+{
+    std::vector<int16_t> out(size_t(frames) * 2);
+    gAudio.GetMixer().Render(out.data(), frames);
+    return out;
+}
+
+std::string HeadlessAudio::ReadSettings() const
+{
+    std::ifstream file(mDir.File("config.cfg"), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 }

@@ -2,6 +2,9 @@
 // four-channel ProTracker module, plus a scratch folder to put them in.
 #pragma once
 
+#include "App.h"
+#include "AudioOutput.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -39,5 +42,34 @@ public:
 
 private:
     std::string mPath;
+};
+
+// A sound device that plays nowhere: the test pulls frames from the mixer itself.
+// With present false it behaves as a machine without any sound device.
+class NullAudioOutput : public AudioOutput
+{
+public:
+    explicit NullAudioOutput(bool present) : mPresent(present) {}
+    bool Open(Mixer*) override { return mPresent; }
+    void Close() override {}
+
+private:
+    bool mPresent;
+};
+
+// The audio service started headless for one test: an application object whose
+// settings file lies in a scratch folder, the service initialised on a NullAudioOutput,
+// and shut down again at the end.
+class HeadlessAudio
+{
+public:
+    explicit HeadlessAudio(bool devicePresent = true);
+    ~HeadlessAudio();
+    // Frames of interleaved stereo mixed by the service's engine.
+    std::vector<int16_t> Render(int frames);
+    std::string ReadSettings() const;
+
+    TempDir mDir;
+    App mApp;
 };
 }
