@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,29 @@ int ReadUpTo(int fd, unsigned char* data, int size)
         got += static_cast<int>(n);
     }
     return got;
+}
+
+// The whole of an open ordinary file. A file that holds fewer bytes than it claims keeps
+// only those that arrived; one that is no ordinary file, too large, or fails to read
+// gives false.
+bool ReadOpenFile(int fd, const char* file, std::vector<unsigned char>& bytes)
+{
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > INT_MAX)
+    {
+        fputs("Filelength failed - does file exist?\n", stderr);
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    int got = ReadUpTo(fd, bytes.data(), static_cast<int>(bytes.size()));
+    if (got < 0)
+    {
+        fprintf(stderr, "Could not read %s: %s\n", file, strerror(errno));
+        bytes.clear();
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(got));
+    return true;
 }
 
 bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
@@ -104,37 +128,11 @@ bool IOBuffer::SetFileSource(const char* path)
         fprintf(stderr, "Could not read %s: %s\n", file, strerror(error));
         return false;
     }
-    struct stat st;
-    bool readable = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= INT_MAX;
-    if (!readable)
-        fputs("Filelength failed - does file exist?\n", stderr);
-    int size = readable ? static_cast<int>(st.st_size) : 0;
-    if (size > 0)
-    {
-        unsigned char* data = new unsigned char[size];
-        int got = ReadUpTo(fd, data, size);
-        readable = got >= 0;
-        if (!readable)
-            fprintf(stderr, "Could not read %s: %s\n", file, strerror(errno));
-        // A file that shrank while it was read keeps only the bytes that arrived.
-        if (readable && got < size)
-        {
-            unsigned char* exact = got > 0 ? new unsigned char[got] : nullptr;
-            if (exact)
-                memcpy(exact, data, static_cast<std::size_t>(got));
-            delete[] data;
-            data = exact;
-            size = got;
-        }
-        if (readable)
-            Replace(data, size);
-        else
-            delete[] data;
-    }
+    std::vector<unsigned char> bytes;
+    bool readable = ReadOpenFile(fd, file, bytes);
     close(fd);
+    SetMemorySource(bytes.data(), static_cast<int>(bytes.size()));
     Scramble();
-    mPosition = 0;
-    mError = false;
     return readable;
 }
 
