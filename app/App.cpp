@@ -1,32 +1,310 @@
-// The application object's construction, render lock and loop timing.
+// The application object: construction, start-up and shut-down, the fixed-step main
+// loop with its forced frames and owed-time cap, and the loader thread.
 #include "App.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
 
+#include "Platform.h"
 #include "Random.h"
 
 namespace {
 constexpr double kLongestDelay = 4294967295.0;
+constexpr const char* kDefaultAppName = "Unnamed App";
+constexpr const char* kSettingsFileName = "config.cfg";
 }
 
 App* gAppPtr = nullptr;
 
-App::App() : mRenderMutex(SDL_CreateMutex())
+App::App() : mRenderMutex(SDL_CreateMutex()), mClock(std::make_unique<SdlClock>())
 {
+    ResetDisplay();
     gAppPtr = this;
     mInstanceNumber = gRand.Get(kInstanceNumberRange, true);
+    SetAppName(kDefaultAppName);
+    SetCursor(nullptr);
 }
 
 App::~App()
 {
+    FreeCursors();
+    CleanUpGadgets();
+    StopAudio();
+    QuitInput();
+    StopDisplay();
     gAppPtr = nullptr;
 }
 
 void App::MutexDeleter::operator()(SDL_mutex* m) const
 {
     SDL_DestroyMutex(m);
+}
+
+void App::FreeCursors()
+{
+    for (SDL_Cursor* c : {mBlankCursor, mHandCursor, mFingerCursor, mArrowCursor, mWaitCursor, mIBeamCursor})
+        if (c)
+            SDL_FreeCursor(c);
+}
+
+void App::Initialize(void*)
+{
+    EnterResourceFolder();
+    InitializeWorkingDirInformation();
+    StartVideo();
+    MakeStandardCursors();
+    SetCursor(mArrowCursor);
+    StartDisplay();
+    StartAudio();
+    mMouseInWindow = (SDL_GetAppState() & SDL_APPMOUSEFOCUS) != 0;
+    SetCursor(mArrowCursor);
+    mResendMouse = true;
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+}
+
+// Every resource name is relative to the resource folder; without it nothing could load.
+void App::EnterResourceFolder()
+{
+    String folder = ResourceFolder();
+    if (chdir(folder) != 0) {
+        perror("chdir");
+        exit(EXIT_FAILURE);
+    }
+}
+
+void App::StartVideo()
+{
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
+        exit(EXIT_FAILURE);
+    }
+    setenv("SDL_VIDEO_ALLOW_SCREENSAVER", "1", 1);
+}
+
+void App::InitializeWorkingDirInformation()
+{
+    mDataFolder = Sprintf("%s/%s/%s", UserDataHome(), mMakerName, mAppName);
+    std::error_code ignored;
+    std::filesystem::create_directories(static_cast<const char*>(mDataFolder), ignored);
+    mSettingsFile = Sprintf("%s/%s", mDataFolder, kSettingsFileName);
+}
+
+String App::PointAtWorkingDir(String name) const
+{
+    return mDataFolder + "/" + name;
+}
+
+void App::SetAppName(String name)
+{
+    mAppName = name;
+    SetAppWindowTitle(name);
+}
+
+void App::SetAppWindowTitle(String title)
+{
+    mAppWindowTitle = title;
+    SDL_WM_SetCaption(mAppWindowTitle, nullptr);
+}
+
+void App::SetAppVersion(String version)
+{
+    mAppVersion = version;
+}
+
+bool App::Quit()
+{
+    mQuit = true;
+    return true;
+}
+
+void App::Reboot()
+{
+    mReboot = true;
+    Quit();
+}
+
+void App::SetCursor(SDL_Cursor* cursor)
+{
+    mCurrentCursor = cursor;
+}
+
+void App::Go()
+{
+    // Set before the thread starts, so that a quit in the very first pass still waits
+    // for the loader instead of leaving it running.
+    mLoading = true;
+    std::thread loader(&App::LoadController, this);
+    ResetLoopTiming();
+    mUpdatedSinceDraw = true;
+    while (!mQuit || mLoading)
+        Throttle();
+    loader.join();
+}
+
+void App::LoadController()
+{
+    mLoading = true;
+    mLoaded = false;
+    mLoadProgress = 0;
+    mLoaderActive = true;
+    Load();
+    mLoaderActive = false;
+    mLoadFrameSum = 0;
+    mLoaded = true;
+    mLoadCompletePending = true;
+    mLoading = false;
+}
+
+void App::Throttle()
+{
+    mSpeed = mRequestedSpeed;
+    SampleFrameRate();
+    // The period is divided in single precision, as the speed factor is a float.
+    double period = static_cast<float>(mUpdatePeriod) / mSpeed;
+    if (mQuit && !mForcePaint) {
+        // Nothing runs while quitting; the loop only waits for the loader, and
+        // without a pause it would spin a whole core doing so.
+        mClock->Delay(kQuitWait);
+        return;
+    }
+    unsigned int start = mClock->Now();
+    AccumulateOwedTime();
+    unsigned int slept = UpdateOrDraw(period);
+    ShareWithLoader(start, slept);
+}
+
+void App::SampleFrameRate()
+{
+    if (!mShowFPS && mLoaded)
+        return;
+    unsigned int now = mClock->Now();
+    if (now < mFPSTime)
+        return;
+    if (!mLoaded) {
+        mLoadFrameSum += mFrameCount;
+        ++mLoadFrameSamples;
+    }
+    if (mShowFPS)
+        mFPSText = Sprintf("%d", mFrameCount);
+    mFrameCount = 0;
+    mFPSTime = now + kFrameSampleInterval;
+}
+
+void App::AccumulateOwedTime()
+{
+    unsigned int now = mClock->Now();
+    if (mLastTick != 0)
+        mOwedTime = std::min(mOwedTime + (now - mLastTick), kMaxOwedTime);
+    mLastTick = now;
+}
+
+unsigned int App::UpdateOrDraw(double period)
+{
+    ++mUpdatesWithoutDraw;
+    // While loading the screen only shows progress, so the loader gets the time
+    // forced frames would take.
+    int forcedFrameAfter = static_cast<int>(std::ceil(mSpeed * kForcedFrameUpdates));
+    if (!mLoading && mUpdatesWithoutDraw >= forcedFrameAfter) {
+        mUpdatesWithoutDraw = 0;
+        return DrawOrSleep(period);
+    }
+    if (mOwedTime >= period) {
+        RunUpdate();
+        mOwedTime -= period;
+        mUpdatedSinceDraw = true;
+        return 0;
+    }
+    mUpdatesWithoutDraw = 0;
+    return DrawOrSleep(period);
+}
+
+unsigned int App::DrawOrSleep(double period)
+{
+    if (mUpdatedSinceDraw) {
+        ThrottleDraw();
+        return 0;
+    }
+    int wait = static_cast<int>(period - mOwedTime);
+    if (wait <= 0)
+        return 0;
+    mClock->Delay(static_cast<unsigned int>(wait));
+    return static_cast<unsigned int>(wait);
+}
+
+void App::RunUpdate()
+{
+    ++mUpdateCount;
+    AppUpdate();
+    Update();
+}
+
+void App::ShareWithLoader(unsigned int passStart, unsigned int slept)
+{
+    if (!mLoaderActive)
+        return;
+    int worked = static_cast<int>(mClock->Now() - passStart - slept);
+    int share = kLoaderShareFactor * worked - static_cast<int>(slept);
+    if (share >= 0)
+        mClock->Delay(static_cast<unsigned int>(std::min(share, kMaxLoaderShare)));
+}
+
+void App::AppUpdate()
+{
+    if (mLoadCompletePending.exchange(false))
+        OnLoadComplete();
+    PollKeyboard();
+    ProcessThreadsafeMessages();
+    UpdateAudio();
+    if (mCheckCheats)
+        UpdateCheats();
+    UpdateGadgets();
+    mObjects.Update();
+}
+
+void App::ThrottleDraw()
+{
+    mUpdatedSinceDraw = false;
+    if (mQuit || FrameSkipped())
+        return;
+    ++mFrameCount;
+    if (!RecoveryPending()) {
+        ThreadSafety(true);
+        PreRender();
+        Render();
+        PostRender();
+        ThreadSafety(false);
+    }
+    ShowFrame();
+    mForcePaint = false;
+}
+
+void App::PreRender()
+{
+    BeginFrame();
+}
+
+void App::Render()
+{
+    if (RecoveryPending() || FrameSkipped())
+        return;
+    Draw();
+    DrawGadgets();
+    DrawOverlay();
+}
+
+void App::PostRender()
+{
+    EndFrame();
 }
 
 void App::ThreadSafety(bool lock)
@@ -37,12 +315,32 @@ void App::ThreadSafety(bool lock)
         SDL_mutexV(mRenderMutex.get());
 }
 
-void App::RecoverTime()
+void App::SetAppSpeed(float factor)
+{
+    mRequestedSpeed = factor;
+}
+
+void App::ResetLoopTiming()
 {
     mOwedTime = 0.0;
     mStepRemainder = 0.0;
     mUpdatesWithoutDraw = 0;
-    mLastTick = Tick();
+    mLastTick = mClock->Now();
+}
+
+void App::RecoverTime()
+{
+    ResetLoopTiming();
+}
+
+void App::ForcePaint()
+{
+    mForcePaint = true;
+}
+
+void App::SetClock(std::unique_ptr<LoopClock> clock)
+{
+    mClock = std::move(clock);
 }
 
 unsigned int App::Tick()

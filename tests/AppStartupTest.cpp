@@ -1,0 +1,133 @@
+// Start-up and shut-down of the application object: the resource folder becomes the
+// working directory, the per-user folder is made under a temporary home, and start-up
+// failures end the process with a clear message.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "App.h"
+#include "ScopedVariable.h"
+
+namespace {
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string WorkingDirectory()
+{
+    char buffer[4096] = {};
+    return getcwd(buffer, sizeof buffer) ? buffer : "";
+}
+
+std::string RealPath(const char* path)
+{
+    char* resolved = realpath(path, nullptr);
+    std::string result = resolved ? resolved : "";
+    free(resolved);
+    return result;
+}
+
+// A temporary home and data home, so start-up never touches the user's real files.
+class AppStartupTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zubstartupXXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        mRoot = pattern;
+        mHome = std::make_unique<ScopedVariable>("HOME", (mRoot + "/home").c_str());
+        mDataHome = std::make_unique<ScopedVariable>("XDG_DATA_HOME", (mRoot + "/data").c_str());
+    }
+    void TearDown() override
+    {
+        SDL_Quit();
+        std::string command = "rm -rf '" + mRoot + "'";
+        EXPECT_EQ(system(command.c_str()), 0);
+    }
+    void RequireDisplay()
+    {
+        if (!getenv("DISPLAY"))
+            GTEST_SKIP() << "no DISPLAY: start-up needs a window system";
+    }
+
+    std::string mRoot;
+    std::unique_ptr<ScopedVariable> mHome;
+    std::unique_ptr<ScopedVariable> mDataHome;
+};
+
+TEST_F(AppStartupTest, EntersTheResourceFolderAndMakesThePerUserFolder)
+{
+    RequireDisplay();
+    const char* resources = getenv("ZUB_RESOURCES");
+    ASSERT_NE(resources, nullptr);
+    {
+        App app;
+        app.Initialize();
+        EXPECT_EQ(WorkingDirectory(), RealPath(resources));
+        std::string folder = mRoot + "/data/Moltarken/Unnamed App";
+        EXPECT_STREQ(app.mDataFolder, folder.c_str());
+        EXPECT_TRUE(IsFolder(folder));
+        EXPECT_STREQ(app.mSettingsFile, (folder + "/config.cfg").c_str());
+        EXPECT_STREQ(app.PointAtWorkingDir("HS.CFG"), (folder + "/HS.CFG").c_str());
+        EXPECT_TRUE(app.mResendMouse);
+    }
+    EXPECT_EQ(gAppPtr, nullptr);
+}
+
+TEST_F(AppStartupTest, PerUserFolderCarriesTheApplicationsName)
+{
+    App app;
+    app.SetAppName("Zub Brovane");
+    app.InitializeWorkingDirInformation();
+    EXPECT_TRUE(IsFolder(mRoot + "/data/Moltarken/Zub Brovane"));
+    EXPECT_STREQ(app.mAppWindowTitle, "Zub Brovane");
+}
+
+TEST_F(AppStartupTest, PerUserFolderThatCannotBeMadeIsNotAnError)
+{
+    // A file where the data home should be: nothing can be made below it.
+    std::string blocker = mRoot + "/data";
+    FILE* f = fopen(blocker.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    App app;
+    app.InitializeWorkingDirInformation();
+    EXPECT_STREQ(app.mSettingsFile, (blocker + "/Moltarken/Unnamed App/config.cfg").c_str());
+}
+
+using AppStartupDeathTest = AppStartupTest;
+
+TEST_F(AppStartupDeathTest, MissingResourceFolderEndsTheProcess)
+{
+    ScopedVariable resources("ZUB_RESOURCES", (mRoot + "/no such folder").c_str());
+    EXPECT_EXIT(
+        {
+            App app;
+            app.Initialize();
+        },
+        testing::ExitedWithCode(1), "chdir: No such file or directory");
+}
+
+TEST_F(AppStartupDeathTest, VideoThatCannotStartEndsTheProcess)
+{
+    ScopedVariable resources("ZUB_RESOURCES", mRoot.c_str());
+    ScopedVariable driver("SDL_VIDEODRIVER", "no-such-driver");
+    EXPECT_EXIT(
+        {
+            App app;
+            app.Initialize();
+        },
+        testing::ExitedWithCode(1), "Couldn't initialize SDL: ");
+}
+
+} // namespace
