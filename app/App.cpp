@@ -8,10 +8,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 #include <unistd.h>
 
+#include "Files.h"
 #include "Platform.h"
 #include "Random.h"
 
@@ -94,8 +94,7 @@ void App::StartVideo()
 void App::InitializeWorkingDirInformation()
 {
     mDataFolder = Sprintf("%s/%s/%s", UserDataHome(), mMakerName, mAppName);
-    std::error_code ignored;
-    std::filesystem::create_directories(static_cast<const char*>(mDataFolder), ignored);
+    MakeDirectory(mDataFolder + "/");
     mSettingsFile = Sprintf("%s/%s", mDataFolder, kSettingsFileName);
 }
 

@@ -68,12 +68,11 @@ protected:
 TEST_F(AppStartupTest, EntersTheResourceFolderAndMakesThePerUserFolder)
 {
     RequireDisplay();
-    const char* resources = getenv("ZUB_RESOURCES");
-    ASSERT_NE(resources, nullptr);
+    ScopedVariable resources("ZUB_RESOURCES", ZUB_RESOURCE_DIR);
     {
         App app;
         app.Initialize();
-        EXPECT_EQ(WorkingDirectory(), RealPath(resources));
+        EXPECT_EQ(WorkingDirectory(), RealPath(ZUB_RESOURCE_DIR));
         std::string folder = mRoot + "/data/Moltarken/Unnamed App";
         EXPECT_STREQ(app.mDataFolder, folder.c_str());
         EXPECT_TRUE(IsFolder(folder));
