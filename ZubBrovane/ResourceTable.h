@@ -324,11 +324,12 @@ struct ResourceEntry {
   ResourceId id;
   ResourceKind kind;
   const char* name;   // backslash-separated, no extension; null where nothing is read from disk
-  int frames;         // frames of a strip; 1 for every other picture; 0 for sounds and loopers
+  int frames;         // frames side by side in the picture; 0 for sounds, loopers and the atlas
   unsigned flags;
   ResourceId source;  // hero picture of a cut or clone entry, sound of a looper; else `id`
   int soundCount;     // Sound::Load count (count + 1 playback channels); 0 for other kinds
   int steps;          // loading-bar steps this entry counts
+  int width, height;  // size of one frame of a picture file (hero pictures: of one cut frame)
 
   bool IsPicture() const;  // read from a picture file
   bool IsSound() const { return kind == ResourceKind::Sound; }

@@ -54,6 +54,7 @@ TEST(ResourceTable, SourcesAreLoadedBeforeTheirUsers) {
         const ResourceEntry* source = ResourceTable::Loading().Find(entry.source);
         ASSERT_NE(source, nullptr);
         EXPECT_EQ(source->kind, ResourceKind::HeroPicture);
+        EXPECT_EQ(source->frames, entry.frames) << static_cast<int>(entry.id);
         EXPECT_TRUE(loaded.count(entry.source)) << static_cast<int>(entry.id);
         break;
       }
@@ -64,6 +65,10 @@ TEST(ResourceTable, SourcesAreLoadedBeforeTheirUsers) {
       default:
         EXPECT_NE(entry.name == nullptr, entry.kind != ResourceKind::Atlas);
         break;
+    }
+    if (entry.IsPicture()) {
+      EXPECT_GT(entry.width, 0) << entry.name;
+      EXPECT_GT(entry.height, 0) << entry.name;
     }
     loaded.insert(entry.id);
   }

@@ -1,0 +1,635 @@
+// ActorPictures.cpp: the enemies, machines and characters of the boards: robots, darts,
+// saucers, squids, the walking bomb, the villain, the princess and the board machinery.
+#include "HeroFigure.h"
+#include "HeroPoses.h"
+#include "Recipe.h"
+#include "Paint.h"
+
+#include <cmath>
+
+namespace {
+
+using R = ResourceId;
+
+constexpr Rgb kRobot{0.55, 0.85, 0.55};
+constexpr Rgb kRobotDark{0.18, 0.40, 0.30};
+constexpr Rgb kRobotEye{1.0, 0.15, 0.15};
+
+double Rad(double degrees) { return degrees * kPi / 180; }
+
+void Piston(cairo_t* cr, Point2 a, Point2 b, Point2 c, double width) {
+  Bar(cr, a.x, a.y, b.x, b.y, width, kRobotDark);
+  Bar(cr, b.x, b.y, c.x, c.y, width - 1, kRobot);
+  Ball(cr, b.x, b.y, width * 0.45, palette::kSteel, 0.8);
+}
+
+// The security robot, built on the hero's limb angles so it runs and climbs the same way.
+void DrawRobot(cairo_t* cr, const HeroPose& pose) {
+  for (int side = 0; side < 2; ++side) {
+    const Limb& leg = side ? pose.frontLeg : pose.backLeg;
+    double sign = pose.fromBehind ? (side ? -1 : 1) : 1;
+    Point2 hip{pose.hipX + (pose.fromBehind ? (side ? -3 : 3) : 0), pose.hipY};
+    Point2 knee = LimbEnd(hip, leg.upper * sign, kThigh);
+    Point2 foot = LimbEnd(knee, leg.lower * sign, kShin);
+    Piston(cr, hip, knee, foot, 4.5);
+    RoundedRectPath(cr, foot.x - 4.5, foot.y - 1.5, 8, 3.5, 1.2);
+    Solid(cr, palette::kSteelDark, 0, foot.y - 2, 0, foot.y + 2, 1.0);
+  }
+  Point2 neck = Neck(pose);
+  RoundedRectPath(cr, pose.hipX - 8, neck.y, 16, pose.hipY - neck.y + 2, 3);
+  Solid(cr, kRobot, pose.hipX - 8, neck.y, pose.hipX + 8, pose.hipY, 1.3);
+  RoundedRectPath(cr, pose.hipX - 5, neck.y + 3, 10, 4, 1);
+  SetColor(cr, kRobotDark);
+  cairo_fill(cr);
+  Point2 head = HeadCentre(pose);
+  cairo_arc(cr, head.x, head.y + 1, 7, kPi, 2 * kPi);
+  cairo_line_to(cr, head.x + 7, head.y + 4);
+  cairo_line_to(cr, head.x - 7, head.y + 4);
+  cairo_close_path(cr);
+  Solid(cr, palette::kSteel, head.x - 7, head.y - 6, head.x + 7, head.y + 4, 1.3);
+  if (!pose.fromBehind) {
+    Glow(cr, head.x - 3, head.y, 4, kRobotEye, 0.9);
+    cairo_arc(cr, head.x - 3, head.y, 1.6, 0, 2 * kPi);
+    SetColor(cr, palette::kWhite);
+    cairo_fill(cr);
+  }
+  RoundedRectPath(cr, head.x - 2, head.y - 10, 4, 4, 1);
+  Solid(cr, palette::kOrange, 0, head.y - 10, 0, head.y - 6, 1.0);
+  for (int side = 0; side < 2; ++side) {
+    const Limb& arm = side ? pose.frontArm : pose.backArm;
+    double sign = pose.fromBehind ? (side ? -1 : 1) : 1;
+    Point2 shoulder = Shoulder(pose);
+    shoulder.x += pose.fromBehind ? (side ? -7 : 7) : 0;
+    Point2 elbow = LimbEnd(shoulder, arm.upper * sign, kUpperArm);
+    Point2 hand = LimbEnd(elbow, arm.lower * sign, kForearm);
+    Piston(cr, shoulder, elbow, hand, 3.5);
+    cairo_arc(cr, hand.x, hand.y, 2.4, 0, 2 * kPi);
+    Solid(cr, palette::kSteelDark, hand.x - 2, hand.y - 2, hand.x + 2, hand.y + 2, 1.0);
+  }
+}
+
+// A carried hero held over the robot's head.
+void Carried(cairo_t* cr, const HeroPose& robot) {
+  Point2 head = HeadCentre(robot);
+  cairo_save(cr);
+  cairo_translate(cr, head.x + 2, head.y - 9);
+  cairo_scale(cr, 0.55, 0.55);
+  cairo_rotate(cr, Rad(-80));
+  cairo_translate(cr, -27, -30);
+  DrawHero(cr, StandPose());
+  cairo_restore(cr);
+}
+
+HeroPose CarryPose(HeroPose pose) {
+  pose.frontArm = {160, 175};
+  pose.backArm = {-160, -175};
+  return pose;
+}
+
+HeroPose RobotClimb(double cycle) {
+  HeroPose pose = ClimbPose(cycle, false);
+  return pose;
+}
+
+// Darts point up, down, left, right in frames 0 to 3.
+void Dart(cairo_t* cr, const Frame& f, Rgb body, Rgb fins) {
+  static const double kTurn[] = {0, 180, 270, 90};
+  double c = f.width / 2;
+  cairo_save(cr);
+  cairo_translate(cr, c, c);
+  cairo_rotate(cr, Rad(kTurn[f.index]));
+  Glow(cr, 0, 10, 7, palette::kOrange, 0.8);
+  cairo_move_to(cr, -6, 10);
+  cairo_line_to(cr, -2, 2);
+  cairo_line_to(cr, 2, 2);
+  cairo_line_to(cr, 6, 10);
+  cairo_close_path(cr);
+  Solid(cr, fins, -6, 2, 6, 10, 1.2);
+  cairo_move_to(cr, 0, -14);
+  cairo_curve_to(cr, 5, -6, 4, 6, 3, 9);
+  cairo_line_to(cr, -3, 9);
+  cairo_curve_to(cr, -4, 6, -5, -6, 0, -14);
+  cairo_close_path(cr);
+  Solid(cr, body, -4, -14, 4, 9, 1.3);
+  cairo_restore(cr);
+}
+
+void Cog(cairo_t* cr, const Frame& f, Rgb color, int teeth) {
+  double c = f.width / 2, r = c - 2;
+  for (int i = 0; i < teeth * 2; ++i) {
+    double a0 = i * kPi / teeth, a1 = (i + 1) * kPi / teeth;
+    double rr = (i % 2 == 0) ? r : r * 0.84;
+    cairo_arc(cr, c, c, rr, a0, a1);
+  }
+  cairo_close_path(cr);
+  cairo_arc_negative(cr, c, c, r * 0.3, 2 * kPi, 0);
+  Solid(cr, color, 0, 0, f.width, f.width, 2.0);
+  for (int i = 0; i < 6; ++i) {
+    double a = i * kPi / 3;
+    cairo_arc(cr, c + std::cos(a) * r * 0.58, c + std::sin(a) * r * 0.58, r * 0.11, 0, 2 * kPi);
+  }
+  SetColor(cr, palette::kInk, 0.6);
+  cairo_fill(cr);
+}
+
+void Saucer(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2;
+  cairo_arc(cr, c, 16, 12, kPi, 2 * kPi);
+  cairo_close_path(cr);
+  ShadePreserve(cr, palette::kIce, palette::kVisorDark, c - 10, 4, c + 10, 16);
+  Ink(cr, 1.4);
+  cairo_save(cr);
+  cairo_translate(cr, c, 22);
+  cairo_scale(cr, c - 2, 8);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+  Solid(cr, palette::kPurple, 2, 14, f.width - 2, 30, 1.6);
+  for (int i = -2; i <= 2; ++i) Glow(cr, c + i * 12, 23, 3.5, palette::kGold, 1.0);
+  Glow(cr, c, 33, 5, palette::kCyan, 0.8);
+}
+
+// The saucer's ring of lights chasing round over 11 frames.
+void SaucerRing(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2;
+  for (int i = 0; i < 11; ++i) {
+    double a = 2 * kPi * (i / 11.0 + f.Cycle());
+    double x = c + std::cos(a) * (c - 5), y = f.height / 2 + std::sin(a) * (f.height / 2 - 4);
+    bool lit = i % 3 == 0;
+    Glow(cr, x, y, lit ? 5 : 3, lit ? palette::kGold : palette::kMagenta, 0.9);
+  }
+}
+
+void Emitter(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2;
+  Glow(cr, c, c, c, palette::kGreen, 0.9);
+  cairo_arc(cr, c, c, c * 0.4, 0, 2 * kPi);
+  SetColor(cr, palette::kWhite);
+  cairo_fill(cr);
+}
+
+void Tray(cairo_t* cr, const Frame& f) {
+  cairo_move_to(cr, 1, 3);
+  cairo_line_to(cr, f.width - 1, 3);
+  cairo_line_to(cr, f.width - 6, f.height - 2);
+  cairo_line_to(cr, 6, f.height - 2);
+  cairo_close_path(cr);
+  Solid(cr, palette::kSteel, 0, 3, 0, f.height, 1.4);
+}
+
+// A bomb tumbling as it falls: a full turn over the frames.
+void FallingBomb(cairo_t* cr, const Frame& f) {
+  cairo_save(cr);
+  cairo_translate(cr, f.width / 2, f.height / 2);
+  cairo_rotate(cr, f.Cycle() * 2 * kPi);
+  RoundedRectPath(cr, -3, -15, 6, 5, 1.5);
+  Solid(cr, palette::kSteelDark, 0, -15, 0, -10, 1.0);
+  Ball(cr, 0, 2, 12, Rgb{0.3, 0.3, 0.4}, 1.5);
+  cairo_restore(cr);
+}
+
+void Fan(cairo_t* cr, const Frame& f, bool big) {
+  double c = f.width / 2;
+  double cy = big ? f.height / 2 : f.height - 8;
+  if (!big) {
+    RoundedRectPath(cr, 6, f.height - 10, f.width - 12, 9, 3);
+    Solid(cr, palette::kSteelDark, 0, f.height - 10, 0, f.height, 1.3);
+  }
+  double spin = f.Cycle() * 2 * kPi / 3;
+  for (int i = 0; i < 3; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, c, cy);
+    if (big) {
+      cairo_rotate(cr, i * 2 * kPi / 3);
+      cairo_scale(cr, c * 0.95, c * 0.3);
+      cairo_arc(cr, 0.5, 0, 0.5, 0, 2 * kPi);
+    } else {
+      double a = spin + i * 2 * kPi / 3;
+      cairo_scale(cr, (c - 6) * std::cos(a), 5);
+      cairo_arc(cr, 0.5, 0, 0.5, 0, 2 * kPi);
+    }
+    cairo_restore(cr);
+    Solid(cr, big ? palette::kSteelDark : palette::kSteel, c - 10, cy - 10, c + 10, cy + 10, 1.2);
+  }
+  Ball(cr, c, cy, big ? 12 : 4, palette::kGold, 1.2);
+}
+
+void WagonWheel(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2;
+  for (int i = 0; i < 12; ++i) {
+    double a = i * kPi / 6;
+    Bar(cr, c, c, c + std::cos(a) * (c - 10), c + std::sin(a) * (c - 10), 6, palette::kSpaceLight);
+  }
+  cairo_arc(cr, c, c, c - 8, 0, 2 * kPi);
+  SetColor(cr, palette::kInk);
+  cairo_set_line_width(cr, 14);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, palette::kPanelLight);
+  cairo_set_line_width(cr, 10);
+  cairo_stroke(cr);
+  Ball(cr, c, c, 18, palette::kPanelLight, 2);
+}
+
+void SteelBand(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2;
+  cairo_save(cr);
+  cairo_arc(cr, c, c, c - 2, 0, 2 * kPi);
+  cairo_clip(cr);
+  cairo_rectangle(cr, 0, c - 4, f.width, 8);
+  SetColor(cr, palette::kGold, 0.9);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// A jellyfish pulsing over its frames: the bell squeezes and the tentacles trail.
+void ManOWar(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2, pulse = std::sin(f.Cycle() * 2 * kPi);
+  double bellW = 18 - 3 * pulse, bellH = 16 + 3 * pulse;
+  for (int i = -2; i <= 2; ++i) {
+    double x = c + i * 5;
+    cairo_move_to(cr, x, 24);
+    cairo_curve_to(cr, x + 4 * std::sin(f.Cycle() * 6.28 + i), 38, x - 4, 48, x + 2 * pulse, 62);
+  }
+  SetColor(cr, palette::kMagenta, 0.85);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, c, 26);
+  cairo_scale(cr, bellW, bellH);
+  cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
+  cairo_restore(cr);
+  cairo_close_path(cr);
+  Solid(cr, Rgb{0.85, 0.45, 1.0}, c - bellW, 26 - bellH, c + bellW, 26, 1.4);
+  Glow(cr, c - 5, 18, 5, palette::kWhite, 0.7);
+}
+
+// The squid, head up with tentacles below; its tentacles swim through the frames.
+void Squid(cairo_t* cr, const Frame& f, bool jumping) {
+  double c = f.width / 2, s = std::sin(f.Cycle() * 2 * kPi);
+  double spread = jumping ? 2 + 4 * f.Progress() : 5 + 2 * s;
+  for (int i = -2; i <= 2; ++i) {
+    cairo_move_to(cr, c + i * 3, 26);
+    cairo_curve_to(cr, c + i * spread, 36, c + i * spread * 1.4 + 3 * s, 42, c + i * spread * 1.6, 46);
+  }
+  SetColor(cr, palette::kInk);
+  cairo_set_line_width(cr, 4.5);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, Rgb{1.0, 0.5, 0.4});
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_move_to(cr, c, 2);
+  cairo_curve_to(cr, c + 14, 10, c + 12, 26, c + 9, 28);
+  cairo_line_to(cr, c - 9, 28);
+  cairo_curve_to(cr, c - 12, 26, c - 14, 10, c, 2);
+  cairo_close_path(cr);
+  Solid(cr, palette::kFire, c - 12, 2, c + 12, 28, 1.5);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_arc(cr, c + side * 4, 20, 3, 0, 2 * kPi);
+    Solid(cr, palette::kWhite, 0, 17, 0, 23, 1.0);
+    cairo_arc(cr, c + side * 4, 21, 1.3, 0, 2 * kPi);
+    SetColor(cr, palette::kInk);
+    cairo_fill(cr);
+  }
+}
+
+void HeroInside(cairo_t* cr, const Frame& f, Rgb tint, double squash) {
+  cairo_save(cr);
+  cairo_translate(cr, f.width / 2, f.height / 2);
+  cairo_scale(cr, 1 + squash * 0.3, 1 - squash * 0.35);
+  cairo_translate(cr, -27, -27);
+  DrawHero(cr, StandPose());
+  cairo_restore(cr);
+  cairo_arc(cr, f.width / 2, f.height / 2, f.width / 2 - 2, 0, 2 * kPi);
+  SetColor(cr, tint, 0.45);
+  cairo_fill(cr);
+}
+
+// The walking bomb: a bomb body on the hero's running or climbing legs.
+void FootBomb(cairo_t* cr, const Frame& f, bool ladder) {
+  HeroPose pose = ladder ? ClimbPose(f.Cycle(), false) : RunPose(f.Cycle());
+  for (const Limb* leg : {&pose.backLeg, &pose.frontLeg}) {
+    double sign = ladder && leg == &pose.backLeg ? -1 : 1;
+    Point2 hip{pose.hipX, pose.hipY + 2};
+    Point2 knee = LimbEnd(hip, leg->upper * sign, kThigh);
+    Point2 foot = LimbEnd(knee, leg->lower * sign, kShin - 1);
+    Bar(cr, hip.x, hip.y, knee.x, knee.y, 3, palette::kSteelDark);
+    Bar(cr, knee.x, knee.y, foot.x, foot.y, 3, palette::kSteelDark);
+    cairo_arc(cr, foot.x - 1, foot.y, 3, 0, 2 * kPi);
+    Solid(cr, palette::kOrange, foot.x - 3, foot.y - 3, foot.x + 3, foot.y + 3, 1.0);
+  }
+  if (ladder) {
+    for (double side : {-1.0, 1.0}) {
+      double reach = std::sin(f.Cycle() * 2 * kPi) * 4 * side;
+      Bar(cr, 27 + side * 8, 26, 27 + side * 12, 10 + reach, 3, palette::kSteelDark);
+    }
+  }
+  Ball(cr, 27, 24, 12, Rgb{0.3, 0.3, 0.42}, 1.6);
+  Glow(cr, 27, 24, 5, kRobotEye, 0.9);
+}
+
+HeroLook OttoLook() {
+  HeroLook look;
+  look.suit = Rgb{0.55, 0.35, 0.75};
+  look.suitShade = Rgb{0.30, 0.18, 0.45};
+  look.accent = palette::kGreen;
+  look.visor = Rgb{1.0, 0.3, 0.2};
+  return look;
+}
+
+HeroLook PrincessLook() {
+  HeroLook look;
+  look.suit = Rgb{1.0, 0.75, 0.9};
+  look.suitShade = Rgb{0.85, 0.45, 0.7};
+  look.accent = palette::kMagenta;
+  look.visor = Rgb{0.9, 0.95, 1.0};
+  look.longHair = true;
+  return look;
+}
+
+// Lizard: three poses (crouch, leap, land), facing right in the first strip and left in
+// the second.
+void Lizard(cairo_t* cr, const Frame& f, bool left) {
+  cairo_save(cr);
+  if (left) {
+    cairo_translate(cr, f.width, 0);
+    cairo_scale(cr, -1, 1);
+  }
+  double lift = f.index == 1 ? -8 : 0, stretch = f.index == 1 ? 8 : (f.index == 2 ? 3 : 0);
+  cairo_move_to(cr, 6, 52 + lift);
+  cairo_curve_to(cr, 20, 44 + lift, 30, 42 + lift, 44, 44 + lift);
+  cairo_curve_to(cr, 60 + stretch, 34 + lift, 80 + stretch, 34 + lift, 88 + stretch, 42 + lift);
+  cairo_curve_to(cr, 80 + stretch, 54 + lift, 60, 58 + lift, 44, 56 + lift);
+  cairo_curve_to(cr, 30, 58 + lift, 18, 56 + lift, 6, 52 + lift);
+  cairo_close_path(cr);
+  Solid(cr, palette::kGreen, 20, 34, 80, 60, 1.6);
+  for (int leg = 0; leg < 2; ++leg) {
+    double x = 40 + leg * 26 + stretch / 2;
+    double footY = f.index == 1 ? 62 : 68;
+    Bar(cr, x, 54 + lift, x - 4 + leg * 8 - stretch / 2, footY, 4, palette::kGreenDark);
+  }
+  cairo_arc(cr, 80 + stretch, 39 + lift, 3, 0, 2 * kPi);
+  Solid(cr, palette::kGold, 0, 36, 0, 42, 1.0);
+  cairo_restore(cr);
+}
+
+void Eyeball(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2;
+  Ball(cr, c, c, c - 2, palette::kWhite, 1.6);
+  SetColor(cr, Rgb{0.9, 0.2, 0.2}, 0.7);
+  cairo_set_line_width(cr, 0.8);
+  for (int i = 0; i < 6; ++i) {
+    double a = i * kPi / 3 + 0.3;
+    cairo_move_to(cr, c + std::cos(a) * (c - 3), c + std::sin(a) * (c - 3));
+    cairo_line_to(cr, c + std::cos(a + 0.2) * (c - 10), c + std::sin(a + 0.2) * (c - 10));
+  }
+  cairo_stroke(cr);
+}
+
+void Pupil(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2;
+  cairo_arc(cr, c, c, c - 1, 0, 2 * kPi);
+  Solid(cr, palette::kGreen, 0, 0, f.width, f.width, 1.0);
+  cairo_arc(cr, c, c, c * 0.45, 0, 2 * kPi);
+  SetColor(cr, palette::kInk);
+  cairo_fill(cr);
+}
+
+void HoloCamera(cairo_t* cr, const Frame& f) {
+  RoundedRectPath(cr, 4, 8, f.width - 8, f.height - 14, 5);
+  Solid(cr, palette::kSteel, 4, 8, f.width - 4, f.height, 1.6);
+  cairo_arc(cr, f.width / 2, f.height / 2 + 1, 10, 0, 2 * kPi);
+  Solid(cr, palette::kVisorDark, 0, 14, 0, 36, 1.4);
+  Glow(cr, f.width / 2, f.height / 2 + 1, 7, palette::kCyan, 1.0);
+  RoundedRectPath(cr, 10, 2, 14, 8, 2);
+  Solid(cr, palette::kHeroRed, 10, 2, 24, 10, 1.2);
+}
+
+void Turret(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2;
+  RoundedRectPath(cr, c - 8, 4, 16, c, 3);
+  Solid(cr, palette::kSteelDark, c - 8, 4, c + 8, c, 1.6);
+  Glow(cr, c, 6, 8, palette::kHeroRed, 0.9);
+  cairo_arc(cr, c, c, c * 0.55, 0, 2 * kPi);
+  Solid(cr, palette::kSteel, c - 30, c - 30, c + 30, c + 30, 2.0);
+}
+
+void RayCentre(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2;
+  Ball(cr, c, c, c * 0.6, palette::kHeroRed, 1.8);
+  Glow(cr, c, c, c * 0.45, palette::kGold, 0.9);
+}
+
+void Barrel(cairo_t* cr, const Frame& f, bool withHero) {
+  double c = f.width / 2;
+  RoundedRectPath(cr, c - 12, 6, 24, f.height - 14, 6);
+  Solid(cr, palette::kSteelDark, c - 12, 6, c + 12, f.height, 1.8);
+  for (double y : {14.0, 44.0}) {
+    cairo_rectangle(cr, c - 12, y, 24, 4);
+    Solid(cr, palette::kGold, 0, y, 0, y + 4, 1.0);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, c, 7);
+  cairo_scale(cr, 12, 4);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+  Solid(cr, palette::kInk, c - 12, 3, c + 12, 11, 1.2);
+  if (withHero) {
+    Ball(cr, c, 4, 6, palette::kWhite, 1.2);
+    cairo_arc(cr, c - 2, 5, 3, 0, 2 * kPi);
+    SetColor(cr, palette::kVisor);
+    cairo_fill(cr);
+  }
+}
+
+void Plate(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2;
+  cairo_arc(cr, c, c, c - 3, 0, 2 * kPi);
+  Solid(cr, palette::kPanelLight, 0, 0, f.width, f.width, 2.0);
+  for (int i = 0; i < 8; ++i) {
+    double a = i * kPi / 4;
+    Ball(cr, c + std::cos(a) * (c - 10), c + std::sin(a) * (c - 10), 2.2, palette::kSteel, 0);
+  }
+}
+
+// Phage: a virus-like bug with a biting jaw, open and shut.
+void Phage(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2;
+  for (int i = 0; i < 6; ++i) {
+    double a = i * kPi / 3;
+    Bar(cr, c, c, c + std::cos(a) * 14, c + std::sin(a) * 14, 1.6, palette::kGreenDark);
+  }
+  Ball(cr, c, c, 9, palette::kGreen, 1.4);
+  double open = f.index == 0 ? 0.5 : 0.08;
+  cairo_move_to(cr, c - 2, c);
+  cairo_arc(cr, c - 2, c, 6, kPi - open, kPi + open);
+  cairo_close_path(cr);
+  SetColor(cr, palette::kInk);
+  cairo_fill(cr);
+}
+
+void SteamJet(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2;
+  cairo_move_to(cr, c - 6, 2);
+  cairo_line_to(cr, c + 6, 2);
+  cairo_line_to(cr, c + 11, f.height - 8);
+  cairo_line_to(cr, c - 11, f.height - 8);
+  cairo_close_path(cr);
+  Solid(cr, palette::kSteel, c - 11, 0, c + 11, f.height, 1.6);
+  RoundedRectPath(cr, c - 13, f.height - 10, 26, 8, 2);
+  Solid(cr, palette::kSteelDark, 0, f.height - 10, 0, f.height, 1.4);
+}
+
+void Crusher(cairo_t* cr, const Frame& f) {
+  double w = f.width, h = f.height;
+  RoundedRectPath(cr, 4, 4, w - 8, h - 24, 6);
+  Solid(cr, palette::kSteelDark, 4, 4, w - 4, h - 20, 2.0);
+  for (double x = 12; x < w - 12; x += 24) {
+    cairo_move_to(cr, x, h - 20);
+    cairo_line_to(cr, x + 12, h - 2);
+    cairo_line_to(cr, x + 24, h - 20);
+  }
+  cairo_close_path(cr);
+  Solid(cr, palette::kSteel, 0, h - 20, 0, h, 1.6);
+  for (double x = 30; x < w - 20; x += 60) {
+    cairo_rectangle(cr, x, 16, 30, 8);
+    Solid(cr, palette::kGold, 0, 16, 0, 24, 1.0);
+  }
+}
+
+void Gem(cairo_t* cr, const Frame& f) {
+  double c = f.width / 2;
+  Glow(cr, c, c, c, palette::kCyan, 0.7);
+  cairo_move_to(cr, c, 2);
+  cairo_line_to(cr, f.width - 3, c - 2);
+  cairo_line_to(cr, c, f.height - 2);
+  cairo_line_to(cr, 3, c - 2);
+  cairo_close_path(cr);
+  Solid(cr, palette::kCyan, 3, 2, f.width - 3, f.height - 2, 1.3);
+}
+
+void Mothership(cairo_t* cr, const Frame& f) {
+  double w = f.width, h = f.height, c = w / 2;
+  cairo_arc(cr, c, h * 0.45, h * 0.36, kPi, 2 * kPi);
+  cairo_close_path(cr);
+  ShadePreserve(cr, palette::kIce, palette::kVisorDark, c - 40, 10, c + 40, h * 0.45);
+  Ink(cr, 2.5);
+  cairo_save(cr);
+  cairo_translate(cr, c, h * 0.58);
+  cairo_scale(cr, c - 4, h * 0.2);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+  Solid(cr, palette::kPurple, 4, h * 0.38, w - 4, h * 0.78, 3.0);
+  for (int i = -5; i <= 5; ++i) {
+    Glow(cr, c + i * 28, h * 0.6 + std::fabs(i) * -1.5, 7, i % 2 ? palette::kGold : palette::kCyan, 1.0);
+  }
+  cairo_rectangle(cr, c - 50, h * 0.74, 100, h * 0.12);
+  Solid(cr, palette::kSteelDark, 0, h * 0.74, 0, h * 0.86, 2.0);
+  Glow(cr, c, h * 0.9, 18, palette::kGreen, 0.8);
+}
+
+void Missile(cairo_t* cr, const Frame& f) {
+  double h = f.height;
+  Glow(cr, 4, h / 2, 6, palette::kOrange, 0.9);
+  cairo_move_to(cr, 6, 2);
+  cairo_line_to(cr, 12, h / 2);
+  cairo_line_to(cr, 6, h - 2);
+  cairo_close_path(cr);
+  Solid(cr, palette::kHeroRed, 6, 0, 12, h, 1.0);
+  cairo_move_to(cr, f.width - 1, h / 2);
+  cairo_curve_to(cr, f.width - 8, 3, 14, 4, 8, 5);
+  cairo_line_to(cr, 8, h - 5);
+  cairo_curve_to(cr, 14, h - 4, f.width - 8, h - 3, f.width - 1, h / 2);
+  cairo_close_path(cr);
+  Solid(cr, palette::kSteel, 8, 3, f.width, h - 3, 1.2);
+}
+
+template <typename PoseOf>
+Painter Robot(PoseOf poseOf, bool carrying) {
+  return [poseOf, carrying](cairo_t* cr, const Frame& f) {
+    HeroPose pose = poseOf(f);
+    if (carrying) pose = CarryPose(pose);
+    DrawRobot(cr, pose);
+    if (carrying) Carried(cr, pose);
+  };
+}
+
+template <typename PoseOf>
+Painter Person(PoseOf poseOf, HeroLook look) {
+  return [poseOf, look](cairo_t* cr, const Frame& f) { DrawHero(cr, poseOf(f), look); };
+}
+
+HeroPose PanicPose(const Frame&) {
+  HeroPose pose = StandPose();
+  pose.frontArm = {150, 175};
+  pose.backArm = {-150, -175};
+  return pose;
+}
+
+}  // namespace
+
+std::vector<Recipe> ActorRecipes() {
+  auto run = [](const Frame& f) { return RunPose(f.Cycle()); };
+  auto stand = [](const Frame&) { return StandPose(); };
+  auto climb = [](const Frame& f) { return RobotClimb(f.Cycle()); };
+  return {
+      {R::BackgroundGear1, [](cairo_t* cr, const Frame& f) { Cog(cr, f, palette::kSpaceLight, 12); }},
+      {R::SmartDart, [](cairo_t* cr, const Frame& f) { Dart(cr, f, palette::kHeroRed, palette::kGold); }},
+      {R::PopDart, [](cairo_t* cr, const Frame& f) { Dart(cr, f, palette::kMagenta, palette::kCyan); }},
+      {R::HarmlessDart, [](cairo_t* cr, const Frame& f) { Dart(cr, f, palette::kGreen, palette::kWhite); }},
+      {R::SecurityBotStanding, Robot(stand, false)},
+      {R::SecurityBotRun, Robot(run, false)},
+      {R::SecurityBotRunCarrying, Robot(run, true)},
+      {R::SecurityBotClimb, Robot(climb, false)},
+      {R::SecurityBotClimbCarrying, Robot(climb, true)},
+      {R::SecurityBotThrow, Robot([](const Frame&) {
+         HeroPose pose = StandPose();
+         pose.frontArm = {120, 150};
+         pose.backArm = {100, 140};
+         return pose;
+       }, false)},
+      {R::Saucer, Saucer},
+      {R::SaucerRing, SaucerRing},
+      {R::SaucerLaser, Emitter},
+      {R::Tray, Tray},
+      {R::FallingBomb, FallingBomb},
+      {R::BackgroundFan, [](cairo_t* cr, const Frame& f) { Fan(cr, f, true); }},
+      {R::SteelBall, [](cairo_t* cr, const Frame& f) { Ball(cr, f.width / 2, f.width / 2, f.width / 2 - 2, palette::kSteel, 1.6); }},
+      {R::SteelBallBand, SteelBand},
+      {R::BackgroundWagonWheel, WagonWheel},
+      {R::ManOWar, ManOWar},
+      {R::ZubConsumed, [](cairo_t* cr, const Frame& f) { HeroInside(cr, f, palette::kMagenta, 0); }},
+      {R::Squid, [](cairo_t* cr, const Frame& f) { Squid(cr, f, false); }},
+      {R::SquidJump, [](cairo_t* cr, const Frame& f) { Squid(cr, f, true); }},
+      {R::ZubSqueeze, [](cairo_t* cr, const Frame& f) { HeroInside(cr, f, palette::kFire, 1); }},
+      {R::FootBomb, [](cairo_t* cr, const Frame& f) { FootBomb(cr, f, false); }},
+      {R::FootBombLadder, [](cairo_t* cr, const Frame& f) { FootBomb(cr, f, true); }},
+      {R::OttoStanding, Person(stand, OttoLook())},
+      {R::OttoRun, Person(run, OttoLook())},
+      {R::OttoClimb, Person([](const Frame& f) { return ClimbPose(f.Cycle(), false); }, OttoLook())},
+      {R::Liz0, [](cairo_t* cr, const Frame& f) { Lizard(cr, f, false); }},
+      {R::Liz1, [](cairo_t* cr, const Frame& f) { Lizard(cr, f, true); }},
+      {R::Eyeball, Eyeball},
+      {R::EyeballPupil, Pupil},
+      {R::HoloCamera, HoloCamera},
+      {R::DeathRayCenter, RayCentre},
+      {R::DeathRayTurret, Turret},
+      {R::Barrel, [](cairo_t* cr, const Frame& f) { Barrel(cr, f, false); }},
+      {R::BarrelZub, [](cairo_t* cr, const Frame& f) { Barrel(cr, f, true); }},
+      {R::BarrelBacking, Plate},
+      {R::Fan, [](cairo_t* cr, const Frame& f) { Fan(cr, f, false); }},
+      {R::Phage, Phage},
+      {R::SteamJet, SteamJet},
+      {R::Crusher, Crusher},
+      {R::PrincessGanymede, Person(stand, PrincessLook())},
+      {R::PrincessPanic, Person(PanicPose, PrincessLook())},
+      {R::PrincessEnergize, [](cairo_t* cr, const Frame& f) {
+         Glow(cr, f.width / 2, f.height / 2, f.width / 2, palette::kMagenta, 0.6);
+         cairo_push_group(cr);
+         DrawHero(cr, StandPose(), PrincessLook());
+         cairo_pop_group_to_source(cr);
+         cairo_paint_with_alpha(cr, 0.7);
+       }},
+      {R::Gem, Gem},
+      {R::Mothership, Mothership},
+      {R::HomingMissile, Missile},
+  };
+}
