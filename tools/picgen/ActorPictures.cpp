@@ -11,7 +11,7 @@ namespace {
 
 using R = ResourceId;
 
-constexpr Rgb kRobot{0.55, 0.85, 0.55};
+constexpr Rgb kRobot{0.55, 0.92, 0.60};
 constexpr Rgb kRobotDark{0.18, 0.40, 0.30};
 constexpr Rgb kRobotEye{1.0, 0.15, 0.15};
 
@@ -36,25 +36,28 @@ void DrawRobot(cairo_t* cr, const HeroPose& pose) {
     Solid(cr, palette::kSteelDark, 0, foot.y - 2, 0, foot.y + 2, 1.0);
   }
   Point2 neck = Neck(pose);
-  RoundedRectPath(cr, pose.hipX - 8, neck.y, 16, pose.hipY - neck.y + 2, 3);
-  Solid(cr, kRobot, pose.hipX - 8, neck.y, pose.hipX + 8, pose.hipY, 1.3);
-  RoundedRectPath(cr, pose.hipX - 5, neck.y + 3, 10, 4, 1);
+  RoundedRectPath(cr, pose.hipX - 10, neck.y - 1, 20, pose.hipY - neck.y + 4, 4);
+  Solid(cr, kRobot, pose.hipX - 10, neck.y, pose.hipX + 10, pose.hipY, 1.5);
+  RoundedRectPath(cr, pose.hipX - 6, neck.y + 3, 12, 5, 1.5);
   SetColor(cr, kRobotDark);
   cairo_fill(cr);
-  Point2 head = HeadCentre(pose);
-  cairo_arc(cr, head.x, head.y + 1, 7, kPi, 2 * kPi);
-  cairo_line_to(cr, head.x + 7, head.y + 4);
-  cairo_line_to(cr, head.x - 7, head.y + 4);
+  for (int i = 0; i < 3; ++i) {
+    cairo_arc(cr, pose.hipX - 4 + i * 4, neck.y + 5.5, 1, 0, 2 * kPi);
+    SetColor(cr, i == 1 ? palette::kGold : palette::kGreen);
+    cairo_fill(cr);
+  }
+  Point2 head{neck.x, neck.y - 5};
+  cairo_arc(cr, head.x, head.y + 3, 8.5, kPi, 2 * kPi);
   cairo_close_path(cr);
-  Solid(cr, palette::kSteel, head.x - 7, head.y - 6, head.x + 7, head.y + 4, 1.3);
+  Solid(cr, palette::kSteel, head.x - 8, head.y - 6, head.x + 8, head.y + 3, 1.4);
   if (!pose.fromBehind) {
-    Glow(cr, head.x - 3, head.y, 4, kRobotEye, 0.9);
-    cairo_arc(cr, head.x - 3, head.y, 1.6, 0, 2 * kPi);
+    Glow(cr, head.x - 3.5, head.y, 4.5, kRobotEye, 0.95);
+    cairo_arc(cr, head.x - 3.5, head.y, 1.6, 0, 2 * kPi);
     SetColor(cr, palette::kWhite);
     cairo_fill(cr);
   }
-  RoundedRectPath(cr, head.x - 2, head.y - 10, 4, 4, 1);
-  Solid(cr, palette::kOrange, 0, head.y - 10, 0, head.y - 6, 1.0);
+  RoundedRectPath(cr, head.x - 2.5, head.y - 9.5, 5, 4.5, 1.5);
+  Solid(cr, palette::kOrange, 0, head.y - 10, 0, head.y - 5, 1.0);
   for (int side = 0; side < 2; ++side) {
     const Limb& arm = side ? pose.frontArm : pose.backArm;
     double sign = pose.fromBehind ? (side ? -1 : 1) : 1;
@@ -70,10 +73,10 @@ void DrawRobot(cairo_t* cr, const HeroPose& pose) {
 
 // A carried hero held over the robot's head.
 void Carried(cairo_t* cr, const HeroPose& robot) {
-  Point2 head = HeadCentre(robot);
+  Point2 head = Neck(robot);
   cairo_save(cr);
-  cairo_translate(cr, head.x + 2, head.y - 9);
-  cairo_scale(cr, 0.55, 0.55);
+  cairo_translate(cr, head.x + 2, head.y - 12);
+  cairo_scale(cr, 0.5, 0.5);
   cairo_rotate(cr, Rad(-80));
   cairo_translate(cr, -27, -30);
   DrawHero(cr, StandPose());

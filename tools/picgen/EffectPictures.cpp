@@ -302,7 +302,8 @@ void HoloRay(cairo_t* cr, const Frame& f) {
 }
 
 void SmashGirder(cairo_t* cr, const Frame& f) {
-  Label(cr, f.face, "CRUNCH!", f.width / 2, f.height / 2, 17, palette::kGold, palette::kOrange);
+  Label(cr, f.face, "CRUNCH!", f.width / 2, f.height / 2, 17, palette::kGold, palette::kOrange,
+        f.width - 4);
 }
 
 void PopDartPop(cairo_t* cr, const Frame& f) {

@@ -116,12 +116,17 @@ void Bar(cairo_t* cr, double x0, double y0, double x1, double y1, double width, 
 }
 
 void Label(cairo_t* cr, cairo_font_face_t* face, const char* text, double cx, double cy,
-           double size, Rgb top, Rgb bottom) {
+           double size, Rgb top, Rgb bottom, double maxWidth) {
   cairo_save(cr);
   cairo_set_font_face(cr, face);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, text, &extents);
+  if (maxWidth > 0 && extents.width > maxWidth) {
+    size *= maxWidth / extents.width;
+    cairo_set_font_size(cr, size);
+    cairo_text_extents(cr, text, &extents);
+  }
   double x = cx - extents.width / 2 - extents.x_bearing;
   double y = cy - extents.height / 2 - extents.y_bearing;
   cairo_move_to(cr, x, y);

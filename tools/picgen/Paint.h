@@ -63,9 +63,10 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 // A thick stroke from (x0, y0) to (x1, y1) in `color` with an ink rim.
 void Bar(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb color);
 
-// Text centred on (cx, cy) in the game's face, filled with a vertical gradient, ink outline.
+// Text centred on (cx, cy) in the game's face, filled with a vertical gradient, ink outline;
+// made smaller when needed to fit `maxWidth` (0: no limit).
 void Label(cairo_t* cr, cairo_font_face_t* face, const char* text, double cx, double cy,
-           double size, Rgb top, Rgb bottom);
+           double size, Rgb top, Rgb bottom, double maxWidth = 0);
 
 // A fixed sequence of pseudo-random numbers, so ragged shapes and star fields come out the
 // same on every run.

@@ -103,8 +103,8 @@ void Chain(cairo_t* cr, const Frame& f, const PieceLook& look) {
   double w = f.width, h = f.height;
   Rgb metal = Mix(look.metal, palette::kWhite, 0.15);
   for (double y : {-h / 4, 3 * h / 4}) {
-    RoundedRectPath(cr, w / 2 - 1.8, y - 8, 3.6, 16, 1.8);
-    Solid(cr, Mix(metal, palette::kInk, 0.2), w / 2 - 2, 0, w / 2 + 2, 0, 1.0);
+    RoundedRectPath(cr, w / 2 - 2.4, y - 9, 4.8, 18, 2.4);
+    Solid(cr, Mix(metal, palette::kInk, 0.2), w / 2 - 2.4, 0, w / 2 + 2.4, 0, 1.2);
   }
   ChainLinkFace(cr, w / 2, h / 4, w / 2 - 2.2, h / 4 + 1, metal);
 }

@@ -1,6 +1,8 @@
 // ScreenPictures.cpp: the title, menus, dialogs, buttons and the in-game panel. Buttons come
 // as three frames (normal, under the mouse, pressed); placements follow the screens that draw
 // them, so the texts and boxes the screens add land on the right parts of the pictures.
+#include "HeroFigure.h"
+#include "HeroPoses.h"
 #include "Recipe.h"
 #include "Paint.h"
 
@@ -74,7 +76,7 @@ void ButtonFace(cairo_t* cr, const Frame& f, const char* label, Rgb tone, double
   cairo_fill(cr);
   if (label && *label) {
     Rgb top = state == State::Hover ? palette::kWhite : palette::kGold;
-    Label(cr, f.face, label, w / 2, h / 2 + push - 1, textSize, top, palette::kOrange);
+    Label(cr, f.face, label, w / 2, h / 2 + push - 1, textSize, top, palette::kOrange, w - 20);
   }
 }
 
@@ -104,7 +106,7 @@ Painter ModeButton(const char* label, Rgb tone, int emblem) {
     }
     Solid(cr, palette::kGold, c - 16, 20, c + 16, 52, 1.4);
     Label(cr, f.face, label, c, 82 + push, 15, state == State::Hover ? palette::kWhite : palette::kGold,
-          palette::kOrange);
+          palette::kOrange, f.width - 6);
   };
 }
 
@@ -113,10 +115,46 @@ void Logo(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, double siz
   Label(cr, face, "ZUB BROVANE", cx, cy, size, palette::kGold, palette::kFire);
 }
 
+// A figure of the hero's build, `scale` times his size, with his feet at (x, y).
+void BigFigure(cairo_t* cr, const HeroPose& pose, double x, double y, double scale, bool mirrored,
+               const HeroLook& look = HeroLook()) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, mirrored ? -scale : scale, scale);
+  cairo_translate(cr, -27, -51);
+  DrawHero(cr, pose, look);
+  cairo_restore(cr);
+}
+
+void FloatingBomb(cairo_t* cr, double x, double y, double r, Rgb color) {
+  Glow(cr, x + r * 0.7, y - r * 1.2, r * 0.6, palette::kGold, 0.9);
+  Ball(cr, x, y, r, color, r / 8);
+}
+
+void Planet(cairo_t* cr, double cx, double cy, double r) {
+  Glow(cr, cx, cy, r * 1.25, palette::kCyan, 0.35);
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  Solid(cr, Rgb{0.35, 0.25, 0.75}, cx - r, cy - r, cx + r, cy + r, 3);
+  Scatter rnd(5);
+  for (int i = 0; i < 9; ++i) {
+    double a = rnd.Next() * 2 * kPi, d = rnd.Next() * r * 0.8;
+    cairo_arc(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, 6 + rnd.Next() * 16, 0, 2 * kPi);
+    SetColor(cr, palette::kInk, 0.18);
+    cairo_fill(cr);
+  }
+}
+
 void Title(cairo_t* cr, const Frame& f) {
   Starfield(cr, f.width, f.height, 11);
-  cairo_arc(cr, 640, 520, 190, 0, 2 * kPi);
-  Solid(cr, Rgb{0.35, 0.25, 0.75}, 470, 340, 820, 700, 3);
+  Planet(cr, 680, 560, 190);
+  HeroPose pose = StandPose();
+  pose.gear = Gear::Gun;
+  pose.aim = 60;
+  pose.frontArm = {150, 145};
+  BigFigure(cr, pose, 690, 378, 3.2, true);
+  FloatingBomb(cr, 90, 250, 22, palette::kHeroRed);
+  FloatingBomb(cr, 730, 200, 16, palette::kCyan);
+  FloatingBomb(cr, 300, 470, 14, palette::kGold);
   Logo(cr, f.face, 400, 120, 84);
   Label(cr, f.face, "GET THE BOMBS BEFORE THE CLOCK RUNS OUT!", 400, 300, 22, palette::kCyan,
         palette::kPanelLight);
@@ -142,13 +180,16 @@ void LoadingBar(cairo_t* cr, const Frame& f) {
 // (its button has no picture of its own).
 void MenuScreen(cairo_t* cr, const Frame& f) {
   Starfield(cr, f.width, f.height, 23);
+  Planet(cr, 400, 760, 260);
+  FloatingBomb(cr, 700, 120, 18, palette::kHeroRed);
+  FloatingBomb(cr, 110, 120, 14, palette::kGreen);
   Logo(cr, f.face, 400, 64, 64);
-  PanelBox(cr, 250, 150, 300, 180, 18, palette::kPanel);
+  PanelBox(cr, 255, 118, 290, 186, 18, palette::kPanel);
+  // The options gadget: the menu writes its label at (25, 530); the cog sits below it.
   PanelBox(cr, 10, 497, 117, 90, 14, palette::kPanel);
-  cairo_arc(cr, 68, 530, 16, 0, 2 * kPi);
-  cairo_arc_negative(cr, 68, 530, 7, 2 * kPi, 0);
-  Solid(cr, palette::kSteel, 52, 514, 84, 546, 1.5);
-  Label(cr, f.face, "OPTIONS", 68, 566, 16, palette::kGold, palette::kOrange);
+  cairo_arc(cr, 68, 566, 12, 0, 2 * kPi);
+  cairo_arc_negative(cr, 68, 566, 5, 2 * kPi, 0);
+  Solid(cr, palette::kSteel, 56, 554, 80, 578, 1.5);
 }
 
 void HowToPlay(cairo_t* cr, const Frame& f) {
@@ -280,24 +321,24 @@ void Medal(cairo_t* cr, const Frame& f) {
   cairo_fill(cr);
 }
 
-void Award(cairo_t* cr, const Frame& f, Rgb metal, const char* text) {
+// Award badges laid over a mode's button once its medal is won.
+void Award(cairo_t* cr, const Frame& f, Rgb metal) {
   double c = f.width / 2;
   Glow(cr, c, c, c, metal, 0.6);
-  cairo_move_to(cr, c - 50, 30);
-  cairo_line_to(cr, c + 50, 30);
-  cairo_curve_to(cr, c + 50, 100, c + 20, 120, c + 10, 130);
-  cairo_line_to(cr, c + 10, 150);
-  cairo_line_to(cr, c + 35, 170);
-  cairo_line_to(cr, c - 35, 170);
-  cairo_line_to(cr, c - 10, 150);
-  cairo_line_to(cr, c - 10, 130);
-  cairo_curve_to(cr, c - 20, 120, c - 50, 100, c - 50, 30);
+  cairo_move_to(cr, c - 16, 10);
+  cairo_line_to(cr, c + 16, 10);
+  cairo_curve_to(cr, c + 16, 32, c + 6, 38, c + 3, 41);
+  cairo_line_to(cr, c + 3, 48);
+  cairo_line_to(cr, c + 11, 55);
+  cairo_line_to(cr, c - 11, 55);
+  cairo_line_to(cr, c - 3, 48);
+  cairo_line_to(cr, c - 3, 41);
+  cairo_curve_to(cr, c - 6, 38, c - 16, 32, c - 16, 10);
   cairo_close_path(cr);
-  Solid(cr, metal, c - 50, 30, c + 50, 170, 3);
-  StarPath(cr, c, 72, 22, 9, 5, 0);
-  SetColor(cr, palette::kWhite, 0.85);
+  Solid(cr, metal, c - 16, 10, c + 16, 55, 1.8);
+  StarPath(cr, c, 24, 8, 3.3, 5, 0);
+  SetColor(cr, palette::kWhite, 0.9);
   cairo_fill(cr);
-  Label(cr, f.face, text, c, 186, 20, palette::kWhite, metal);
 }
 
 void BonusCounter(cairo_t* cr, const Frame& f) {
@@ -333,7 +374,7 @@ Painter Cover(const char* label) {
 
 Painter Banner(const char* text, double size, Rgb top, Rgb bottom) {
   return [text, size, top, bottom](cairo_t* cr, const Frame& f) {
-    Label(cr, f.face, text, f.width / 2, f.height / 2, size, top, bottom);
+    Label(cr, f.face, text, f.width / 2, f.height / 2, size, top, bottom, f.width - 8);
   };
 }
 
@@ -374,8 +415,8 @@ std::vector<Recipe> ScreenRecipes() {
       {R::ScrambledButton, ModeButton("SCRAMBLED", palette::kPurple, 2)},
       {R::UltimateButton, ModeButton("CHALLENGE", palette::kOrange, 0)},
       {R::BonusCounterThing, BonusCounter},
-      {R::NormalGameAward, [](cairo_t* cr, const Frame& f) { Award(cr, f, palette::kGold, "CHAMPION"); }},
-      {R::BonusGameAward, [](cairo_t* cr, const Frame& f) { Award(cr, f, palette::kCyan, "BONUS HERO"); }},
+      {R::NormalGameAward, [](cairo_t* cr, const Frame& f) { Award(cr, f, palette::kGold); }},
+      {R::BonusGameAward, [](cairo_t* cr, const Frame& f) { Award(cr, f, palette::kCyan); }},
       {R::BonusSurvivalBonus, Banner("FLAWLESS!", 44, palette::kGold, palette::kFire)},
       {R::MenuScreen, MenuScreen},
   };
