@@ -15,8 +15,5 @@ constexpr const char* kJukeboxName = "music\\jukebox";
 // The finished samples of one effect: normalised, de-clicked, looped where it loops.
 std::vector<float> RenderEffect(const EffectRecipe& recipe);
 
-// The file below the resource folder that a resource name is generated into.
-std::filesystem::path ResourcePath(const std::string& name, const char* extension);
-
 // Writes every file; throws on a write failure or a recipe that breaks a format limit.
 void GenerateResources(const std::filesystem::path& folder);

@@ -12,10 +12,12 @@ namespace {
 constexpr int kStreamSerial = 0x5A75B; // any fixed number; a random one would change the bytes
 constexpr float kQuality = 0.5f;       // about 80 kbit/s at 44.1 kHz mono: clean highs
 constexpr int kBlockFrames = 1024;
+constexpr std::size_t kLoopPadFrames = 4096;  // more than one long Vorbis block
 
 class OggEncoder {
  public:
-  explicit OggEncoder(int sampleRate) {
+  // `endFrame` above 0 ends the stream there, whatever follows it in the input.
+  OggEncoder(int sampleRate, ogg_int64_t endFrame) : mEndFrame(endFrame) {
     vorbis_info_init(&mInfo);
     if (vorbis_encode_init_vbr(&mInfo, 1, sampleRate, kQuality) != 0) {
       vorbis_info_clear(&mInfo);
@@ -47,6 +49,7 @@ class OggEncoder {
   }
 
   void WriteSamples(const float* samples, int count) {
+    if (mEnded) return;
     float** buffer = vorbis_analysis_buffer(&mDsp, count);
     std::copy(samples, samples + count, buffer[0]);
     vorbis_analysis_wrote(&mDsp, count);
@@ -54,6 +57,7 @@ class OggEncoder {
   }
 
   void Finish() {
+    if (mEnded) return;
     vorbis_analysis_wrote(&mDsp, 0);
     Drain();
   }
@@ -66,7 +70,14 @@ class OggEncoder {
       vorbis_analysis(&mBlock, nullptr);
       vorbis_bitrate_addblock(&mBlock);
       ogg_packet packet;
-      while (vorbis_bitrate_flushpacket(&mDsp, &packet) == 1) {
+      while (!mEnded && vorbis_bitrate_flushpacket(&mDsp, &packet) == 1) {
+        // The packet that completes the wanted length carries it as its end position;
+        // decoders trim the last packet's surplus to that.
+        if (mEndFrame > 0 && packet.granulepos >= mEndFrame) {
+          packet.granulepos = mEndFrame;
+          packet.e_o_s = 1;
+          mEnded = true;
+        }
         ogg_stream_packetin(&mStream, &packet);
         ogg_page page;
         while (ogg_stream_pageout(&mStream, &page) != 0) Append(page);
@@ -88,12 +99,12 @@ class OggEncoder {
   vorbis_dsp_state mDsp;
   vorbis_block mBlock;
   ogg_stream_state mStream;
+  ogg_int64_t mEndFrame;
+  bool mEnded = false;
 };
 
-}  // namespace
-
-std::vector<unsigned char> EncodeOgg(const std::vector<float>& samples, int sampleRate) {
-  OggEncoder encoder(sampleRate);
+std::vector<unsigned char> Encode(const std::vector<float>& samples, int sampleRate, ogg_int64_t endFrame) {
+  OggEncoder encoder(sampleRate, endFrame);
   encoder.WriteHeaders();
   for (std::size_t at = 0; at < samples.size(); at += kBlockFrames) {
     const int count = static_cast<int>(std::min<std::size_t>(kBlockFrames, samples.size() - at));
@@ -101,4 +112,16 @@ std::vector<unsigned char> EncodeOgg(const std::vector<float>& samples, int samp
   }
   encoder.Finish();
   return std::move(encoder.mBytes);
+}
+
+}  // namespace
+
+std::vector<unsigned char> EncodeOgg(const std::vector<float>& samples, int sampleRate) {
+  return Encode(samples, sampleRate, 0);
+}
+
+std::vector<unsigned char> EncodeOggLoop(const std::vector<float>& samples, int sampleRate) {
+  std::vector<float> padded(samples);
+  for (std::size_t i = 0; i < kLoopPadFrames; ++i) padded.push_back(samples[i % samples.size()]);
+  return Encode(padded, sampleRate, static_cast<ogg_int64_t>(samples.size()));
 }

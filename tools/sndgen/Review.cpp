@@ -2,8 +2,6 @@
 // module once round (through libopenmpt, as the game plays it) and a sampler of every
 // effect (decoded from the generated files) to WAV, and prints length, peak and RMS of
 // each so that levels and loops can be checked without listening.
-#include <vorbis/vorbisfile.h>
-
 #include <libopenmpt/libopenmpt.hpp>
 
 #include <algorithm>
@@ -16,6 +14,8 @@
 
 #include "Composer.h"
 #include "Generator.h"
+#include "OggReader.h"
+#include "ResourceTable.h"
 #include "Songs.h"
 #include "WavWriter.h"
 
@@ -44,19 +44,17 @@ Level Measure(const std::vector<float>& samples, int channels) {
   return {static_cast<double>(samples.size()) / channels / kReviewRate, peak, static_cast<float>(std::sqrt(sum / count))};
 }
 
-std::vector<float> DecodeOgg(const std::filesystem::path& path) {
-  OggVorbis_File file;
-  if (ov_fopen(path.c_str(), &file) != 0) throw std::runtime_error("cannot decode " + path.string());
-  std::vector<float> samples;
-  for (;;) {
-    float** pcm = nullptr;
-    int section = 0;
-    const long frames = ov_read_float(&file, &pcm, 4096, &section);
-    if (frames <= 0) break;
-    samples.insert(samples.end(), pcm[0], pcm[0] + frames);
+// The wrap-around step of a loop beside the typical (RMS) step inside it: a click stands far
+// above 1, a clean seam is no different from the steps around it.
+float SeamRatio(const std::vector<float>& samples) {
+  double sum = 0.0;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    const double step = samples[i] - samples[i - 1];
+    sum += step * step;
   }
-  ov_clear(&file);
-  return samples;
+  if (samples.size() < 2 || sum <= 0.0) return 0.0f;
+  const double typical = std::sqrt(sum / (samples.size() - 1));
+  return static_cast<float>(std::fabs(samples.front() - samples.back()) / typical);
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -96,7 +94,7 @@ std::vector<float> RenderSong(const std::string& moduleBytes, const SongPlacemen
 }
 
 void ReviewSongs(const std::filesystem::path& resources, const std::filesystem::path& out) {
-  const std::string moduleBytes = ReadAll(resources / ResourcePath(kSongFileName, ""));
+  const std::string moduleBytes = ReadAll(resources / GeneratedFileName(kSongFileName, ""));
   for (const SongPlacement& song : Compose(GameSongs()).songs) {
     int jumpedTo = -1;
     const std::vector<float> samples = RenderSong(moduleBytes, song, jumpedTo);
@@ -114,11 +112,13 @@ void ReviewEffects(const std::filesystem::path& resources, const std::filesystem
   std::vector<float> sampler;
   const std::vector<float> gap(static_cast<std::size_t>(kSamplerGapSeconds * kReviewRate), 0.0f);
   for (const EffectRecipe& recipe : EffectRecipes()) {
-    const std::vector<float> samples = DecodeOgg(resources / ResourcePath(recipe.name, ".ogg"));
+    const std::string bytes = ReadAll(resources / GeneratedFileName(recipe.name, ".ogg"));
+    const std::vector<float> samples = DecodeOggSamples(std::vector<unsigned char>(bytes.begin(), bytes.end()));
     const Level level = Measure(samples, 1);
     const bool loops = recipe.playback == Playback::Loop;
-    std::printf("effect %-30s %5.2f s  peak %.3f  rms %.3f%s\n", recipe.name, level.seconds, level.peak,
-                level.rms, loops ? "  (loop)" : "");
+    std::printf("effect %-30s %5.2f s  peak %.3f  rms %.3f", recipe.name, level.seconds, level.peak, level.rms);
+    if (loops) std::printf("  loop seam %.2f of a typical step", SeamRatio(samples));
+    std::printf("\n");
     for (int pass = 0; pass < (loops ? kLoopPasses : 1); ++pass) sampler.insert(sampler.end(), samples.begin(), samples.end());
     sampler.insert(sampler.end(), gap.begin(), gap.end());
   }
