@@ -1,6 +1,9 @@
 // The generated music: the jukebox names every song the game asks for and the module it
 // lives in; the module plays through the game's tracker player, and each song starts at
 // its own order and loops back to it without straying into its neighbours.
+#include "Audio.h"
+#include "AudioFixtures.h"
+#include "Music.h"
 #include "TrackerModule.h"
 
 #include <gtest/gtest.h>
@@ -137,5 +140,31 @@ TEST(MusicDataTest, EverySongStartsAtItsOrderAndLoopsWithinItself)
         EXPECT_EQ(last, highest) << "did not play its last order";
         EXPECT_LT(peak, 1.0f) << "clips";
         EXPECT_GT(std::sqrt(sum / (frames * 2.0)), kSilentRms) << "nearly silent";
+    }
+}
+
+TEST(MusicDataTest, TheGamesJukeboxGivesAPlayerEverySongAudibly)
+{
+    audiofixtures::HeadlessAudio audio;
+    const fs::path before = fs::current_path();
+    fs::current_path(ZUB_RESOURCE_DIR);
+    Music music;
+    testing::internal::CaptureStderr();
+    music.LoadJukebox("music\\jukebox");
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    fs::current_path(before);
+    ASSERT_NE(0u, music.mHandle) << "the module did not load";
+
+    const Jukebox jukebox = ReadJukebox();
+    const int kListenFrames = kRate / 2;
+    for (const char* name : kRequestedSongs)
+    {
+        SCOPED_TRACE(name);
+        music.Play(name, true);
+        ASSERT_NE(nullptr, music.mCurrentSong) << "the player has no such song";
+        EXPECT_EQ(jukebox.firstOrders.at(name), music.mCurrentSong->mOrder);
+        const std::vector<int16_t> out = audio.Render(kListenFrames);
+        EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](int16_t v) { return std::abs(int(v)) > 1000; }))
+            << "silent";
     }
 }

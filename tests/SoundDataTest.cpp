@@ -1,10 +1,14 @@
 // The generated sound effects: every sound the game loads exists, decodes through the
 // game's own decoder, never reaches full scale, starts and ends without a click (or loops
 // without one), and the generator reproduces every file byte for byte.
+#include "Audio.h"
+#include "AudioFixtures.h"
 #include "OggDecoder.h"
 #include "ResourceTable.h"
+#include "Sound.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -93,6 +97,32 @@ std::vector<fs::path> FilesBelow(const fs::path& root)
     std::sort(files.begin(), files.end());
     return files;
 }
+}
+
+// The game resolves resource names from the resource folder as its working directory.
+class InResourceFolder
+{
+public:
+    InResourceFolder() : mBefore(fs::current_path()) { fs::current_path(ResourceDir()); }
+    ~InResourceFolder() { fs::current_path(mBefore); }
+
+private:
+    fs::path mBefore;
+};
+
+TEST(SoundDataTest, TheSoundLoaderFindsEverySoundAtItsFirstTry)
+{
+    audiofixtures::HeadlessAudio audio;
+    InResourceFolder folder;
+    for (const std::string& name : AllSoundNames())
+    {
+        SCOPED_TRACE(name);
+        Sound sound;
+        testing::internal::CaptureStderr();
+        sound.Load(name.c_str(), kDefaultSoundCount);
+        EXPECT_EQ("", testing::internal::GetCapturedStderr()) << "the Ogg file was not found or not read";
+        EXPECT_NE(0u, sound.mSample);
+    }
 }
 
 TEST(SoundDataTest, EverySoundTheGameLoadsDecodesAsAudibleMono)
