@@ -5,6 +5,8 @@
 // graphics, input, keyboard and font-packer services, in that order.
 #include "Audio.h"
 #include "Console.h"
+#include "InputManager.h"
+#include "Keyboard.h"
 #include "Math.h"
 #include "Random.h"
 
@@ -12,3 +14,5 @@ Console gOut;
 Random gRand;
 Math gMath;
 Audio gAudio;
+InputManager gInputManager;
+Keyboard gKeyboard;
