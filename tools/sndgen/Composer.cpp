@@ -70,12 +70,28 @@ struct MelodyNote {
   int steps;
 };
 
+// A bar line must fall on a bar: a note too long or too short shifts every bar after it.
+void CheckBarLines(const std::string& text) {
+  int steps = 0;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) {
+    if (word == "|") {
+      Require(steps % kRowsPerBar == 0, "melody bar line inside a bar, at step " + std::to_string(steps));
+      continue;
+    }
+    const std::size_t colon = word.find(':');
+    steps += colon == std::string::npos ? kDefaultNoteSteps : std::atoi(word.c_str() + colon + 1);
+  }
+}
+
 std::vector<MelodyNote> ParseMelody(const char* text) {
-  std::string spaced(text);
-  std::replace(spaced.begin(), spaced.end(), '|', ' ');
+  std::string spaced;
+  for (const char* c = text; *c; ++c) spaced += *c == '|' ? std::string(" | ") : std::string(1, *c);
+  CheckBarLines(spaced);
   std::istringstream in(spaced);
   std::vector<MelodyNote> notes;
   for (std::string word; in >> word;) {
+    if (word == "|") continue;
     const std::size_t colon = word.find(':');
     const std::string pitch = word.substr(0, colon);
     const int steps = colon == std::string::npos ? kDefaultNoteSteps : std::atoi(word.c_str() + colon + 1);
@@ -167,7 +183,12 @@ class SongWriter {
   }
 
   void WriteMelody(int songSteps) {
-    const std::vector<MelodyNote> notes = ParseMelody(mPlan.melody);
+    std::vector<MelodyNote> notes;
+    try {
+      notes = ParseMelody(mPlan.melody);
+    } catch (const std::invalid_argument& e) {
+      throw std::invalid_argument(std::string(mPlan.name) + ": " + e.what());
+    }
     int length = 0;
     for (const MelodyNote& note : notes) length += note.steps;
     Require(length > 0 && songSteps % length == 0,

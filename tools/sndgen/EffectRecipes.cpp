@@ -112,7 +112,7 @@ std::vector<EffectRecipe> MakeRecipes() {
           Grit(5000).Env(0.001f, 0.01f, 0.1f).Lowpass(1500, 300),
           Square(140, 90).Env(0.001f, 0.02f, 0.15f).Lowpass(1200),
           Sine(820).Env(0.001f, 0.0f, 0.2f).Gain(0.3f)}),
-      Loop("sounds\\siren", kSoft, 2.0f, {
+      Loop("sounds\\siren", kQuiet, 2.0f, {
           Square(700).Vibrato(1.0f, 0.25f).Lowpass(2500),
           Tri(1400).Vibrato(1.0f, 0.25f).Gain(0.3f)}),
       Once("sounds\\robograb", kMedium, {
@@ -220,7 +220,7 @@ std::vector<EffectRecipe> MakeRecipes() {
       Once("sounds\\bonus", kMedium, {
           Square(523).Duty(0.25f).Steps({0, 4, 7, 12, 16, 19, 24}, 0.06f, false).Env(0.002f, 0.4f, 0.3f).Lowpass(7000),
           Tri(262).Steps({0, 4, 7, 12, 16, 19, 24}, 0.06f, false).Env(0.002f, 0.4f, 0.3f).Gain(0.5f)}),
-      Once("sounds\\buzzer", kMedium, {
+      Once("sounds\\buzzer", kSoft, {
           Square(110).Env(0.005f, 0.35f, 0.05f, 1),
           Saw(116).Env(0.005f, 0.35f, 0.05f, 1).Lowpass(2000)}),
       Once("sounds\\clickbutton", kSoft, {
@@ -294,7 +294,7 @@ std::vector<EffectRecipe> MakeRecipes() {
       Once("sounds\\circularsaw", kMedium, {
           Saw(900, 700).Env(0.02f, 0.5f, 0.2f).Vibrato(30, 0.02f).Lowpass(5000, 0, 0.4f),
           Hiss().Env(0.02f, 0.5f, 0.2f).Highpass(3000).Tremolo(30, 0.5f).Gain(0.3f)}),
-      Loop("sounds\\machine", kSoft, 1.0f, {
+      Loop("sounds\\machine", kQuiet, 1.0f, {
           Square(55).Lowpass(500),
           Saw(110).Lowpass(800).Tremolo(4, 0.4f).Gain(0.5f),
           Grit(3000).Lowpass(900).Tremolo(8, 0.8f).Gain(0.15f)}),

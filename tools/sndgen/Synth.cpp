@@ -11,6 +11,9 @@ constexpr float kDeclickInSeconds = 0.001f;
 constexpr float kDeclickOutSeconds = 0.004f;
 constexpr float kMaxCutoffFraction = 0.45f;  // of the sample rate; the filter needs headroom
 constexpr float kMaxResonance = 0.95f;
+// Narrow pulses and held noise carry a constant offset; a gentle high-pass takes it out so
+// that sounds mix without shifting the output and tracker notes start and stop cleanly.
+constexpr float kDcBlockHz = 20.0f;
 
 // Small, fully specified generator: noise must be the same on every build and library.
 class Noise {
@@ -172,6 +175,8 @@ std::vector<float> Synth::Render(const std::vector<Tone>& tones, float seconds) 
     seed = seed * 1664525u + 1013904223u;
     AddTone(tone, seed, out);
   }
+  HighpassFilter dcBlock(kDcBlockHz, mRate);
+  for (float& s : out) s = dcBlock.Process(s);
   return out;
 }
 
