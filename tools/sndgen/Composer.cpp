@@ -136,12 +136,15 @@ class SongWriter {
   }
 
   void WriteBar(int bar, const Chord& chord) {
-    Require(std::string(mPlan.drums).size() == kRowsPerBar && std::string(mPlan.bass).size() == kRowsPerBar &&
+    Require(std::string(mPlan.drums).size() == kRowsPerBar && std::string(mPlan.fill).size() == kRowsPerBar &&
+                std::string(mPlan.bass).size() == kRowsPerBar &&
                 std::string(mPlan.harmony).size() == kRowsPerBar,
             std::string(mPlan.name) + ": grooves are one bar of sixteen steps");
+    const bool phraseEnd = bar % kBarsPerPattern == kBarsPerPattern - 1;
+    const char* drums = phraseEnd ? mPlan.fill : mPlan.drums;
     for (int i = 0; i < kRowsPerBar; ++i) {
       const int step = bar * kRowsPerBar + i;
-      Cell(step, kDrumChannel) = Drum(mPlan.drums[i]);
+      Cell(step, kDrumChannel) = Drum(drums[i]);
       Cell(step, kBassChannel) = Bass(mPlan.bass[i], chord);
       Cell(step, kHarmonyChannel) = Harmony(mPlan.harmony[i], chord);
     }

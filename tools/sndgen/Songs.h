@@ -16,6 +16,7 @@ struct SongPlan {
   const char* melody;
   // One bar of sixteen steps each, repeated: '.' holds or rests.
   const char* drums;   // K kick, S snare, H hat
+  const char* fill;    // the drums of every fourth bar, leading into the next phrase
   const char* bass;    // R root, F fifth, O octave, '-' silence
   const char* harmony; // chord tones 1, 3, 5 and 8 (the octave), '-' silence
   Instrument lead;
