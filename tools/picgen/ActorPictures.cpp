@@ -17,67 +17,81 @@ constexpr Rgb kRobotEye{1.0, 0.15, 0.15};
 
 double Rad(double degrees) { return degrees * kPi / 180; }
 
+// The security robot is squat: feet 20 pixels below its position, its siren 11 above it.
+constexpr double kRobotLeg = 6.2, kRobotBody = 13, kRobotHead = 7;
+
 void Piston(cairo_t* cr, Point2 a, Point2 b, Point2 c, double width) {
   Bar(cr, a.x, a.y, b.x, b.y, width, kRobotDark);
   Bar(cr, b.x, b.y, c.x, c.y, width - 1, kRobot);
   Ball(cr, b.x, b.y, width * 0.45, palette::kSteel, 0.8);
 }
 
-// The security robot, built on the hero's limb angles so it runs and climbs the same way.
-void DrawRobot(cairo_t* cr, const HeroPose& pose) {
+void RobotLegs(cairo_t* cr, const HeroPose& pose, Point2 hip) {
   for (int side = 0; side < 2; ++side) {
     const Limb& leg = side ? pose.frontLeg : pose.backLeg;
-    double sign = pose.fromBehind ? (side ? -1 : 1) : 1;
-    Point2 hip{pose.hipX + (pose.fromBehind ? (side ? -3 : 3) : 0), pose.hipY};
-    Point2 knee = LimbEnd(hip, leg.upper * sign, kThigh);
-    Point2 foot = LimbEnd(knee, leg.lower * sign, kShin);
-    Piston(cr, hip, knee, foot, 4.5);
+    double sign = pose.fromBehind && side == 0 ? -1 : 1;
+    Point2 h{hip.x + (pose.fromBehind ? (side ? -4 : 4) : (side ? -1.5 : 1.5)), hip.y};
+    Point2 knee = LimbEnd(h, leg.upper * sign, kRobotLeg);
+    Point2 foot = LimbEnd(knee, leg.lower * sign, kRobotLeg);
+    Piston(cr, h, knee, foot, 4.5);
     RoundedRectPath(cr, foot.x - 4.5, foot.y - 1.5, 8, 3.5, 1.2);
     Solid(cr, palette::kSteelDark, 0, foot.y - 2, 0, foot.y + 2, 1.0);
   }
-  Point2 neck = Neck(pose);
-  RoundedRectPath(cr, pose.hipX - 10, neck.y - 1, 20, pose.hipY - neck.y + 4, 4);
-  Solid(cr, kRobot, pose.hipX - 10, neck.y, pose.hipX + 10, pose.hipY, 1.5);
-  RoundedRectPath(cr, pose.hipX - 6, neck.y + 3, 12, 5, 1.5);
-  SetColor(cr, kRobotDark);
-  cairo_fill(cr);
-  for (int i = 0; i < 3; ++i) {
-    cairo_arc(cr, pose.hipX - 4 + i * 4, neck.y + 5.5, 1, 0, 2 * kPi);
-    SetColor(cr, i == 1 ? palette::kGold : palette::kGreen);
-    cairo_fill(cr);
-  }
-  Point2 head{neck.x, neck.y - 5};
-  cairo_arc(cr, head.x, head.y + 3, 8.5, kPi, 2 * kPi);
-  cairo_close_path(cr);
-  Solid(cr, palette::kSteel, head.x - 8, head.y - 6, head.x + 8, head.y + 3, 1.4);
-  if (!pose.fromBehind) {
-    Glow(cr, head.x - 3.5, head.y, 4.5, kRobotEye, 0.95);
-    cairo_arc(cr, head.x - 3.5, head.y, 1.6, 0, 2 * kPi);
-    SetColor(cr, palette::kWhite);
-    cairo_fill(cr);
-  }
-  RoundedRectPath(cr, head.x - 2.5, head.y - 9.5, 5, 4.5, 1.5);
-  Solid(cr, palette::kOrange, 0, head.y - 10, 0, head.y - 5, 1.0);
+}
+
+void RobotArms(cairo_t* cr, const HeroPose& pose, Point2 shoulder) {
   for (int side = 0; side < 2; ++side) {
     const Limb& arm = side ? pose.frontArm : pose.backArm;
-    double sign = pose.fromBehind ? (side ? -1 : 1) : 1;
-    Point2 shoulder = Shoulder(pose);
-    shoulder.x += pose.fromBehind ? (side ? -7 : 7) : 0;
-    Point2 elbow = LimbEnd(shoulder, arm.upper * sign, kUpperArm);
+    double sign = pose.fromBehind && side == 0 ? -1 : 1;
+    Point2 s{shoulder.x + (pose.fromBehind ? (side ? -10 : 10) : (side ? -3 : 4)), shoulder.y};
+    Point2 elbow = LimbEnd(s, arm.upper * sign, kUpperArm);
     Point2 hand = LimbEnd(elbow, arm.lower * sign, kForearm);
-    Piston(cr, shoulder, elbow, hand, 3.5);
+    Piston(cr, s, elbow, hand, 3.5);
     cairo_arc(cr, hand.x, hand.y, 2.4, 0, 2 * kPi);
     Solid(cr, palette::kSteelDark, hand.x - 2, hand.y - 2, hand.x + 2, hand.y + 2, 1.0);
   }
 }
 
-// A carried hero held over the robot's head.
-void Carried(cairo_t* cr, const HeroPose& robot) {
-  Point2 head = Neck(robot);
+void RobotBody(cairo_t* cr, const HeroPose& pose, Point2 hip) {
+  double top = hip.y - kRobotBody;
+  RoundedRectPath(cr, hip.x - 10, top, 20, kRobotBody + 2, 4);
+  Solid(cr, kRobot, hip.x - 10, top, hip.x + 10, hip.y, 1.5);
+  RoundedRectPath(cr, hip.x - 6, top + 3, 12, 5, 1.5);
+  SetColor(cr, kRobotDark);
+  cairo_fill(cr);
+  for (int i = 0; i < 3; ++i) {
+    cairo_arc(cr, hip.x - 4 + i * 4, top + 5.5, 1, 0, 2 * kPi);
+    SetColor(cr, i == 1 ? palette::kGold : palette::kGreen);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, hip.x, top + 1, kRobotHead, kPi, 2 * kPi);
+  cairo_close_path(cr);
+  Solid(cr, palette::kSteel, hip.x - 7, top - 6, hip.x + 7, top + 1, 1.4);
+  if (!pose.fromBehind) {
+    Glow(cr, hip.x - 3, top - 2, 4, kRobotEye, 0.95);
+    cairo_arc(cr, hip.x - 3, top - 2, 1.4, 0, 2 * kPi);
+    SetColor(cr, palette::kWhite);
+    cairo_fill(cr);
+  }
+  RoundedRectPath(cr, hip.x - 2.5, top - kRobotHead - 3, 5, 4, 1.5);
+  Solid(cr, palette::kOrange, 0, top - 10, 0, top - 5, 1.0);
+}
+
+// Draws the robot with its feet on row `feetRow`, on the hero's limb angles.
+void DrawRobot(cairo_t* cr, const HeroPose& pose, double feetRow) {
+  Point2 hip{pose.hipX, feetRow - 2 * kRobotLeg + (pose.hipY - kStandingHipY)};
+  RobotLegs(cr, pose, hip);
+  RobotBody(cr, pose, hip);
+  RobotArms(cr, pose, {hip.x, hip.y - kRobotBody + 3});
+}
+
+// The caught hero, held over the robot's head or slung on its back while it climbs.
+void Carried(cairo_t* cr, double feetRow, bool climbing) {
+  double top = feetRow - 2 * kRobotLeg - kRobotBody;
   cairo_save(cr);
-  cairo_translate(cr, head.x + 2, head.y - 12);
-  cairo_scale(cr, 0.5, 0.5);
-  cairo_rotate(cr, Rad(-80));
+  cairo_translate(cr, 27, climbing ? top + 4 : top - 14);
+  cairo_scale(cr, 0.55, 0.55);
+  cairo_rotate(cr, Rad(climbing ? -30 : -80));
   cairo_translate(cr, -27, -30);
   DrawHero(cr, StandPose());
   cairo_restore(cr);
@@ -86,11 +100,6 @@ void Carried(cairo_t* cr, const HeroPose& robot) {
 HeroPose CarryPose(HeroPose pose) {
   pose.frontArm = {160, 175};
   pose.backArm = {-160, -175};
-  return pose;
-}
-
-HeroPose RobotClimb(double cycle) {
-  HeroPose pose = ClimbPose(cycle, false);
   return pose;
 }
 
@@ -306,27 +315,30 @@ void HeroInside(cairo_t* cr, const Frame& f, Rgb tint, double squash) {
   cairo_fill(cr);
 }
 
-// The walking bomb: a bomb body on the hero's running or climbing legs.
+// The walking bomb: a bomb body on the hero's running or climbing legs. The game draws it 5
+// pixels below the walker's position, so its feet stand 15.5 below the frame's centre.
+constexpr double kFootBombHip = 31, kFootBombLeg = 6.2;
+
 void FootBomb(cairo_t* cr, const Frame& f, bool ladder) {
   HeroPose pose = ladder ? ClimbPose(f.Cycle(), false) : RunPose(f.Cycle());
   for (const Limb* leg : {&pose.backLeg, &pose.frontLeg}) {
     double sign = ladder && leg == &pose.backLeg ? -1 : 1;
-    Point2 hip{pose.hipX, pose.hipY + 2};
-    Point2 knee = LimbEnd(hip, leg->upper * sign, kThigh);
-    Point2 foot = LimbEnd(knee, leg->lower * sign, kShin - 1);
-    Bar(cr, hip.x, hip.y, knee.x, knee.y, 3, palette::kSteelDark);
-    Bar(cr, knee.x, knee.y, foot.x, foot.y, 3, palette::kSteelDark);
+    Point2 hip{pose.hipX, kFootBombHip};
+    Point2 knee = LimbEnd(hip, leg->upper * sign, kFootBombLeg);
+    Point2 foot = LimbEnd(knee, leg->lower * sign, kFootBombLeg);
+    Bar(cr, hip.x, hip.y, knee.x, knee.y, 3.6, palette::kOrange);
+    Bar(cr, knee.x, knee.y, foot.x, foot.y, 3.6, palette::kOrange);
     cairo_arc(cr, foot.x - 1, foot.y, 3, 0, 2 * kPi);
-    Solid(cr, palette::kOrange, foot.x - 3, foot.y - 3, foot.x + 3, foot.y + 3, 1.0);
+    Solid(cr, palette::kHeroRed, foot.x - 3, foot.y - 3, foot.x + 3, foot.y + 3, 1.0);
   }
   if (ladder) {
     for (double side : {-1.0, 1.0}) {
       double reach = std::sin(f.Cycle() * 2 * kPi) * 4 * side;
-      Bar(cr, 27 + side * 8, 26, 27 + side * 12, 10 + reach, 3, palette::kSteelDark);
+      Bar(cr, 27 + side * 8, 24, 27 + side * 12, 8 + reach, 3, palette::kSteelDark);
     }
   }
-  Ball(cr, 27, 24, 12, Rgb{0.3, 0.3, 0.42}, 1.6);
-  Glow(cr, 27, 24, 5, kRobotEye, 0.9);
+  Ball(cr, 27, kFootBombHip - 13, 11, Rgb{0.3, 0.3, 0.42}, 1.6);
+  Glow(cr, 27, kFootBombHip - 13, 5, kRobotEye, 0.9);
 }
 
 HeroLook OttoLook() {
@@ -348,29 +360,58 @@ HeroLook PrincessLook() {
   return look;
 }
 
-// Lizard: three poses (crouch, leap, land), facing right in the first strip and left in
-// the second.
+// The dragon lizard: frame 0 standing, 1 breathing fire (mouth open), 2 leaping. The first
+// strip faces right, the second left. The game centres it 36 pixels above its feet, and its
+// fireballs leave 60 pixels ahead of it and 35 above its feet, where the mouth is.
 void Lizard(cairo_t* cr, const Frame& f, bool left) {
   cairo_save(cr);
   if (left) {
     cairo_translate(cr, f.width, 0);
     cairo_scale(cr, -1, 1);
   }
-  double lift = f.index == 1 ? -8 : 0, stretch = f.index == 1 ? 8 : (f.index == 2 ? 3 : 0);
-  cairo_move_to(cr, 6, 52 + lift);
-  cairo_curve_to(cr, 20, 44 + lift, 30, 42 + lift, 44, 44 + lift);
-  cairo_curve_to(cr, 60 + stretch, 34 + lift, 80 + stretch, 34 + lift, 88 + stretch, 42 + lift);
-  cairo_curve_to(cr, 80 + stretch, 54 + lift, 60, 58 + lift, 44, 56 + lift);
-  cairo_curve_to(cr, 30, 58 + lift, 18, 56 + lift, 6, 52 + lift);
+  double lift = f.index == 2 ? -6 : 0;
+  double feet = f.height - 1.5;
+  // Tail.
+  cairo_move_to(cr, 40, 48 + lift);
+  cairo_curve_to(cr, 24, 50 + lift, 12, 58, 2, 44);
+  cairo_curve_to(cr, 14, 62, 30, 60 + lift, 44, 58 + lift);
   cairo_close_path(cr);
-  Solid(cr, palette::kGreen, 20, 34, 80, 60, 1.6);
+  Solid(cr, palette::kGreen, 2, 44, 44, 62, 1.6);
+  // Legs: planted, or tucked in a leap.
   for (int leg = 0; leg < 2; ++leg) {
-    double x = 40 + leg * 26 + stretch / 2;
-    double footY = f.index == 1 ? 62 : 68;
-    Bar(cr, x, 54 + lift, x - 4 + leg * 8 - stretch / 2, footY, 4, palette::kGreenDark);
+    double x = 52 + leg * 30;
+    double footX = f.index == 2 ? x - 8 : x - 3, footY = f.index == 2 ? feet - 10 : feet - 2;
+    Bar(cr, x, 54 + lift, footX, footY, 6, palette::kGreenDark);
+    RoundedRectPath(cr, footX - 5, footY - 2, 10, 4, 2);
+    Solid(cr, palette::kGreenDark, 0, footY - 2, 0, footY + 2, 1.0);
   }
-  cairo_arc(cr, 80 + stretch, 39 + lift, 3, 0, 2 * kPi);
-  Solid(cr, palette::kGold, 0, 36, 0, 42, 1.0);
+  // Body and neck up to the head.
+  cairo_move_to(cr, 38, 50 + lift);
+  cairo_curve_to(cr, 50, 36 + lift, 84, 34 + lift, 96, 40 + lift);
+  cairo_curve_to(cr, 104, 44 + lift, 100, 60 + lift, 86, 60 + lift);
+  cairo_curve_to(cr, 70, 62 + lift, 48, 62 + lift, 38, 50 + lift);
+  cairo_close_path(cr);
+  Solid(cr, palette::kGreen, 40, 34, 100, 62, 1.8);
+  for (int i = 0; i < 5; ++i) {
+    double x = 52 + i * 9;
+    cairo_move_to(cr, x - 4, 38 + lift);
+    cairo_line_to(cr, x, 30 + lift);
+    cairo_line_to(cr, x + 4, 37 + lift);
+    cairo_close_path(cr);
+    Solid(cr, palette::kGold, x - 4, 30, x + 4, 38, 1.0);
+  }
+  bool open = f.index == 1;
+  double hx = 110, hy = 37;
+  cairo_move_to(cr, 94, hy - 6);
+  cairo_curve_to(cr, 104, hy - 12, 118, hy - 10, 125, hy - (open ? 5 : 1));
+  cairo_line_to(cr, 104, hy + 1);
+  cairo_line_to(cr, 125, hy + (open ? 7 : 3));
+  cairo_curve_to(cr, 116, hy + 10, 100, hy + 10, 94, hy + 6);
+  cairo_close_path(cr);
+  Solid(cr, palette::kGreen, 94, hy - 12, 126, hy + 10, 1.6);
+  if (open) Glow(cr, 122, hy + 1, 8, palette::kOrange, 0.9);
+  cairo_arc(cr, hx - 2, hy - 5, 2.6, 0, 2 * kPi);
+  Solid(cr, palette::kGold, 0, hy - 8, 0, hy - 2, 1.0);
   cairo_restore(cr);
 }
 
@@ -545,19 +586,37 @@ void Missile(cairo_t* cr, const Frame& f) {
   Solid(cr, palette::kSteel, 8, 3, f.width, h - 3, 1.2);
 }
 
+// Robot strips: which pose, where its feet are in the frame, and whether it carries the hero.
 template <typename PoseOf>
-Painter Robot(PoseOf poseOf, bool carrying) {
-  return [poseOf, carrying](cairo_t* cr, const Frame& f) {
+Painter Robot(PoseOf poseOf, double feetRow, bool carrying, bool climbing = false) {
+  return [poseOf, feetRow, carrying, climbing](cairo_t* cr, const Frame& f) {
     HeroPose pose = poseOf(f);
-    if (carrying) pose = CarryPose(pose);
-    DrawRobot(cr, pose);
-    if (carrying) Carried(cr, pose);
+    if (carrying && climbing) Carried(cr, feetRow, true);
+    if (carrying && !climbing) pose = CarryPose(pose);
+    DrawRobot(cr, pose, feetRow);
+    if (carrying && !climbing) Carried(cr, feetRow, false);
   };
 }
 
 template <typename PoseOf>
 Painter Person(PoseOf poseOf, HeroLook look) {
   return [poseOf, look](cairo_t* cr, const Frame& f) { DrawHero(cr, poseOf(f), look); };
+}
+
+// The villain is a head taller than the hero; the game draws him 8 pixels higher (5 on
+// ladders), so his feet sit on `feetRow` of his 64-pixel frames.
+constexpr double kOttoScale = 1.15;
+
+template <typename PoseOf>
+Painter Otto(PoseOf poseOf, double feetRow) {
+  return [poseOf, feetRow](cairo_t* cr, const Frame& f) {
+    cairo_save(cr);
+    cairo_translate(cr, f.width / 2, feetRow);
+    cairo_scale(cr, kOttoScale, kOttoScale);
+    cairo_translate(cr, -27, -51);
+    DrawHero(cr, poseOf(f), OttoLook());
+    cairo_restore(cr);
+  };
 }
 
 HeroPose PanicPose(const Frame&) {
@@ -572,23 +631,25 @@ HeroPose PanicPose(const Frame&) {
 std::vector<Recipe> ActorRecipes() {
   auto run = [](const Frame& f) { return RunPose(f.Cycle()); };
   auto stand = [](const Frame&) { return StandPose(); };
-  auto climb = [](const Frame& f) { return RobotClimb(f.Cycle()); };
+  auto climb = [](const Frame& f) { return ClimbPose(f.Cycle(), false); };
   return {
       {R::BackgroundGear1, [](cairo_t* cr, const Frame& f) { Cog(cr, f, palette::kSpaceLight, 12); }},
       {R::SmartDart, [](cairo_t* cr, const Frame& f) { Dart(cr, f, palette::kHeroRed, palette::kGold); }},
       {R::PopDart, [](cairo_t* cr, const Frame& f) { Dart(cr, f, palette::kMagenta, palette::kCyan); }},
       {R::HarmlessDart, [](cairo_t* cr, const Frame& f) { Dart(cr, f, palette::kGreen, palette::kWhite); }},
-      {R::SecurityBotStanding, Robot(stand, false)},
-      {R::SecurityBotRun, Robot(run, false)},
-      {R::SecurityBotRunCarrying, Robot(run, true)},
-      {R::SecurityBotClimb, Robot(climb, false)},
-      {R::SecurityBotClimbCarrying, Robot(climb, true)},
+      // Drawn centred at the robot's position raised by 0 (standing, climbing), 2 (running),
+      // 7 (throwing) or 14 (running with the hero); the feet stay 20.5 below the position.
+      {R::SecurityBotStanding, Robot(stand, 47.5, false)},
+      {R::SecurityBotRun, Robot(run, 49.5, false)},
+      {R::SecurityBotRunCarrying, Robot(run, 74.5, true)},
+      {R::SecurityBotClimb, Robot(climb, 47.5, false)},
+      {R::SecurityBotClimbCarrying, Robot(climb, 47.5, true, true)},
       {R::SecurityBotThrow, Robot([](const Frame&) {
          HeroPose pose = StandPose();
          pose.frontArm = {120, 150};
          pose.backArm = {100, 140};
          return pose;
-       }, false)},
+       }, 59.5, false)},
       {R::Saucer, Saucer},
       {R::SaucerRing, SaucerRing},
       {R::SaucerLaser, Emitter},
@@ -605,9 +666,9 @@ std::vector<Recipe> ActorRecipes() {
       {R::ZubSqueeze, [](cairo_t* cr, const Frame& f) { HeroInside(cr, f, palette::kFire, 1); }},
       {R::FootBomb, [](cairo_t* cr, const Frame& f) { FootBomb(cr, f, false); }},
       {R::FootBombLadder, [](cairo_t* cr, const Frame& f) { FootBomb(cr, f, true); }},
-      {R::OttoStanding, Person(stand, OttoLook())},
-      {R::OttoRun, Person(run, OttoLook())},
-      {R::OttoClimb, Person([](const Frame& f) { return ClimbPose(f.Cycle(), false); }, OttoLook())},
+      {R::OttoStanding, Otto(stand, 60.5)},
+      {R::OttoRun, Otto(run, 60.5)},
+      {R::OttoClimb, Otto([](const Frame& f) { return ClimbPose(f.Cycle(), false); }, 57.5)},
       {R::Liz0, [](cairo_t* cr, const Frame& f) { Lizard(cr, f, false); }},
       {R::Liz1, [](cairo_t* cr, const Frame& f) { Lizard(cr, f, true); }},
       {R::Eyeball, Eyeball},
