@@ -1,6 +1,7 @@
 // PicturesTest.cpp: the generated pictures match the resource table (files, sizes, frames),
 // carry what the game relies on (power-of-two strip heights, red parts for the clone copies),
 // and the generator writes the same bytes on every run.
+#include "Files.h"
 #include "ResourceTable.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,17 @@ std::string Bytes(const fs::path& file) {
 bool RunGenerator(const fs::path& folder) {
   std::string command = "\"" + Generator().string() + "\" \"" + folder.string() + "\"";
   return std::system(command.c_str()) == 0;
+}
+
+// Resource names mix "Textures\" and "textures\" and carry capitals; the game's own picture
+// lookup, run from the resource folder, must find every one of them.
+TEST(Pictures, TheGamesLookupFindsEveryTablePicture) {
+  fs::path previous = fs::current_path();
+  fs::current_path(ZUB_RESOURCE_DIR);
+  for (const ResourceEntry* entry : PictureEntries()) {
+    EXPECT_TRUE(DoesImageExist(entry->name)) << entry->name;
+  }
+  fs::current_path(previous);
 }
 
 TEST(Pictures, EveryTablePictureHasAFileOfItsSizeAndFrames) {

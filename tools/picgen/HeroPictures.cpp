@@ -96,10 +96,16 @@ void Sparkle(cairo_t* cr, double x, double y, double r, Rgb color) {
   cairo_fill(cr);
 }
 
+// The game draws this picture 4 pixels lower than his others; the figure sits 4 pixels
+// higher in its frame so that he materialises exactly where he will stand.
+constexpr double kEnergizeRaise = 4;
+
 void DrawEnergize(cairo_t* cr) {
-  Glow(cr, 27, 28, 26, palette::kCyan, 0.55);
+  Glow(cr, 27, 28 - kEnergizeRaise, 26, palette::kCyan, 0.55);
   cairo_push_group(cr);
-  DrawHero(cr, StandPose());
+  HeroPose pose = StandPose();
+  pose.hipY -= kEnergizeRaise;
+  DrawHero(cr, pose);
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
   SetColor(cr, palette::kIce, 0.55);
   cairo_paint(cr);
