@@ -11,6 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "Audio.h"
 #include "Files.h"
 #include "Platform.h"
 #include "Random.h"
@@ -36,7 +37,7 @@ App::~App()
 {
     FreeCursors();
     CleanUpGadgets();
-    StopAudio();
+    gAudio.Destroy();
     QuitInput();
     StopDisplay();
     gAppPtr = nullptr;
@@ -62,7 +63,7 @@ void App::Initialize(void*)
     MakeStandardCursors();
     SetCursor(mArrowCursor);
     StartDisplay();
-    StartAudio();
+    gAudio.Initialize();
     mMouseInWindow = (SDL_GetAppState() & SDL_APPMOUSEFOCUS) != 0;
     SetCursor(mArrowCursor);
     mResendMouse = true;
@@ -263,7 +264,7 @@ void App::AppUpdate()
         OnLoadComplete();
     PollKeyboard();
     ProcessThreadsafeMessages();
-    UpdateAudio();
+    gAudio.Update();
     if (mCheckCheats)
         UpdateCheats();
     UpdateGadgets();

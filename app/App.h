@@ -177,17 +177,12 @@ private:
     // the code that provides the service.
     // Takes this update's key snapshot (the keyboard).
     void PollKeyboard() {}
-    // Advances the volume fades (the audio service).
-    void UpdateAudio() {}
     // Updates, draws and finally cleans up the top-level screens (the gadget manager).
     void UpdateGadgets() {}
     void DrawGadgets() {}
     void CleanUpGadgets() {}
     // Builds the six standard cursors (the cursor builder).
     void MakeStandardCursors() {}
-    // Starts and stops the audio service.
-    void StartAudio() {}
-    void StopAudio() {}
     // Shuts the joystick and input manager down.
     void QuitInput() {}
     // The display: back to its defaults, opened, one frame begun, ended and shown

@@ -319,6 +319,44 @@ TEST(AppLoopTest, QuitWhileLoadingWaitsForTheLoaderWithoutSpinning)
     EXPECT_EQ(app.mClock->mDelays.back(), App::kQuitWait);
 }
 
+class CountingObject : public Object
+{
+public:
+    CountingObject(int& updates, bool& deleted) : mUpdates(updates), mDeleted(deleted) {}
+    ~CountingObject() override { mDeleted = true; }
+    void Update() override { ++mUpdates; }
+
+private:
+    int& mUpdates;
+    bool& mDeleted;
+};
+
+void RunUntilUpdate(PacedApp& app, int count)
+{
+    while (app.mUpdateCount < count)
+        app.Throttle();
+}
+
+// Free-standing objects take part in every update and are deleted by the application's
+// manager a few updates after they were killed, not at once.
+TEST(AppLoopTest, FreeObjectsUpdateEveryTickAndAreDeletedLater)
+{
+    PacedApp app;
+    int updates = 0;
+    bool deleted = false;
+    CountingObject* object = new CountingObject(updates, deleted);
+    app.mObjects += object;
+    app.RunFor(50);
+    EXPECT_EQ(updates, app.mUpdateCount);
+    object->Kill();
+    int killedAt = app.mUpdateCount;
+    RunUntilUpdate(app, killedAt + 2);
+    EXPECT_FALSE(deleted) << "deleted while others may still hold it";
+    EXPECT_EQ(updates, killedAt);
+    RunUntilUpdate(app, killedAt + 3);
+    EXPECT_TRUE(deleted);
+}
+
 TEST(AppLoopTest, QuitAndRebootBothEndTheLoop)
 {
     PacedApp app;

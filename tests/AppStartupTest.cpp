@@ -7,11 +7,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "App.h"
+#include "Audio.h"
+#include "Registry.h"
 #include "ScopedVariable.h"
 
 namespace {
@@ -34,6 +39,19 @@ std::string RealPath(const char* path)
     std::string result = resolved ? resolved : "";
     free(resolved);
     return result;
+}
+
+std::vector<std::string> FolderEntries(const std::string& path)
+{
+    std::vector<std::string> names;
+    DIR* folder = opendir(path.c_str());
+    if (!folder)
+        return names;
+    while (dirent* entry = readdir(folder))
+        if (entry->d_name[0] != '.')
+            names.push_back(entry->d_name);
+    closedir(folder);
+    return names;
 }
 
 // A temporary home and data home, so start-up never touches the user's real files.
@@ -81,6 +99,30 @@ TEST_F(AppStartupTest, EntersTheResourceFolderAndMakesThePerUserFolder)
         EXPECT_TRUE(app.mResendMouse);
     }
     EXPECT_EQ(gAppPtr, nullptr);
+}
+
+// Shut-down saves the settings: the file is complete and no temporary file is left.
+TEST_F(AppStartupTest, ShutDownLeavesTheSettingsFileWrittenWhole)
+{
+    RequireDisplay();
+    ScopedVariable resources("ZUB_RESOURCES", ZUB_RESOURCE_DIR);
+    std::string folder = mRoot + "/data/Moltarken/Unnamed App";
+    std::string settingsFile = folder + "/config.cfg";
+    {
+        App app;
+        app.Initialize();
+        Registry earlier;
+        earlier.Open(settingsFile.c_str());
+        earlier.SetString("ShowTutorial", "yes");
+        earlier.Close();
+        gAudio.SetMusicVolume(0.25f);
+    }
+    Registry saved;
+    saved.Open(settingsFile.c_str());
+    EXPECT_STREQ(saved.GetString("ShowTutorial"), "yes") << "a key written before shut-down was lost";
+    EXPECT_FLOAT_EQ(saved.GetFloat(Audio::kMusicVolumeKey), 0.25f);
+    EXPECT_FLOAT_EQ(saved.GetFloat(Audio::kSoundVolumeKey), Audio::kDefaultSoundVolume);
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"config.cfg"});
 }
 
 TEST_F(AppStartupTest, PerUserFolderCarriesTheApplicationsName)
