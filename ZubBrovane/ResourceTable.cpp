@@ -181,7 +181,7 @@ const ResourceEntry kLoading[] = {
     sprite(R::OptionsBkg, "textures\\optionsbkg", 500, 400),
     sprite(R::Options, "textures\\options", 500, 400),
     strip(R::Medals, "textures\\medals", 5, 64, 64),
-    strip(R::HighScoreButton, "textures\\highscorebutton", 3, 170, 70),
+    strip(R::HighScoreButton, "textures\\highscorebutton", 3, 88, 76),
     strip(R::SurvivalButton, "textures\\survivalbutton", 3, 124, 96),
     strip(R::DaredevilButton, "textures\\daredevilbutton", 3, 124, 96),
     strip(R::ScrambledButton, "textures\\scrambledbutton", 3, 124, 96),

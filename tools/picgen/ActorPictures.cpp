@@ -146,37 +146,41 @@ void Cog(cairo_t* cr, const Frame& f, Rgb color, int teeth) {
 
 void Saucer(cairo_t* cr, const Frame& f) {
   double c = f.width / 2;
-  cairo_arc(cr, c, 16, 12, kPi, 2 * kPi);
+  cairo_arc(cr, c, 20, 12, kPi, 2 * kPi);
   cairo_close_path(cr);
-  ShadePreserve(cr, palette::kIce, palette::kVisorDark, c - 10, 4, c + 10, 16);
+  ShadePreserve(cr, palette::kIce, palette::kVisorDark, c - 10, 8, c + 10, 20);
   Ink(cr, 1.4);
   cairo_save(cr);
-  cairo_translate(cr, c, 22);
+  cairo_translate(cr, c, 25);
   cairo_scale(cr, c - 2, 8);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
-  Solid(cr, palette::kPurple, 2, 14, f.width - 2, 30, 1.6);
-  for (int i = -2; i <= 2; ++i) Glow(cr, c + i * 12, 23, 3.5, palette::kGold, 1.0);
-  Glow(cr, c, 33, 5, palette::kCyan, 0.8);
+  Solid(cr, palette::kPurple, 2, 17, f.width - 2, 33, 1.6);
+  for (int i = -2; i <= 2; ++i) Glow(cr, c + i * 12, 26, 3.5, palette::kGold, 1.0);
 }
 
-// The saucer's ring of lights chasing round over 11 frames.
+// The saucer's ring of lights chasing round over 11 frames, white so that the game's beam
+// colour tints it.
 void SaucerRing(cairo_t* cr, const Frame& f) {
   double c = f.width / 2;
   for (int i = 0; i < 11; ++i) {
     double a = 2 * kPi * (i / 11.0 + f.Cycle());
     double x = c + std::cos(a) * (c - 5), y = f.height / 2 + std::sin(a) * (f.height / 2 - 4);
     bool lit = i % 3 == 0;
-    Glow(cr, x, y, lit ? 5 : 3, lit ? palette::kGold : palette::kMagenta, 0.9);
+    Glow(cr, x, y, lit ? 5.5 : 3.5, palette::kWhite, lit ? 1.0 : 0.6);
   }
 }
 
+// The ray emitter that slides down out of the saucer's belly.
 void Emitter(cairo_t* cr, const Frame& f) {
   double c = f.width / 2;
-  Glow(cr, c, c, c, palette::kGreen, 0.9);
-  cairo_arc(cr, c, c, c * 0.4, 0, 2 * kPi);
-  SetColor(cr, palette::kWhite);
-  cairo_fill(cr);
+  cairo_move_to(cr, c - 4, 0);
+  cairo_line_to(cr, c + 4, 0);
+  cairo_line_to(cr, c + 2.5, f.height - 6);
+  cairo_line_to(cr, c - 2.5, f.height - 6);
+  cairo_close_path(cr);
+  Solid(cr, palette::kSteel, c - 4, 0, c + 4, 0, 1.0);
+  Glow(cr, c, f.height - 4, 4, palette::kGreen, 1.0);
 }
 
 void Tray(cairo_t* cr, const Frame& f) {

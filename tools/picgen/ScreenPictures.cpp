@@ -86,27 +86,48 @@ Painter Button(const char* label, Rgb tone, double textSize) {
   };
 }
 
-// The game-mode buttons of the main menu: a round badge with an emblem above its name.
-Painter ModeButton(const char* label, Rgb tone, int emblem) {
+void Emblem(cairo_t* cr, int emblem, double c, double cy, double r) {
+  double s = r / 30;
+  switch (emblem) {
+    case 0: StarPath(cr, c, cy, 16 * s, 7 * s, 5, 0); break;
+    case 1: StarPath(cr, c, cy, 16 * s, 5 * s, 8, 22); break;
+    case 2:
+      for (int i = 0; i < 3; ++i) {
+        cairo_rectangle(cr, c - 15 * s + i * 11 * s, cy - 12 * s + i * 4 * s, 8 * s, (24 - i * 4) * s);
+      }
+      break;
+    case 3:
+      cairo_arc(cr, c, cy, 13 * s, 0, 2 * kPi);
+      cairo_arc_negative(cr, c, cy, 7 * s, 2 * kPi, 0);
+      break;
+    default:
+      cairo_move_to(cr, c - 12 * s, cy - 13 * s);
+      cairo_line_to(cr, c + 12 * s, cy - 13 * s);
+      cairo_curve_to(cr, c + 12 * s, cy + 2 * s, c + 4 * s, cy + 4 * s, c + 3 * s, cy + 7 * s);
+      cairo_line_to(cr, c + 8 * s, cy + 13 * s);
+      cairo_line_to(cr, c - 8 * s, cy + 13 * s);
+      cairo_line_to(cr, c - 3 * s, cy + 7 * s);
+      cairo_curve_to(cr, c - 4 * s, cy + 4 * s, c - 12 * s, cy + 2 * s, c - 12 * s, cy - 13 * s);
+      cairo_close_path(cr);
+      break;
+  }
+  Solid(cr, palette::kGold, c - 16 * s, cy - 16 * s, c + 16 * s, cy + 16 * s, 1.4);
+}
+
+// Round badge buttons with an emblem above their name: the game modes and the high scores.
+Painter BadgeButton(const char* label, Rgb tone, int emblem) {
   return [label, tone, emblem](cairo_t* cr, const Frame& f) {
     State state = StateOf(f);
     double c = f.width / 2, push = state == State::Pressed ? 1.5 : 0;
+    double r = f.height * 0.31, cy = f.height * 0.375 + push;
     Rgb face = state == State::Hover ? Mix(tone, palette::kWhite, 0.3)
                : state == State::Pressed ? Mix(tone, palette::kInk, 0.25) : tone;
-    if (state == State::Hover) Glow(cr, c, 36, 40, palette::kGold, 0.6);
-    cairo_arc(cr, c, 36 + push, 30, 0, 2 * kPi);
-    Solid(cr, face, c - 30, 6, c + 30, 66, 2.2);
-    switch (emblem) {
-      case 0: StarPath(cr, c, 36 + push, 16, 7, 5, 0); break;
-      case 1: StarPath(cr, c, 36 + push, 16, 5, 8, 22); break;
-      case 2:
-        for (int i = 0; i < 3; ++i) cairo_rectangle(cr, c - 15 + i * 11, 24 + push + i * 4, 8, 24 - i * 4);
-        break;
-      default: cairo_arc(cr, c, 36 + push, 13, 0, 2 * kPi); cairo_arc_negative(cr, c, 36 + push, 7, 2 * kPi, 0); break;
-    }
-    Solid(cr, palette::kGold, c - 16, 20, c + 16, 52, 1.4);
-    Label(cr, f.face, label, c, 82 + push, 15, state == State::Hover ? palette::kWhite : palette::kGold,
-          palette::kOrange, f.width - 6);
+    if (state == State::Hover) Glow(cr, c, cy, r * 1.35, palette::kGold, 0.6);
+    cairo_arc(cr, c, cy, r, 0, 2 * kPi);
+    Solid(cr, face, c - r, cy - r, c + r, cy + r, 2.2);
+    Emblem(cr, emblem, c, cy, r);
+    Label(cr, f.face, label, c, f.height * 0.86 + push, f.height * 0.156,
+          state == State::Hover ? palette::kWhite : palette::kGold, palette::kOrange, f.width - 6);
   };
 }
 
@@ -216,9 +237,10 @@ void Panel(cairo_t* cr, const Frame& f) {
   cairo_rectangle(cr, 0, 0, f.width, 5);
   ShadePreserve(cr, palette::kCyan, palette::kPanelLight, 0, 0, 0, 5);
   cairo_new_path(cr);
-  for (double x : {76.0, 300.0, 500.0, 640.0}) {
-    Well(cr, x, 26, x == 300.0 ? 200 : 130, 44);
-  }
+  // Wells behind the score, the clock and the level and board name.
+  Well(cr, 76, 26, 150, 44);
+  Well(cr, 300, 26, 200, 44);
+  Well(cr, 596, 26, 176, 44);
 }
 
 void Check(cairo_t* cr, const Frame& f) {
@@ -409,11 +431,11 @@ std::vector<Recipe> ScreenRecipes() {
       {R::Options, OptionsLabels},
       {R::Medals, Medal},
       {R::MiniMedals, Medal},
-      {R::HighScoreButton, Button("HIGH SCORES", palette::kPurple, 20)},
-      {R::SurvivalButton, ModeButton("SURVIVAL", palette::kGreenDark, 3)},
-      {R::DaredevilButton, ModeButton("DAREDEVIL", palette::kHeroRedDark, 1)},
-      {R::ScrambledButton, ModeButton("SCRAMBLED", palette::kPurple, 2)},
-      {R::UltimateButton, ModeButton("CHALLENGE", palette::kOrange, 0)},
+      {R::HighScoreButton, BadgeButton("SCORES", palette::kPurple, 4)},
+      {R::SurvivalButton, BadgeButton("SURVIVAL", palette::kGreenDark, 3)},
+      {R::DaredevilButton, BadgeButton("DAREDEVIL", palette::kHeroRedDark, 1)},
+      {R::ScrambledButton, BadgeButton("SCRAMBLED", palette::kPurple, 2)},
+      {R::UltimateButton, BadgeButton("CHALLENGE", palette::kOrange, 0)},
       {R::BonusCounterThing, BonusCounter},
       {R::NormalGameAward, [](cairo_t* cr, const Frame& f) { Award(cr, f, palette::kGold); }},
       {R::BonusGameAward, [](cairo_t* cr, const Frame& f) { Award(cr, f, palette::kCyan); }},
