@@ -167,7 +167,7 @@ const ResourceEntry kLoading[] = {
     strip(R::NormalGame, "textures\\normalgame", 3, 222, 64),
     strip(R::MainMenuButton, "textures\\mainmenubutton", 3, 262, 56),
     sprite(R::MainMenuCradle, "textures\\mainmenucradle", 320, 96),
-    sprite(R::NewProfileDialog, "textures\\newprofiledialog", 400, 200),
+    sprite(R::NewProfileDialog, "textures\\newprofiledialog", 480, 200),
     strip(R::OkButton, "textures\\okbutton", 3, 80, 40),
     strip(R::ProfileManagerButton, "textures\\profilemanagerbutton", 3, 198, 56),
     strip(R::BigButton, "textures\\bigbutton", 3, 100, 40),

@@ -277,15 +277,17 @@ void Dialog(cairo_t* cr, const Frame& f, const char* title) {
   Label(cr, f.face, title, f.width / 2, 24, 24, palette::kGold, palette::kOrange);
 }
 
+// Centred on the page; the profile list is clipped to (252, 159, 284, 218).
 void PlayersDialog(cairo_t* cr, const Frame& f) {
   Dialog(cr, f, "PLAYERS");
   Well(cr, 30, 37, 288, 222);
 }
 
+// Centred on the page; the name box lies at (182, 285) and the OK button at (542, 270).
 void NewPlayerDialog(cairo_t* cr, const Frame& f) {
   Dialog(cr, f, "NEW PLAYER");
-  Label(cr, f.face, "TYPE YOUR NAME:", f.width / 2, 62, 16, palette::kWhite, palette::kCyan);
-  Well(cr, 40, 84, f.width - 80, 36);
+  Label(cr, f.face, "TYPE YOUR NAME:", 192, 62, 16, palette::kWhite, palette::kCyan);
+  Well(cr, 20, 83, 344, 31);
 }
 
 void InGameMenu(cairo_t* cr, const Frame& f) {
