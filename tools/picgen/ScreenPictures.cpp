@@ -226,8 +226,9 @@ void HowToPlay(cairo_t* cr, const Frame& f) {
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
   Label(cr, f.face, "HOW TO PLAY", 400, 36, 40, palette::kGold, palette::kFire);
-  Label(cr, f.face, "ARROWS: RUN AND CLIMB    SPACE: JUMP", 400, 450, 20, palette::kWhite, palette::kCyan);
-  Label(cr, f.face, "TAKE EVERY BOMB BEFORE THE CLOCK RUNS OUT", 400, 510, 20, palette::kWhite, palette::kCyan);
+  // The tutorial lays its play-now button over y 428 to 484 and its check box from y 578.
+  Label(cr, f.face, "ARROWS: RUN AND CLIMB    SPACE: JUMP", 400, 510, 20, palette::kWhite, palette::kCyan);
+  Label(cr, f.face, "TAKE EVERY BOMB BEFORE THE CLOCK RUNS OUT", 400, 545, 20, palette::kWhite, palette::kCyan);
 }
 
 void Panel(cairo_t* cr, const Frame& f) {
