@@ -1,7 +1,7 @@
 // PicturesTest.cpp: the generated pictures match the resource table (files, sizes, frames),
 // carry what the game relies on (power-of-two strip heights, red parts for the clone copies),
 // and the generator writes the same bytes on every run.
-#include "Files.h"
+#include "Image.h"
 #include "ResourceTable.h"
 
 #include <gtest/gtest.h>
@@ -81,12 +81,15 @@ bool RunGenerator(const fs::path& folder) {
 }
 
 // Resource names mix "Textures\" and "textures\" and carry capitals; the game's own picture
-// lookup, run from the resource folder, must find every one of them.
-TEST(Pictures, TheGamesLookupFindsEveryTablePicture) {
+// loader, run from the resource folder, must load every one of them at the table's size.
+TEST(Pictures, TheGamesLoaderReadsEveryTablePicture) {
   fs::path previous = fs::current_path();
   fs::current_path(ZUB_RESOURCE_DIR);
   for (const ResourceEntry* entry : PictureEntries()) {
-    EXPECT_TRUE(DoesImageExist(entry->name)) << entry->name;
+    Image image;
+    image.Load(entry->name);
+    EXPECT_EQ(image.mWidth, entry->frames * entry->width) << entry->name;
+    EXPECT_EQ(image.mHeight, entry->height) << entry->name;
   }
   fs::current_path(previous);
 }
