@@ -13,6 +13,8 @@
 
 #include "Audio.h"
 #include "Files.h"
+#include "InputManager.h"
+#include "Keyboard.h"
 #include "Platform.h"
 #include "Random.h"
 
@@ -38,7 +40,7 @@ App::~App()
     FreeCursors();
     CleanUpGadgets();
     gAudio.Destroy();
-    QuitInput();
+    gInputManager.Quit();
     StopDisplay();
     gAppPtr = nullptr;
 }
@@ -262,7 +264,7 @@ void App::AppUpdate()
 {
     if (mLoadCompletePending.exchange(false))
         OnLoadComplete();
-    PollKeyboard();
+    gKeyboard.Poll();
     ProcessThreadsafeMessages();
     gAudio.Update();
     if (mCheckCheats)

@@ -175,16 +175,12 @@ private:
 
     // Services that other parts of the framework provide; each hook is filled in by
     // the code that provides the service.
-    // Takes this update's key snapshot (the keyboard).
-    void PollKeyboard() {}
     // Updates, draws and finally cleans up the top-level screens (the gadget manager).
     void UpdateGadgets() {}
     void DrawGadgets() {}
     void CleanUpGadgets() {}
     // Builds the six standard cursors (the cursor builder).
     void MakeStandardCursors() {}
-    // Shuts the joystick and input manager down.
-    void QuitInput() {}
     // The display: back to its defaults, opened, one frame begun, ended and shown
     // (the showing performs pending recoveries), and shut down with its settings saved.
     void ResetDisplay() {}

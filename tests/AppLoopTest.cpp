@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "App.h"
+#include "Keyboard.h"
 
 namespace {
 
@@ -355,6 +356,26 @@ TEST(AppLoopTest, FreeObjectsUpdateEveryTickAndAreDeletedLater)
     EXPECT_EQ(updates, killedAt);
     RunUntilUpdate(app, killedAt + 3);
     EXPECT_TRUE(deleted);
+}
+
+// Each update takes a fresh key snapshot before the application's own part runs, so
+// "went down" compares this update with the one before.
+TEST(AppLoopTest, KeyboardIsPolledOnceEveryUpdate)
+{
+    class KeyApp : public PacedApp
+    {
+    public:
+        void Update() override
+        {
+            PacedApp::Update();
+            mBuffers.push_back(gKeyboard.mCurrent);
+        }
+        std::vector<int> mBuffers;
+    } app;
+    app.RunFor(50);
+    ASSERT_GE(app.mBuffers.size(), 3u);
+    for (size_t i = 1; i < app.mBuffers.size(); ++i)
+        EXPECT_NE(app.mBuffers[i], app.mBuffers[i - 1]) << "update " << i << " reused the last snapshot";
 }
 
 TEST(AppLoopTest, QuitAndRebootBothEndTheLoop)
