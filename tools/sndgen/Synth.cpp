@@ -99,10 +99,9 @@ float Envelope(const Tone& tone, float t) {
 }
 
 float StepRatio(const Tone& tone, float t) {
-  if (tone.mSteps.empty() || tone.mStepSeconds <= 0.0f) return 1.0f;
+  if (tone.mStepCount == 0 || tone.mStepSeconds <= 0.0f) return 1.0f;
   std::size_t index = static_cast<std::size_t>(t / tone.mStepSeconds);
-  index = tone.mRepeatSteps ? index % tone.mSteps.size()
-                            : std::min(index, tone.mSteps.size() - 1);
+  index = tone.mRepeatSteps ? index % tone.mStepCount : std::min(index, tone.mStepCount - 1);
   return std::pow(2.0f, tone.mSteps[index] / 12.0f);
 }
 

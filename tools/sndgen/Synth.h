@@ -3,7 +3,10 @@
 // filter, and the finishing passes (normalising, de-clicking, seamless loops).
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 enum class Wave { Sine, Square, Saw, Triangle, Noise };
@@ -23,8 +26,10 @@ struct Tone {
   Tone& Vibrato(float hz, float depth) { mVibratoHz = hz; mVibratoDepth = depth; return *this; }
   Tone& Tremolo(float hz, float depth) { mTremoloHz = hz; mTremoloDepth = depth; return *this; }
   // Semitone offsets taken in turn, each for `seconds` (arpeggios, warbles, chirps).
-  Tone& Steps(std::vector<float> semitones, float seconds, bool repeat = true) {
-    mSteps = std::move(semitones); mStepSeconds = seconds; mRepeatSteps = repeat; return *this;
+  Tone& Steps(std::initializer_list<float> semitones, float seconds, bool repeat = true) {
+    mStepCount = std::min(semitones.size(), mSteps.size());
+    std::copy_n(semitones.begin(), mStepCount, mSteps.begin());
+    mStepSeconds = seconds; mRepeatSteps = repeat; return *this;
   }
   Tone& Lowpass(float hz, float endHz = 0.0f, float resonance = 0.0f) {
     mCutoff = hz; mEndCutoff = endHz; mResonance = resonance; return *this;
@@ -41,7 +46,8 @@ struct Tone {
   float mDuty = 0.5f, mEndDuty = -1.0f;
   float mVibratoHz = 0.0f, mVibratoDepth = 0.0f;
   float mTremoloHz = 0.0f, mTremoloDepth = 0.0f;
-  std::vector<float> mSteps;
+  std::array<float, 8> mSteps{};  // a fixed array keeps tones cheap to copy and to compile
+  std::size_t mStepCount = 0;
   float mStepSeconds = 0.0f;
   bool mRepeatSteps = true;
   float mCutoff = 0.0f, mEndCutoff = 0.0f, mResonance = 0.0f;
@@ -63,8 +69,6 @@ class Synth {
   // Folds the last `crossfade` seconds over the beginning, so that the buffer repeats
   // without a seam; the buffer loses that many samples.
   void MakeLoop(std::vector<float>& samples, float crossfade) const;
-
-  int Rate() const { return mRate; }
 
  private:
   void AddTone(const Tone& tone, std::uint32_t seed, std::vector<float>& out) const;
