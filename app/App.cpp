@@ -14,7 +14,6 @@
 #include "Audio.h"
 #include "Files.h"
 #include "InputManager.h"
-#include "Keyboard.h"
 #include "Platform.h"
 #include "Random.h"
 
@@ -133,11 +132,6 @@ void App::Reboot()
 {
     mReboot = true;
     Quit();
-}
-
-void App::SetCursor(SDL_Cursor* cursor)
-{
-    mCurrentCursor = cursor;
 }
 
 void App::Go()
@@ -264,7 +258,7 @@ void App::AppUpdate()
 {
     if (mLoadCompletePending.exchange(false))
         OnLoadComplete();
-    gKeyboard.Poll();
+    PollKeyboard();
     ProcessThreadsafeMessages();
     gAudio.Update();
     if (mCheckCheats)

@@ -6,12 +6,16 @@
 #include <atomic>
 #include <memory>
 
+#include "EventPump.h"
+#include "GadgetManager.h"
+#include "Geometry.h"
 #include "LoopClock.h"
 #include "Object.h"
 #include "String.h"
 
 struct SDL_mutex;
 struct SDL_Cursor;
+class Gadget;
 
 class App
 {
@@ -50,20 +54,57 @@ public:
     virtual void SetAppVersion(String version);
     // Requests the end of the main loop; the request cannot be withdrawn.
     virtual bool Quit();
-    // Remembers the cursor; showing it is the cursor code's job.
+    // Chooses the cursor shown (the wait cursor while a wait is running) and shows it,
+    // as the system cursor or, with custom cursors on, as the drawn one.
     virtual void SetCursor(SDL_Cursor* cursor);
+    // Shows the current cursor again, after a change of how cursors are shown.
+    virtual void FreshenCursor();
+    // Focus change: timing, audio, key snapshots; losing the focus lets go of the mouse.
+    virtual void Activate(bool active);
+    // Mouse and key input in window pixels, delivered to the gadget under the mouse, the
+    // gadget that holds the press, or the gadget with the keyboard focus.
+    virtual void MouseMove(int x, int y);
+    virtual void MouseDrag(int x, int y);
+    virtual void MouseDown(int x, int y, int button);
+    virtual void MouseDoubleClick(int x, int y, int button);
+    virtual void MouseUp(int x, int y, int button);
+    virtual void MouseWheel(int delta);
+    // Ends any press with a synthetic release that notifies nobody.
+    virtual void MouseFunctionRelease();
+    virtual void KeyDown(int key);
+    virtual void KeyUp(int key);
+    virtual void Char(int c);
     // Runs once on the loader thread; it should return early once mQuit is set.
     virtual void Load() {}
     // Runs on the main thread in the first update after Load returned.
     virtual void OnLoadComplete() {}
     // Requests a restart: the start-up loop builds a new application object.
     virtual void Reboot();
-    // Delivers pending platform events; the event pump fills this in.
-    virtual void ProcessThreadsafeMessages() {}
+    // Delivers pending platform events.
+    virtual void ProcessThreadsafeMessages();
     // Watches for the framework's cheat keys; the event routing fills this in.
     virtual void UpdateCheats() {}
     // Fills mDataFolder and mSettingsFile and makes the folder.
     virtual void InitializeWorkingDirInformation();
+
+    bool IsMouseButtonDown() const { return mMouseButtonsDown > 0; }
+    void SetOverGadget(Gadget* g) { mOverGadget = g; }
+    void ClearOverGadget(Gadget* g);
+    // Sends the mouse position again, so hover state and cursor follow a changed tree.
+    void CursorCleanup();
+    // Queues a platform release of button at window position (x, y).
+    void PostMouseUp(int x, int y, int button);
+    // Nests: the wait cursor shows until every wait has ended.
+    void Wait(bool on);
+    // Minimises the window.
+    void Iconify();
+    // Shows the system cursor (it is hidden while custom or blank cursors are chosen).
+    void ShowSystemCursor();
+    // A window position in page coordinates.
+    Point PagePosition(int x, int y) const;
+    // Replaces where input comes from (tests feed keys and mouse events through it).
+    void SetEventSource(std::unique_ptr<EventSource> source);
+    EventSource& Events() { return mEventPump.Source(); }
 
     // Runs the loader thread and the main loop until quit was requested and the
     // loader has finished.
@@ -142,6 +183,21 @@ public:
     String mDataFolder;
     String mSettingsFile;
     bool mMouseInWindow = false;
+    int mWaitCount = 0;
+    // The screens and dialogs.
+    GadgetManager mGadgets;
+    // The last mouse position in page coordinates.
+    Point mMousePos;
+    // Presses not yet released.
+    int mMouseButtonsDown = 0;
+    // The gadget that took the last left press: it gets the drags and the left release.
+    Gadget* mDragGadget = nullptr;
+    bool mManualDrag = false;
+    Gadget* mOverGadget = nullptr;
+    Gadget* mMouseWheelFocus = nullptr;
+    Gadget* mKeyboardFocus = nullptr;
+    // A synthetic release is being delivered: widgets notify nobody meanwhile.
+    bool mReleasingMouse = false;
 
     static constexpr int kDefaultLoadTotal = 100;
     static constexpr int kInstanceNumberRange = 999999;
@@ -175,12 +231,14 @@ private:
 
     // Services that other parts of the framework provide; each hook is filled in by
     // the code that provides the service.
+    // Takes this update\'s key snapshot from the event source.
+    void PollKeyboard();
     // Updates, draws and finally cleans up the top-level screens (the gadget manager).
-    void UpdateGadgets() {}
-    void DrawGadgets() {}
-    void CleanUpGadgets() {}
+    void UpdateGadgets() { mGadgets.Update(); }
+    void DrawGadgets() { mGadgets.Draw(); }
+    void CleanUpGadgets() { mGadgets.Cleanup(); }
     // Builds the six standard cursors (the cursor builder).
-    void MakeStandardCursors() {}
+    void MakeStandardCursors();
     // The display: back to its defaults, opened, one frame begun, ended and shown
     // (the showing performs pending recoveries), and shut down with its settings saved.
     void ResetDisplay() {}
@@ -194,7 +252,12 @@ private:
     // A display recovery is pending: nothing may be drawn until it is done.
     bool RecoveryPending() const { return false; }
 
+    void DeliverMouseUp(int x, int y, int button);
+    // The index of a cursor among the five shown ones, or -1.
+    int CursorIndex(SDL_Cursor* cursor) const;
+
     std::unique_ptr<LoopClock> mClock;
+    EventPump mEventPump;
     // The tick at which the next once-a-second frame sample is due.
     unsigned int mFPSTime = 0;
 };

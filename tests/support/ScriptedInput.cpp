@@ -1,0 +1,129 @@
+// The scripted event source.
+#include "ScriptedInput.h"
+
+#include <memory>
+
+#include "App.h"
+#include "Keyboard.h"
+
+ScriptedInput::ScriptedInput() : mKeys(Keyboard::kKeyCount, 0) {}
+
+ScriptedInput& ScriptedInput::Install(App& app)
+{
+    auto input = std::make_unique<ScriptedInput>();
+    ScriptedInput& ref = *input;
+    app.SetEventSource(std::move(input));
+    return ref;
+}
+
+bool ScriptedInput::PollEvent(SDL_Event& event)
+{
+    if (mQueue.empty())
+        return false;
+    event = mQueue.front();
+    mQueue.pop_front();
+    return true;
+}
+
+void ScriptedInput::PushEvent(const SDL_Event& event)
+{
+    mQueue.push_back(event);
+}
+
+const uint8_t* ScriptedInput::KeyState(int* count)
+{
+    if (count)
+        *count = static_cast<int>(mKeys.size());
+    return mKeys.data();
+}
+
+void ScriptedInput::MouseState(int* x, int* y)
+{
+    if (x)
+        *x = mMouseX;
+    if (y)
+        *y = mMouseY;
+}
+
+void ScriptedInput::Hold(int key, bool down)
+{
+    mKeys.at(static_cast<size_t>(key)) = down ? 1 : 0;
+}
+
+namespace {
+SDL_Event KeyEvent(Uint8 type, int key, int modifiers)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.key.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = static_cast<SDLKey>(key);
+    e.key.keysym.mod = static_cast<SDLMod>(modifiers);
+    return e;
+}
+
+SDL_Event ButtonEvent(Uint8 type, int x, int y, int button)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.type = type;
+    e.button.button = static_cast<Uint8>(button);
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = static_cast<Uint16>(x);
+    e.button.y = static_cast<Uint16>(y);
+    return e;
+}
+}
+
+void ScriptedInput::KeyPress(int key, int modifiers)
+{
+    mQueue.push_back(KeyEvent(SDL_KEYDOWN, key, modifiers));
+}
+
+void ScriptedInput::KeyRelease(int key, int modifiers)
+{
+    mQueue.push_back(KeyEvent(SDL_KEYUP, key, modifiers));
+}
+
+void ScriptedInput::Move(int x, int y)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.type = SDL_MOUSEMOTION;
+    e.motion.x = static_cast<Uint16>(x);
+    e.motion.y = static_cast<Uint16>(y);
+    mQueue.push_back(e);
+    mMouseX = x;
+    mMouseY = y;
+}
+
+void ScriptedInput::Press(int x, int y, int sdlButton)
+{
+    mQueue.push_back(ButtonEvent(SDL_MOUSEBUTTONDOWN, x, y, sdlButton));
+    mMouseX = x;
+    mMouseY = y;
+}
+
+void ScriptedInput::Release(int x, int y, int sdlButton)
+{
+    mQueue.push_back(ButtonEvent(SDL_MOUSEBUTTONUP, x, y, sdlButton));
+    mMouseX = x;
+    mMouseY = y;
+}
+
+void ScriptedInput::Activation(bool gain, int mask)
+{
+    SDL_Event e{};
+    e.type = SDL_ACTIVEEVENT;
+    e.active.type = SDL_ACTIVEEVENT;
+    e.active.gain = gain ? 1 : 0;
+    e.active.state = static_cast<Uint8>(mask);
+    mQueue.push_back(e);
+}
+
+void ScriptedInput::Quit()
+{
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    mQueue.push_back(e);
+}
