@@ -145,6 +145,9 @@ void App::Go()
     while (!mQuit || mLoading)
         Throttle();
     loader.join();
+    // The loop runs no updates while quitting, yet the music was told to fade out over
+    // a few seconds: let those fades run out before the players are destroyed.
+    gAudio.FinishFades(Audio::kQuitFadeSeconds);
 }
 
 void App::LoadController()

@@ -162,6 +162,19 @@ TEST_F(AudioTest, QuitKeepsFadingUpToItsLimit)
     EXPECT_NEAR(1.0f - 5 * 0.0001f, slow.mVolume, 1e-6f) << "nobody hears a held output fade";
 }
 
+TEST_F(AudioTest, MusicFadingAtQuitIsHeardToItsEndBeforeTheLoopReturns)
+{
+    WriteFile(mAudio.mDir.File("song.mod"), MakeModule({ 0 }, { ModPattern() }));
+    Music music;
+    music.Load(mAudio.mDir.File("song.mod").c_str());
+    music.Play(0, true);
+    music.FadeOut(0.1f);
+    mAudio.mApp.Quit();
+    mAudio.mApp.Go();
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_FALSE(music.mFadingOut);
+}
+
 TEST(AudioDecibelTest, VolumeInHundredthsOfADecibel)
 {
     struct Case { float mVolume; int mExpected; };

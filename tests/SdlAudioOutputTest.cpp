@@ -1,8 +1,11 @@
 // The sound device through SDL, with SDL's dummy driver: the device pulls frames from
-// the mixer in real time, so a short sound ends by itself while a looping one goes on.
+// the mixer in real time, so a short sound ends by itself while a looping one goes on,
+// both for the bare engine and for the audio service started as the game starts it.
+#include "Audio.h"
 #include "AudioFixtures.h"
 #include "Mixer.h"
 #include "SdlAudioOutput.h"
+#include "Sound.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -32,4 +35,27 @@ TEST(SdlAudioOutputTest, DummyDevicePlaysTheMixer)
     output.Close();
     output.Close();
     mixer.Close();
+}
+
+TEST(SdlAudioOutputTest, AudioServiceStartsOnTheDummyDevice)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempDir dir;
+    App app;
+    app.mSettingsFile = dir.File("config.cfg").c_str();
+    WriteFile(dir.File("blip.wav"), MakeWav(Constant(1000, 441), 1, 44100));
+    gAudio.SetOutput(std::make_unique<SdlAudioOutput>());
+    gAudio.Initialize();
+    ASSERT_TRUE(gAudio.GetMixer().IsRunning());
+    {
+        Sound blip;
+        blip.Load(dir.File("blip").c_str(), 0);
+        blip.Play(1.0f);
+        SoundInstance* channel = blip.mInstanceList[0].get();
+        EXPECT_TRUE(channel->IsPlaying());
+        for (int waited = 0; waited < 5000 && channel->IsPlaying(); waited += 10) SDL_Delay(10);
+        EXPECT_FALSE(channel->IsPlaying()) << "the device never pulled the sound";
+    }
+    gAudio.Destroy();
+    EXPECT_FALSE(gAudio.GetMixer().IsOpen());
 }
