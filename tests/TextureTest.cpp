@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DisplayFixture.h"
+#include "FXImage.h"
 #include "Graphics.h"
 #include "Image.h"
 #include "Texture.h"
@@ -136,7 +137,24 @@ TEST(TextureLoad, RectangleOutsideThePictureCopiesNothing)
     EXPECT_EQ(empty.mSurface->KeptSurface(), nullptr);
 }
 
-using TextureTest = DisplayFixture;
+TEST(TextureCopy, ImageCopiesThePictureATextureKeeps)
+{
+    auto app = std::make_unique<App>();
+    app->mLoading = true;
+    Image picture = TestPicture(6, 4);
+    Texture t(&picture);
+    FXImage copy;
+    copy.Copy(&t);
+    ASSERT_EQ(copy.mWidth, 6);
+    ASSERT_EQ(copy.mHeight, 4);
+    EXPECT_EQ(copy.mBits, picture.mBits);
+
+    t.Release();
+    copy.Copy(&t);
+    EXPECT_EQ(copy.mWidth, 6) << "a texture without its picture gives a blank copy";
+    EXPECT_EQ(copy.PixelAt(1, 1)[3], 0);
+}
+
 
 class UploadTest : public DisplayFixture
 {
