@@ -13,6 +13,7 @@
 
 #include "Audio.h"
 #include "Files.h"
+#include "Graphics.h"
 #include "InputManager.h"
 #include "Platform.h"
 #include "Random.h"
@@ -352,4 +353,40 @@ void Sleep(double ms)
     // A negative or NaN wait is no wait.
     double clamped = ms > 0.0 ? std::min(ms, kLongestDelay) : 0.0;
     SDL_Delay(static_cast<Uint32>(clamped));
+}
+
+void App::ResetDisplay()
+{
+    gG.Construct();
+}
+
+void App::StartDisplay()
+{
+    gG.Initialize();
+}
+
+void App::BeginFrame()
+{
+    gG.BeginRender();
+    gG.mTranslate = Point(0.0f, 0.0f);
+}
+
+void App::ShowFrame()
+{
+    gG.Show();
+}
+
+void App::StopDisplay()
+{
+    gG.Destroy();
+}
+
+bool App::FrameSkipped() const
+{
+    return !mActive && gG.mFullscreen;
+}
+
+bool App::RecoveryPending() const
+{
+    return gG.mRecoverPending;
 }

@@ -241,16 +241,17 @@ private:
     void MakeStandardCursors();
     // The display: back to its defaults, opened, one frame begun, ended and shown
     // (the showing performs pending recoveries), and shut down with its settings saved.
-    void ResetDisplay() {}
-    void StartDisplay() {}
-    void BeginFrame() {}
+    void ResetDisplay();
+    void StartDisplay();
+    // Also resets the translation, so every frame starts at the page origin.
+    void BeginFrame();
     void EndFrame() {}
-    void ShowFrame() {}
-    void StopDisplay() {}
+    void ShowFrame();
+    void StopDisplay();
     // No frame while inactive in full screen or waiting for a hard recovery.
-    bool FrameSkipped() const { return false; }
+    bool FrameSkipped() const;
     // A display recovery is pending: nothing may be drawn until it is done.
-    bool RecoveryPending() const { return false; }
+    bool RecoveryPending() const;
 
     void DeliverMouseUp(int x, int y, int button);
     // The index of a cursor among the five shown ones, or -1.

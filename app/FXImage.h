@@ -9,6 +9,7 @@
 
 class IOBuffer;
 class List;
+class Texture;
 
 class FXImage : public Image
 {
@@ -32,6 +33,9 @@ public:
     void StampImage(const Image& source, int x, int y, Rect rect, Color color);
     void StampImage(const Image& source, int x, int y, Color color);
     void StampBits(const Image& source, int x, int y, Rect rect);
+    using Image::Copy;
+    // Becomes a copy of the picture the texture keeps (blank when it keeps none).
+    void Copy(Texture* texture);
     void Crop(Rect rect);
     void AddBorders(int size, Color color);
     void MakeTilingBorder();

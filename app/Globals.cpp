@@ -5,6 +5,7 @@
 // graphics, input, keyboard and font-packer services, in that order.
 #include "Audio.h"
 #include "Console.h"
+#include "Graphics.h"
 #include "InputManager.h"
 #include "Keyboard.h"
 #include "Math.h"
@@ -14,5 +15,6 @@ Console gOut;
 Random gRand;
 Math gMath;
 Audio gAudio;
+Graphics gG;
 InputManager gInputManager;
 Keyboard gKeyboard;

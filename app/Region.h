@@ -70,6 +70,10 @@ public:
     // Pieces
     void GetTriangle(int piece, Point* a, Point* b, Point* c) const;
 
+    // Debug drawing with the renderer's current colour: a dot on every vertex, then the
+    // outline, or the outline of every piece once the region is cut up.
+    void Draw() const;
+
     std::unique_ptr<Point[]> mLocalPoints; // the outline as added, in ring order
     std::unique_ptr<Point[]> mPoints;      // the outline as placed by the last Transform
     Point mCenter;                         // pivot of placement, in outline coordinates

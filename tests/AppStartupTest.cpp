@@ -86,6 +86,8 @@ protected:
 TEST_F(AppStartupTest, EntersTheResourceFolderAndMakesThePerUserFolder)
 {
     RequireDisplay();
+    if (IsSkipped())
+        return; // a skip inside a helper only leaves the helper
     ScopedVariable resources("ZUB_RESOURCES", ZUB_RESOURCE_DIR);
     {
         App app;

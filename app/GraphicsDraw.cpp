@@ -1,0 +1,345 @@
+// The drawing half of Graphics: colour and tint, translation, clip rectangle, world
+// matrix, blending, texture and filter state with their stacks, and the primitives.
+// Every primitive goes through the software clipping of PolygonClip.h.
+#include "Graphics.h"
+
+#include <SDL_opengl.h>
+
+#include <cmath>
+
+#include "GraphicDevice.h"
+#include "PolygonClip.h"
+#include "RectComplex.h"
+#include "Region.h"
+#include "Texture.h"
+
+namespace {
+
+// Plain fills have no texture; their vertices still sit in front of the far plane.
+constexpr float kFillDepth = 1.0f;
+
+void BeginPrimitive(int strip)
+{
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, gG.mBlendMode == Graphics::kBlendAdditive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    if (gG.mRenderWhite)
+    {
+        // The texture only lends its alpha: a silhouette in the current colour.
+        const float colour[4] = {gG.mColor.mRed, gG.mColor.mGreen, gG.mColor.mBlue, gG.mColor.mAlpha};
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
+        glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, colour);
+    }
+    glBegin(strip ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN);
+}
+
+void EndPrimitive()
+{
+    glEnd();
+    if (gG.mRenderWhite)
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glDisable(GL_BLEND);
+}
+
+Vertex2DManual Corner(Point p, const Color& c)
+{
+    Vertex2DManual v;
+    v.x = p.mX;
+    v.y = p.mY;
+    v.z = kFillDepth;
+    v.r = c.mRed;
+    v.g = c.mGreen;
+    v.b = c.mBlue;
+    v.a = c.mAlpha;
+    return v;
+}
+
+} // namespace
+
+void DrawPrimitive(int strip, const Vertex2DD* v, int n)
+{
+    BeginPrimitive(strip);
+    for (int i = 0; i < n; ++i)
+    {
+        glTexCoord2f(v[i].u, v[i].v);
+        glVertex2f(v[i].x, v[i].y);
+    }
+    EndPrimitive();
+}
+
+void DrawPrimitive(int strip, const Vertex2DManual* v, int n)
+{
+    BeginPrimitive(strip);
+    for (int i = 0; i < n; ++i)
+    {
+        glColor4f(v[i].r, v[i].g, v[i].b, v[i].a);
+        glTexCoord2f(v[i].u, v[i].v);
+        glVertex2f(v[i].x, v[i].y);
+    }
+    EndPrimitive();
+}
+
+void DrawPoly(const Rect* clip, const Vertex2DD* v, int n, const Matrix& m)
+{
+    DrawPoly(clip, v, n, m, [](int strip, const Vertex2DD* p, int k) { DrawPrimitive(strip, p, k); });
+}
+
+void DrawPoly(const Rect* clip, const Vertex2DManual* v, int n, const Matrix& m)
+{
+    DrawPoly(clip, v, n, m, [](int strip, const Vertex2DManual* p, int k) { DrawPrimitive(strip, p, k); });
+}
+
+void Graphics::SetColor(Color c)
+{
+    mSetColor = c;
+    mColor = c;
+    if (mTintOn)
+    {
+        mColor.mRed *= mTint.mRed;
+        mColor.mGreen *= mTint.mGreen;
+        mColor.mBlue *= mTint.mBlue;
+        mColor.mAlpha *= mTint.mAlpha;
+    }
+}
+
+void Graphics::PushColor()
+{
+    mColorStack.push_back(mColor);
+}
+
+void Graphics::PopColor()
+{
+    if (mColorStack.empty())
+        return;
+    mColor = mColorStack.back();
+    mColorStack.pop_back();
+}
+
+void Graphics::PushTranslate()
+{
+    mTranslateStack.push_back(mTranslate);
+}
+
+void Graphics::PopTranslate()
+{
+    if (mTranslateStack.empty())
+        return;
+    mTranslate = mTranslateStack.back();
+    mTranslateStack.pop_back();
+}
+
+void Graphics::PushClip()
+{
+    mClipStack.push_back(mClipRect);
+}
+
+// The restored rectangle lies on whole pixels relative to the current translation.
+void Graphics::PopClip()
+{
+    if (mClipStack.empty())
+        return;
+    Rect saved = mClipStack.back();
+    mClipStack.pop_back();
+    float tx = mTranslate.mX;
+    float ty = mTranslate.mY;
+    mClipRect = Rect(tx + std::trunc(saved.mX - tx), ty + std::trunc(saved.mY - ty), std::trunc(saved.mWidth),
+        std::trunc(saved.mHeight));
+}
+
+void Graphics::PushFilter()
+{
+    mFilterStack.push_back(mFilterMode);
+}
+
+void Graphics::PopFilter()
+{
+    if (mFilterStack.empty())
+        return;
+    int saved = mFilterStack.back();
+    mFilterStack.pop_back();
+    SetFilter(saved == kFilterLinear);
+}
+
+void Graphics::Clip(float x, float y, float w, float h)
+{
+    mClipRect = Rect(x + mTranslate.mX, y + mTranslate.mY, w, h);
+}
+
+void Graphics::Clip()
+{
+    mClipRect = Rect(kClipEverything, kClipEverything, kClipEverythingSize, kClipEverythingSize);
+}
+
+void Graphics::SetWorldMatrix(const Matrix& m)
+{
+    mWorldMatrix = m;
+    mWorldMatrix.Translate(mTranslate.mX, mTranslate.mY, 0.0f);
+}
+
+bool Graphics::ShouldFilterTextures(const Matrix* m) const
+{
+    if (mForceFilter || mPageWidth != mScreenWidth || mPageHeight != mScreenHeight || mDisplayTransformed)
+        return true;
+    return m && (m->IsFractionalTranslate() || m->IsRotatedOrScaled());
+}
+
+void Graphics::SetFilter(bool linear)
+{
+    int wanted = linear ? kFilterLinear : kFilterNearest;
+    if (mFilterMode == wanted)
+        return;
+    mFilterMode = wanted;
+    GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+void Graphics::SetTextureMode(int mode)
+{
+    if (mode == mTextureMode)
+        return;
+    mTextureMode = mode;
+    GLint wrap;
+    switch (mode)
+    {
+    case kWrapRepeat: wrap = GL_REPEAT; break;
+    case kWrapClamp: wrap = GL_CLAMP_TO_EDGE; break;
+    case kWrapMirror: wrap = GL_MIRRORED_REPEAT; break;
+    default: return;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Graphics::SetShader(Shader& s)
+{
+    Texture* t = s.mTexture;
+    if (t && t->mSurface)
+    {
+        t->mSurface->BindTexture();
+        bool powerOfTwo = t->mSurface->mPowerOfTwo;
+        glEnable(powerOfTwo ? GL_TEXTURE_2D : GL_TEXTURE_RECTANGLE_ARB);
+        glDisable(powerOfTwo ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D);
+        SetTextureMode(t->mMode);
+    }
+    else
+    {
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_TEXTURE_RECTANGLE_ARB);
+    }
+    glColor4f(mColor.mRed, mColor.mGreen, mColor.mBlue, mColor.mAlpha);
+}
+
+void Graphics::DrawShapeVB(VertexBuffer2D* vb, int count, int first)
+{
+    if (vb->mPrimitive != 0 && vb->mPrimitive != 1)
+        return;
+    if (!vb->mVertices || first < 0 || count < 0 || first + count > vb->mCount)
+        return;
+    DrawPoly(&mClipRect, vb->mVertices.get() + first, count, mWorldMatrix);
+}
+
+void Graphics::FillRect(float x, float y, float w, float h)
+{
+    if (mColor.mAlpha == 0.0f)
+        return;
+    Vertex2DManual v[4] = {Corner(Point(0.0f, 0.0f), mColor), Corner(Point(w, 0.0f), mColor),
+        Corner(Point(0.0f, h), mColor), Corner(Point(w, h), mColor)};
+    mWorldMatrix.Reset();
+    mWorldMatrix.Translate(x + mTranslate.mX, y + mTranslate.mY, 0.0f);
+    Go2D();
+    Shader plain(mColor);
+    SetShader(plain);
+    DrawPoly(&mClipRect, v, 4, mWorldMatrix);
+}
+
+void Graphics::FillRect(RectComplex& area)
+{
+    for (Rect* r : ListWalk<Rect>(area.mRects, LIST_SITE))
+        FillRect(r->mX, r->mY, r->mWidth, r->mHeight);
+}
+
+void Graphics::EmitQuad(Vertex2DManual* v, const Shader& s)
+{
+    mWorldMatrix.Reset();
+    mWorldMatrix.Translate(mTranslate.mX, mTranslate.mY, 0.0f);
+    Go2D();
+    Shader shader(s);
+    SetShader(shader);
+    DrawPoly(&mClipRect, v, 4, mWorldMatrix);
+}
+
+void Graphics::FillRectEX(const Point* p, const Color* c)
+{
+    Vertex2DManual v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = Corner(p[i], c[i]);
+    EmitQuad(v, Shader(mColor));
+}
+
+void Graphics::FillRectEX(const Point* p, const Color* c, Texture* t, Rect uv)
+{
+    if (!t->mWrappable)
+        uv = Rect(uv.mX * t->mWidth, uv.mY * t->mHeight, uv.mWidth * t->mWidth, uv.mHeight * t->mHeight);
+    const float us[4] = {uv.mX, uv.mWidth, uv.mX, uv.mWidth};
+    const float vs[4] = {uv.mY, uv.mY, uv.mHeight, uv.mHeight};
+    Vertex2DManual v[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        v[i] = Corner(p[i], c[i]);
+        v[i].u = us[i];
+        v[i].v = vs[i];
+    }
+    Shader textured(mColor);
+    textured.mTexture = t;
+    EmitQuad(v, textured);
+}
+
+// Two quads, one slanted and one flat, cover a line about a pixel wide in any direction.
+void Graphics::DrawLine(float x1, float y1, float x2, float y2)
+{
+    const Color c[4] = {mColor, mColor, mColor, mColor};
+    const Point slanted[4] = {Point(x1, y1), Point(x1 + 1.0f, y1 + 1.0f), Point(x2, y2), Point(x2 + 1.0f, y2 + 1.0f)};
+    const Point flat[4] = {Point(x1, y1), Point(x1 + 1.0f, y1), Point(x2, y2), Point(x2 + 1.0f, y2)};
+    FillRectEX(slanted, c);
+    FillRectEX(flat, c);
+}
+
+void Graphics::FillTriangle(Point a, Point b, Point c)
+{
+    if (mColor.mAlpha == 0.0f)
+        return;
+    const Point p[3] = {a, b, c};
+    const Color colours[3] = {mColor, mColor, mColor};
+    FillTriangleEX(p, colours);
+}
+
+void Graphics::FillTriangleEX(const Point* p, const Color* c)
+{
+    Vertex2DManual v[3];
+    for (int i = 0; i < 3; ++i)
+        v[i] = Corner(p[i], c[i]);
+    mWorldMatrix.Reset();
+    mWorldMatrix.Translate(mTranslate.mX, mTranslate.mY, 0.0f);
+    Go2D();
+    Shader plain(mColor);
+    SetShader(plain);
+    DrawPoly(&mClipRect, v, 3, mWorldMatrix);
+}
+
+void Graphics::FillRegion(Region* r)
+{
+    if (!r->mSubPolys)
+        return;
+    for (int i = 0; i < r->mSubPolys->mCount; ++i)
+    {
+        Point a, b, c;
+        r->GetTriangle(i, &a, &b, &c);
+        FillTriangle(a, b, c);
+    }
+}
+
+void Graphics::Clear(Color c)
+{
+    glClearColor(c.mRed, c.mGreen, c.mBlue, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}

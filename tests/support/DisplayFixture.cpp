@@ -1,0 +1,49 @@
+// Opening and closing the test window, and pixel read-back.
+#include "DisplayFixture.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "Graphics.h"
+
+void DisplayFixture::SetUp()
+{
+    const char* display = std::getenv("DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!display || !*display || (driver && std::strcmp(driver, "dummy") == 0))
+        GTEST_SKIP() << "no X display (DISPLAY unset or the dummy video driver): window tests need Xvfb";
+    mApp = std::make_unique<App>();
+    mApp->mSettingsFile = SettingsPath().c_str();
+    mApp->mAppName = "Zub Brovane Test";
+}
+
+void DisplayFixture::TearDown()
+{
+    if (mOpened)
+    {
+        gG.Destroy();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    mApp.reset();
+}
+
+void DisplayFixture::OpenDisplay(const char* settings)
+{
+    if (settings)
+        mFolder.WriteFile("config.cfg", settings);
+    gG.Construct();
+    gG.Initialize();
+    mOpened = true;
+}
+
+std::array<int, 4> DisplayFixture::ScreenPixel(int x, int y) const
+{
+    unsigned char rgba[4] = {};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, gG.mScreenHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
