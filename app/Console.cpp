@@ -40,10 +40,8 @@ Console::~Console()
     WriteLine(kEndLine);
 }
 
-void Console::Out(const char* format, ...)
+std::string VFormatC(const char* format, va_list args)
 {
-    va_list args;
-    va_start(args, format);
     va_list measure;
     va_copy(measure, args);
     int length = vsnprintf(nullptr, 0, format, measure);
@@ -51,6 +49,23 @@ void Console::Out(const char* format, ...)
     std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
     if (length > 0)
         vsnprintf(&text[0], text.size() + 1, format, args);
+    return text;
+}
+
+std::string FormatC(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = VFormatC(format, args);
+    va_end(args);
+    return text;
+}
+
+void Console::Out(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = VFormatC(format, args);
     va_end(args);
     WriteLine(std::move(text));
 }

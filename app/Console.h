@@ -2,6 +2,14 @@
 // its last. The player never sees them; they tell a developer what went wrong.
 #pragma once
 
+#include <cstdarg>
+#include <string>
+
+// Formats with the C library's printf rules, whatever the length of the result. The console
+// and the key-value store format this way; everything else uses the framework's Sprintf.
+std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string VFormatC(const char* format, va_list args);
+
 class Console
 {
 public:

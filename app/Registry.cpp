@@ -3,6 +3,7 @@
 // scores and progress survive a crash, a full disk or a damaged file.
 #include "Registry.h"
 
+#include "Console.h"
 #include "Files.h"
 #include "IOBuffer.h"
 
@@ -15,23 +16,6 @@
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
-
-// The C library's printf rules, whatever the length of the result.
-std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string FormatC(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    va_list measure;
-    va_copy(measure, args);
-    int length = vsnprintf(nullptr, 0, format, measure);
-    va_end(measure);
-    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    if (length > 0)
-        vsnprintf(&text[0], text.size() + 1, format, args);
-    va_end(args);
-    return text;
-}
 
 // A line end inside a name or value would split its entry into other lines.
 std::string WithoutLineBreaks(const char* text)
