@@ -1,6 +1,7 @@
 // Frames per second of the two things every board draws most: 300 blended 64 by 64
 // sprites on the 800 by 600 page, and the 40 textured spline strips of a typical board
-// (girders, ladders, ropes and chains). Run it under Xvfb; it prints its figures.
+// (girders, ladders, ropes and chains). Run it under Xvfb; it prints its figures, with
+// an empty frame (clear and swap) for comparison.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -25,6 +26,8 @@ constexpr int kSprites = 300;
 constexpr int kSpriteSide = 64;
 constexpr int kGirders = 28;
 constexpr int kRopes = 12;
+// Ropes and chains that are being shaken place a line every third of their width.
+constexpr int kShakenRopes = 2;
 constexpr double kSecondsPerRun = 3.0;
 const char* const kSettings =
     "DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\nDX::ColorDepth=32\r\nDX::Fullscreen=false\r\n";
@@ -135,7 +138,7 @@ int main()
     for (int i = 0; i < kRopes; ++i)
     {
         auto s = std::make_unique<TextureSpline>();
-        s->mStraightness = 1.0f;
+        s->mStraightness = i < kShakenRopes ? 1.0f : 0.9999f;
         float x = 60.0f + 60.0f * i;
         s->AddPoint(x, 20.0f);
         s->AddPoint(x + 25.0f, 200.0f);

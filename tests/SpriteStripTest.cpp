@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "App.h"
@@ -38,6 +39,11 @@ struct CutCase
     int frameWidth, frameHeight;
     std::vector<int> starts;
 };
+
+void PrintTo(const CutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const CutCase kCuts[] = {
     {"four even frames", 100, 20, 4, false, 25, 20, {0, 25, 50, 75}},

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include <SDL.h>
 
@@ -81,6 +82,11 @@ struct PlacementCase
     std::array<float, 4> box;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const PlacementCase kPlacements[] = {
     {"odd width at top-left goes half a pixel left", 33, 20, Form::TopLeft, 100, 50, 0, 1, {99.5f, 50, 132.5f, 70}},
     {"odd both ways at top-left", 33, 21, Form::TopLeft, 10, 10, 0, 1, {9.5f, 9.5f, 42.5f, 30.5f}},
@@ -130,6 +136,11 @@ struct LoadCase
     Rect textureRect;
     int textureWidth, textureHeight, mode;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const LoadCase kLoads[] = {
     {"plain picture in texels", 33, 20, false, false, 33, 20, Rect(0, 0, 33, 20), 33, 20, Texture::kModeClamp},
@@ -222,6 +233,11 @@ struct ProgressCase
     std::optional<Rect> clip;
 };
 
+void PrintTo(const ProgressCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const ProgressCase kProgress[] = {
     {"a quarter from the left", false, 10.7f, 5.2f, 0.25f, 1, Rect(10, 5, 50, 30)},
     {"a quarter from the right", false, 10.7f, 5.2f, 0.25f, -1, Rect(160, 5, 50, 30)},
@@ -260,6 +276,11 @@ struct PickCase
     int x, y;
     float expected;
 };
+
+void PrintTo(const PickCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const PickCase kPicks[] = {
     {"inside", false, 7, 3, 7.0f / 255.0f},

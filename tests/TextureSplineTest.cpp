@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,11 @@ struct RefusalCase
     const char* message; // null: accepted
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const RefusalCase kRefusals[] = {
     {"height 16", 16, true, nullptr},
     {"height 32", 32, true, nullptr},
@@ -213,6 +219,11 @@ struct RangeCase
     float from, to;
     int first, count; // first is only looked at when something is drawn
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const RangeCase kRanges[] = {
     {"whole strip of 4 lines", 4, 0, 1, 0, 12},
