@@ -1,16 +1,21 @@
 // Sprite loading, texture re-use, quad building, placement, drawing and picking.
 #include "Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "App.h"
 #include "Graphics.h"
 #include "Image.h"
+#include "Math.h"
 #include "Texture.h"
 
 namespace {
 
 constexpr float kOpaqueByte = 255.0f;
+constexpr float kQuarterTurn = 90.0f;
+constexpr float kFullTurn = 360.0f;
+constexpr int kQuarters = 4;
 
 bool Quitting()
 {
@@ -369,6 +374,88 @@ void Sprite::ProgressDrawH(float x, float y, float fraction, int direction)
 void Sprite::ProgressDrawV(float x, float y, float fraction, int direction)
 {
     DrawClipped(x, y, ProgressClipV(x, y, fraction, direction));
+}
+
+// Quarter k sweeps clockwise from 12, 3, 6 or 9 o'clock up to the sweep angle. Where
+// the ray from the centre misses an edge of the quarter, that corner of the strip falls
+// back on the quarter's corner or on a neighbouring vertex, giving an empty triangle.
+std::array<Point, 4> Sprite::PieQuarter(int k, float fraction) const
+{
+    float w = float(mWidth);
+    float h = float(mHeight);
+    float angle = std::min(fraction * kFullTurn, kQuarterTurn * float(k));
+    Point dir = gMath.AngleToVector(angle);
+    Line ray(Point(0.0f, 0.0f), Point(w * dir.mX, h * dir.mY));
+    Point tl(-0.5f * w, -0.5f * h), br(0.5f * w, 0.5f * h);
+    auto hit = [&](Point a, Point b, Point fallback) {
+        Point p;
+        return ray.Intersect(Line(a, b), &p) ? p : fallback;
+    };
+    Point top[2] = {tl, Point(br.mX, tl.mY)};
+    Point right[2] = {Point(br.mX, tl.mY), br};
+    Point bottom[2] = {Point(tl.mX, br.mY), br};
+    Point left[2] = {tl, Point(tl.mX, br.mY)};
+    float cx = float(mWidth / 2);
+    float cy = float(mHeight / 2);
+    Point centre(0.0f, 0.0f);
+    std::array<Point, 4> v;
+    switch (k)
+    {
+    case 1:
+        v[0] = Point(0.0f, -0.5f * h);
+        v[1] = hit(top[0], top[1], Point(cx, -cy));
+        v[2] = centre;
+        v[3] = hit(right[0], right[1], v[1]);
+        break;
+    case 2:
+        v[0] = centre;
+        v[1] = Point(0.5f * w, 0.0f);
+        v[3] = hit(right[0], right[1], Point(cx, cy));
+        v[2] = hit(bottom[0], bottom[1], v[3]);
+        break;
+    case 3:
+        v[1] = centre;
+        v[2] = hit(bottom[0], bottom[1], Point(-cx, cy));
+        v[3] = Point(0.0f, 0.5f * h);
+        v[0] = hit(left[0], left[1], v[2]);
+        break;
+    default:
+        v[0] = hit(left[0], left[1], Point(-cx, -cy));
+        v[1] = hit(top[0], top[1], v[0]);
+        v[2] = Point(-0.5f * w, 0.0f);
+        v[3] = centre;
+        break;
+    }
+    return v;
+}
+
+void Sprite::ProgressDrawCircle(float x, float y, float fraction)
+{
+    if (fraction <= 0.0f)
+        return;
+    Reference();
+    if (!mRealized || !mTexture || mWidth <= 0 || mHeight <= 0)
+        return;
+    gG.Go2D();
+    gG.SetShader(mShader);
+    gG.SetWorldMatrix(CenterMatrix(x, y));
+    VertexBuffer2D quarter;
+    quarter.Go(kQuadVertices, false);
+    const Rect& t = mTextureRect;
+    for (int k = 1; k <= kQuarters && fraction > float(k - 1) / float(kQuarters); ++k)
+    {
+        std::array<Point, 4> corners = PieQuarter(k, fraction);
+        Vertex2DD* v = quarter.Lock();
+        for (int i = 0; i < kQuadVertices; ++i)
+        {
+            float fx = corners[i].mX / float(mWidth) + 0.5f;
+            float fy = corners[i].mY / float(mHeight) + 0.5f;
+            v[i] = Vertex2DD{corners[i].mX, corners[i].mY, 0.0f, t.mX + (t.mWidth - t.mX) * fx,
+                t.mY + (t.mHeight - t.mY) * fy};
+        }
+        quarter.Unlock();
+        gG.DrawShapeVB(&quarter, kQuadVertices, 0);
+    }
 }
 
 // The alpha map covers the picture's texels; a power-of-two texture keeps its

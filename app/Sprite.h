@@ -4,6 +4,7 @@
 // matrix or partly (progress bars); Pick tells whether a pixel of the picture is opaque.
 #pragma once
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -54,6 +55,8 @@ public:
     void ProgressDrawH(float x, float y, float fraction, int direction);
     // The same with heights, from the top or from the bottom.
     void ProgressDrawV(float x, float y, float fraction, int direction);
+    // Centred at (x, y), revealed clockwise from 12 o'clock up to the fraction of a turn.
+    void ProgressDrawCircle(float x, float y, float fraction);
 
     // Where the draws put the quad: the world matrix of each form.
     Matrix TopLeftMatrix(float x, float y) const;
@@ -62,6 +65,8 @@ public:
     // The clip rectangle of a progress bar, or none for a bar drawn whole.
     std::optional<Rect> ProgressClipH(float x, float y, float fraction, int direction) const;
     std::optional<Rect> ProgressClipV(float x, float y, float fraction, int direction) const;
+    // The four strip corners (relative to the centre) of quarter k (1..4) of a pie reveal.
+    std::array<Point, 4> PieQuarter(int k, float fraction) const;
 
     // The opacity (0..1) of the picture's pixel (x, y) from its top-left; 0 outside.
     float Pick(int x, int y);

@@ -269,6 +269,47 @@ TEST_P(SpriteProgressTest, ClipRectangle)
 
 INSTANTIATE_TEST_SUITE_P(Bars, SpriteProgressTest, testing::ValuesIn(kProgress));
 
+struct PieCase
+{
+    const char* name;
+    int quarter;
+    float fraction;
+    std::array<Point, 4> corners;
+};
+
+void PrintTo(const PieCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const PieCase kPies[] = {
+    {"first quarter whole", 1, 1.0f, {Point(0, -10), Point(10, -10), Point(0, 0), Point(10, 0)}},
+    {"first quarter to 30 degrees", 1, 30.0f / 360.0f,
+        {Point(0, -10), Point(5.7735f, -10), Point(0, 0), Point(5.7735f, -10)}},
+    {"third quarter to 210 degrees", 3, 210.0f / 360.0f,
+        {Point(-5.7735f, 10), Point(0, 0), Point(-5.7735f, 10), Point(0, 10)}},
+    {"last quarter whole", 4, 1.0f, {Point(-10, -10), Point(0, -10), Point(-10, 0), Point(0, 0)}},
+};
+
+class SpritePieTest : public testing::TestWithParam<PieCase>
+{
+};
+
+TEST_P(SpritePieTest, QuarterCorners)
+{
+    const PieCase& c = GetParam();
+    Image picture = ColumnPicture(20, 20);
+    Sprite s(&picture, Rect(0, 0, 20, 20));
+    std::array<Point, 4> corners = s.PieQuarter(c.quarter, c.fraction);
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_NEAR(corners[i].mX, c.corners[i].mX, 1e-3f) << c.name << ", vertex " << i;
+        EXPECT_NEAR(corners[i].mY, c.corners[i].mY, 1e-3f) << c.name << ", vertex " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, SpritePieTest, testing::ValuesIn(kPies));
+
 struct PickCase
 {
     const char* name;
@@ -447,6 +488,18 @@ TEST_F(SpriteDrawTest, ProgressBarShowsOnlyItsFraction)
     EXPECT_EQ(At(240, 210)[1], 0);
     EXPECT_EQ(At(260, 210)[1], 255);
     EXPECT_EQ(gG.mClipRect, Rect(-9999, -9999, 19998, 19998)) << "the clip is restored";
+}
+
+TEST_F(SpriteDrawTest, PieRevealShowsTheSweptQuarters)
+{
+    Image picture = OpaquePicture(40, 40, 255, 0, 0);
+    Sprite s(&picture, Rect(0, 0, 40, 40));
+    s.ProgressDrawCircle(400, 300, 0.25f);
+    s.ProgressDrawCircle(200, 300, 0.0f);
+    EXPECT_EQ(At(410, 290)[0], 255) << "top-right quarter";
+    EXPECT_EQ(At(390, 290)[0], 0) << "top-left quarter";
+    EXPECT_EQ(At(410, 310)[0], 0) << "bottom-right quarter";
+    EXPECT_EQ(At(200, 290)[0], 0) << "nothing for an empty fraction";
 }
 
 TEST_F(SpriteDrawTest, BlendedSpritesShowInCallOrder)
