@@ -7,7 +7,9 @@
 #include "Geometry.h"
 #include "Image.h"
 
+class Font;
 class IOBuffer;
+class String;
 class List;
 class Texture;
 
@@ -42,6 +44,11 @@ public:
     void FlipH();
     void Outline(Color color, int width, float threshold, bool additive);
 
+    // Text pictures (FXImageText.cpp).
+    void StampText(String text, Font& font, int x, int y, Color color);
+    void MakeTextImage(String text, Font& font, int margin, bool raw);
+    void MakeWordBalloon(String text, Font& font, int extraLineSpacing, int leastHeight);
+
     // Colour and alpha filters.
     void GreyScale(float brightness);
     void AdjustColors(float red, float green, float blue);
@@ -67,6 +74,8 @@ public:
     void ImportAsStrips(IOBuffer& in);
 
 private:
+    void StampGlyph(const Image& glyph, int x, int y, Color color);
+    void CopyGlyph(const Image& glyph, int x, int y);
     void PaintRows(int firstRow, int endRow, Color start, Color step, bool withAlpha);
     void GradientBands(const Color* const* colors, int count, bool withAlpha);
 };
