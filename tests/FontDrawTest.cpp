@@ -2,13 +2,17 @@
 // font built by hand: letters 10 wide, the space 5, lines 20 apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "DisplayFixture.h"
 #include "FXImage.h"
 #include "Font.h"
+#include "Graphics.h"
 #include "Image.h"
+#include "Sprite.h"
 
 namespace {
 
@@ -245,4 +249,70 @@ TEST_F(HandFont, WordBalloonCentresBlackTextInAWhiteEllipse)
     EXPECT_EQ(255, ring[0]) << "white balloon around the text";
     EXPECT_EQ(255, ring[3]);
     EXPECT_EQ(0, balloon.PixelAt(0, 0)[3]);
+}
+
+// Drawing on an 800 by 600 window, where page and window pixels are the same.
+class FontOnScreen : public DisplayFixture
+{
+protected:
+    void SetUp() override
+    {
+        DisplayFixture::SetUp();
+        if (IsSkipped())
+            return;
+        OpenDisplay("DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\nDX::ColorDepth=32\r\nDX::Fullscreen=false\r\n");
+        gG.BeginRender();
+        gG.mTranslate = Point(0, 0);
+        gG.Clear(Color(0, 0, 0, 1));
+        gG.SetColor(Color(1, 1, 1, 1));
+        // 'a' is a 10 by 10 white square advancing 12; 'w' advances 20 without a glyph.
+        Image square;
+        square.MakeBlank(10, 10, true);
+        std::fill(square.mBits.begin(), square.mBits.end(), 255);
+        mFont.mCharacter[int('a')].mDefined = true;
+        mFont.mCharacter[int('a')].mWidth = 12.0f;
+        mFont.mCharacter[int('a')].mSprite = new Sprite(&square, Rect(0, 0, 10, 10));
+        mFont.mCharacter[int('w')].mDefined = true;
+        mFont.mCharacter[int('w')].mWidth = 20.0f;
+        mFont.mCharacter[int(' ')].mDefined = true;
+        mFont.mSpaceWidth = 5.0f;
+        mFont.mLineHeight = 30.0f;
+        mFont.mLoaded = true;
+    }
+
+    // True where the square of a glyph was drawn.
+    bool Lit(int x, int y) const { return ScreenPixel(x, y)[0] == 255; }
+
+    Font mFont;
+};
+
+TEST_F(FontOnScreen, PenSkipsUndefinedCodesAndMovesForGlyphlessOnes)
+{
+    mFont.Draw("a?w a\na", 100, 50);
+    struct Probe
+    {
+        int x, y;
+        bool lit;
+    };
+    const Probe probes[] = {{99, 55, false}, {100, 55, true}, {109, 55, true}, {110, 55, false},
+                            {136, 55, false}, {137, 55, true}, {146, 55, true}, {147, 55, false},
+                            {105, 85, true}, {105, 79, false}};
+    for (const Probe& p : probes)
+        EXPECT_EQ(p.lit, Lit(p.x, p.y)) << "at (" << p.x << ", " << p.y << ")";
+    EXPECT_EQ(Point(0, 0), gG.mTranslate);
+}
+
+TEST_F(FontOnScreen, CentreAndRightAlignTheWidestLine)
+{
+    mFont.mYAdjust = 4.0f;
+    mFont.Center("aa\na", 200, 100); // width 24: starts at 188
+    mFont.Right("aa", 300, 200);     // starts at 276
+    EXPECT_FALSE(Lit(187, 110));
+    EXPECT_TRUE(Lit(188, 110));
+    EXPECT_TRUE(Lit(188, 140)) << "every line starts at the same x";
+    EXPECT_FALSE(Lit(188, 103)) << "moved down by the vertical adjustment";
+    EXPECT_TRUE(Lit(188, 104));
+    EXPECT_FALSE(Lit(275, 210));
+    EXPECT_TRUE(Lit(276, 210));
+    EXPECT_EQ(Point(0, 0), gG.mTranslate) << "the adjustment is taken back";
 }
