@@ -1,5 +1,18 @@
-// Entry point of Zub Brovane.
+// Entry point of Zub Brovane: runs the game, and runs it again from scratch whenever a
+// restart was asked for (the options dialog does so after changing display settings).
+#include "ZubBrovaneApp.h"
+
 int main()
 {
+    bool restart = false;
+    do {
+        gApp = new ZubBrovaneApp();
+        gApp->Initialize();
+        gApp->Go();
+        gApp->Quit();
+        restart = gApp->mReboot;
+        delete gApp;
+        gApp = nullptr;
+    } while (restart);
     return 0;
 }

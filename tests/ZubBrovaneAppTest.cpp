@@ -1,0 +1,155 @@
+// The game's application object on start-up and shut-down with an empty per-user folder:
+// the default high-score table and the settings it writes, each file whole and read back.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include <dirent.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Audio.h"
+#include "HighScoreList.h"
+#include "Registry.h"
+#include "ScopedVariable.h"
+#include "TempFolder.h"
+#include "ZubBrovaneApp.h"
+
+namespace {
+
+std::vector<std::string> FolderEntries(const std::string& path)
+{
+    std::vector<std::string> names;
+    DIR* folder = opendir(path.c_str());
+    if (!folder)
+        return names;
+    while (dirent* entry = readdir(folder))
+        if (entry->d_name[0] != '.')
+            names.push_back(entry->d_name);
+    closedir(folder);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct ScoreRow
+{
+    const char* mName;
+    int mScore;
+};
+
+const ScoreRow kDefaultTable[] = {
+    {"So Lars", 1977732},        {"Pulsar Pam", 1543910},   {"Gary Galaxy", 1257380},   {"Stellar Stella", 958850},
+    {"Quentin Quasar", 680670}, {"Mercury Von Orbit", 496030}, {"Carl Comet", 138920}, {"Pamela Planet", 105360},
+    {"Roger Rocket", 50275},    {"Zebediah Zoom", 35850},
+};
+
+class ZubBrovaneAppTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!getenv("DISPLAY"))
+            GTEST_SKIP() << "no DISPLAY: start-up needs a window system";
+        mHome = std::make_unique<ScopedVariable>("HOME", (mRoot / "home").c_str());
+        mDataHome = std::make_unique<ScopedVariable>("XDG_DATA_HOME", (mRoot / "data").c_str());
+        mResources = std::make_unique<ScopedVariable>("ZUB_RESOURCES", ZUB_RESOURCE_DIR);
+        mFolder = mRoot / "data/Moltarken/Zub Brovane";
+    }
+    void TearDown() override
+    {
+        SDL_Quit();
+    }
+    std::string File(const char* name) const { return mFolder + "/" + name; }
+
+    TempFolder mRoot;
+    std::unique_ptr<ScopedVariable> mHome;
+    std::unique_ptr<ScopedVariable> mDataHome;
+    std::unique_ptr<ScopedVariable> mResources;
+    std::string mFolder;
+};
+
+TEST_F(ZubBrovaneAppTest, FirstStartWritesTheDefaultScoresAndSettings)
+{
+    {
+        ZubBrovaneApp app;
+        app.Initialize();
+        EXPECT_EQ(app.mUpControl, 273);
+        EXPECT_EQ(app.mDownControl, 274);
+        EXPECT_EQ(app.mLeftControl, 276);
+        EXPECT_EQ(app.mRightControl, 275);
+        EXPECT_EQ(app.mJumpControl, 32);
+        EXPECT_EQ(app.mMenuControl, 27);
+        EXPECT_FALSE(app.mEnableJoystick);
+        EXPECT_TRUE(app.mShowTutorial);
+        EXPECT_STREQ(app.mAppVersion, "1.0");
+    }
+    HighScoreList scores;
+    scores.SetScoreCount(ZubBrovaneApp::kHighScoreCount);
+    scores.Load(File("HS.CFG").c_str());
+    for (int row = 0; row < ZubBrovaneApp::kHighScoreCount; ++row) {
+        EXPECT_STREQ(scores.GetName(row), kDefaultTable[row].mName) << "row " << row;
+        EXPECT_EQ(scores.GetScore(row), kDefaultTable[row].mScore) << "row " << row;
+    }
+    Registry settings;
+    settings.Open(File("config.cfg").c_str());
+    EXPECT_NE(settings.GetEntry(Audio::kSoundVolumeKey), nullptr);
+    EXPECT_NE(settings.GetEntry(Audio::kMusicVolumeKey), nullptr);
+    EXPECT_EQ(settings.GetEntry("UpControl"), nullptr) << "control keys are written only when saved";
+    EXPECT_EQ(FolderEntries(mFolder), (std::vector<std::string>{"HS.CFG", "config.cfg"}))
+        << "a temporary file was left behind";
+}
+
+TEST_F(ZubBrovaneAppTest, SavedControlsAreReadByTheNextStart)
+{
+    {
+        ZubBrovaneApp app;
+        app.Initialize();
+        app.mJumpControl = 'z';
+        app.mMenuControl = 'p';
+        app.mEnableJoystick = true;
+        app.SaveControls();
+    }
+    SDL_Quit();
+    ZubBrovaneApp next;
+    next.Initialize();
+    EXPECT_EQ(next.mJumpControl, 'z');
+    EXPECT_EQ(next.mMenuControl, 'p');
+    EXPECT_EQ(next.mUpControl, 273);
+    EXPECT_TRUE(next.mEnableJoystick);
+}
+
+TEST_F(ZubBrovaneAppTest, DamagedSettingsAndPartialScoresFallBackSafely)
+{
+    mRoot.WriteFile("data/Moltarken/Zub Brovane/config.cfg", "UpControl=abc\r\nShowTutorial=false\r\n");
+    mRoot.WriteFile("data/Moltarken/Zub Brovane/HS.CFG", "NAME0=Ace\r\nSCORE0=9999999\r\n");
+    {
+        ZubBrovaneApp app;
+        app.Initialize();
+        EXPECT_EQ(app.mUpControl, 0) << "a key that is not a number reaches no key";
+        EXPECT_EQ(app.mDownControl, 274);
+        EXPECT_FALSE(app.mShowTutorial);
+        EXPECT_STREQ(app.mHighScoreList.GetName(0), "Ace");
+        EXPECT_STREQ(app.mHighScoreList.GetName(1), "Pulsar Pam");
+    }
+    HighScoreList scores;
+    scores.SetScoreCount(ZubBrovaneApp::kHighScoreCount);
+    scores.Load(File("HS.CFG").c_str());
+    EXPECT_STREQ(scores.GetName(0), "Ace");
+    EXPECT_STREQ(scores.GetName(9), "Zebediah Zoom") << "the partial file must be written back whole";
+}
+
+TEST_F(ZubBrovaneAppTest, QuitCalledTwiceIsAcceptedBothTimes)
+{
+    ZubBrovaneApp app;
+    EXPECT_TRUE(app.Quit());
+    EXPECT_TRUE(app.mQuitting);
+    EXPECT_TRUE(app.Quit());
+    EXPECT_TRUE(app.mQuit);
+}
+
+} // namespace
