@@ -69,6 +69,9 @@ void ZubBrovaneApp::Initialize(void* unused)
     mJoystick.Attach(0);
     SetUpHighScores();
     StartMusic();
+    mFont30.Load(kFont30, false);
+    mFont15.Load(kFont15, false);
+    mFont44.Load(kFont44, false);
 }
 
 void ZubBrovaneApp::ReadSettings()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "App.h"
+#include "Font.h"
 #include "HighScoreList.h"
 #include "Joystick.h"
 #include "Music.h"
@@ -58,6 +59,9 @@ public:
     // The key code of each control, in Control order.
     int* ControlKey(int control);
 
+    Font mFont30;
+    Font mFont15;
+    Font mFont44;
     ProfileManager mProfileManager;
     int mUpControl = kDefaultUpKey;
     int mDownControl = kDefaultDownKey;
@@ -99,6 +103,9 @@ public:
     static constexpr const char* kHighScoreFile = "HS.CFG";
     static constexpr const char* kJukebox = "music\\jukebox";
     static constexpr const char* kLoadingTheme = "Loading Theme";
+    static constexpr const char* kFont30 = "fonts\\SFSportsNightNSUpright30";
+    static constexpr const char* kFont15 = "fonts\\SFSportsNightNSUpright15";
+    static constexpr const char* kFont44 = "fonts\\SFSportsNightNSUpright44";
 
 private:
     void ReadSettings();

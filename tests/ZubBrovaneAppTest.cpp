@@ -87,6 +87,8 @@ TEST_F(ZubBrovaneAppTest, FirstStartWritesTheDefaultScoresAndSettings)
         EXPECT_FALSE(app.mEnableJoystick);
         EXPECT_TRUE(app.mShowTutorial);
         EXPECT_STREQ(app.mAppVersion, "1.0");
+        for (const Font* font : {&app.mFont15, &app.mFont30, &app.mFont44})
+            EXPECT_TRUE(font->mLoaded) << "the game's fonts must load from their mixed-case names";
     }
     HighScoreList scores;
     scores.SetScoreCount(ZubBrovaneApp::kHighScoreCount);
