@@ -277,15 +277,19 @@ void App::ThrottleDraw()
     if (mQuit || FrameSkipped())
         return;
     ++mFrameCount;
-    if (!RecoveryPending()) {
-        ThreadSafety(true);
-        PreRender();
-        Render();
-        PostRender();
-        ThreadSafety(false);
-    }
+    if (!RecoveryPending())
+        DrawLocked();
     ShowFrame();
     mForcePaint = false;
+}
+
+void App::DrawLocked()
+{
+    ThreadSafety(true);
+    PreRender();
+    Render();
+    PostRender();
+    ThreadSafety(false);
 }
 
 void App::PreRender()

@@ -248,6 +248,8 @@ private:
     void EndFrame() {}
     void ShowFrame();
     void StopDisplay();
+    // Draws one frame's picture under the render lock; showing it is the caller's choice.
+    void DrawLocked();
     // No frame while inactive in full screen or waiting for a hard recovery.
     bool FrameSkipped() const;
     // A display recovery is pending: nothing may be drawn until it is done.

@@ -88,11 +88,7 @@ void App::Activate(bool active)
         return;
     }
     // The last picture stays up while the game is in the background.
-    ThreadSafety(true);
-    PreRender();
-    Render();
-    PostRender();
-    ThreadSafety(false);
+    DrawLocked();
     ShowFrame();
 }
 
