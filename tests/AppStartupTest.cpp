@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "App.h"
 #include "Audio.h"
 #include "Registry.h"
@@ -60,17 +61,12 @@ class AppStartupTest : public testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zubstartupXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        mRoot = pattern;
         mHome = std::make_unique<ScopedVariable>("HOME", (mRoot + "/home").c_str());
         mDataHome = std::make_unique<ScopedVariable>("XDG_DATA_HOME", (mRoot + "/data").c_str());
     }
     void TearDown() override
     {
         SDL_Quit();
-        std::string command = "rm -rf '" + mRoot + "'";
-        EXPECT_EQ(system(command.c_str()), 0);
     }
     void RequireDisplay()
     {
@@ -78,7 +74,8 @@ protected:
             GTEST_SKIP() << "no DISPLAY: start-up needs a window system";
     }
 
-    std::string mRoot;
+    TempFolder mFolder;
+    std::string mRoot = mFolder.Path();
     std::unique_ptr<ScopedVariable> mHome;
     std::unique_ptr<ScopedVariable> mDataHome;
 };

@@ -18,8 +18,8 @@ class AudioLooperTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        WriteFile(mAudio.mDir.File("hiss.wav"), MakeWav(Constant(16384, kFrames), 1, 22050));
-        mSound.Load(mAudio.mDir.File("hiss").c_str(), 1);
+        WriteFile((mAudio.mDir / "hiss.wav"), MakeWav(Constant(16384, kFrames), 1, 22050));
+        mSound.Load((mAudio.mDir / "hiss").c_str(), 1);
         mLooper.Setup(&mSound);
         ASSERT_NE(nullptr, mLooper.mInstance);
     }

@@ -23,8 +23,8 @@ class AudioTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        WriteFile(mAudio.mDir.File("flat.wav"), MakeWav(Constant(kLoud, 441), 1, 44100));
-        mSound.Load(mAudio.mDir.File("flat").c_str(), 0);
+        WriteFile((mAudio.mDir / "flat.wav"), MakeWav(Constant(kLoud, 441), 1, 44100));
+        mSound.Load((mAudio.mDir / "flat").c_str(), 0);
         mSound.GetSoundInstance()->Loop(1.0f);
     }
 
@@ -34,9 +34,9 @@ protected:
     Sound mSound;
 };
 
-void WriteSettings(const TempDir& dir, const std::string& text)
+void WriteSettings(const TempFolder& dir, const std::string& text)
 {
-    WriteFile(dir.File("config.cfg"), std::vector<uint8_t>(text.begin(), text.end()));
+    WriteFile((dir / "config.cfg"), std::vector<uint8_t>(text.begin(), text.end()));
 }
 }
 
@@ -58,8 +58,8 @@ TEST(AudioSettingsTest, StoredVolumesAreReadAndClampedToTheirRange)
     for (const Case& c : cases)
     {
         App app;
-        TempDir dir;
-        app.mSettingsFile = dir.File("config.cfg").c_str();
+        TempFolder dir;
+        app.mSettingsFile = (dir / "config.cfg").c_str();
         WriteSettings(dir, std::string("Audio::SoundVolume=") + c.mStored + "\r\nAudio::MusicVolume=" + c.mStored + "\r\n");
         gAudio.SetOutput(std::make_unique<NullAudioOutput>(true));
         gAudio.Initialize();
@@ -124,10 +124,10 @@ TEST_F(AudioTest, OutputRunsOnlyWithFocusAndWithoutTheGamesPause)
 
 TEST_F(AudioTest, UpdateStepsEveryPlayersFade)
 {
-    WriteFile(mAudio.mDir.File("song.mod"), MakeModule({ 0 }, { ModPattern() }));
+    WriteFile((mAudio.mDir / "song.mod"), MakeModule({ 0 }, { ModPattern() }));
     Music first, second;
-    ASSERT_TRUE(first.Load(mAudio.mDir.File("song.mod").c_str()));
-    ASSERT_TRUE(second.Load(mAudio.mDir.File("song.mod").c_str()));
+    ASSERT_TRUE(first.Load((mAudio.mDir / "song.mod").c_str()));
+    ASSERT_TRUE(second.Load((mAudio.mDir / "song.mod").c_str()));
     first.Play(0, true);
     second.Play(0, true);
     first.FadeOut(1.0f);
@@ -140,10 +140,10 @@ TEST_F(AudioTest, UpdateStepsEveryPlayersFade)
 
 TEST_F(AudioTest, QuitKeepsFadingUpToItsLimit)
 {
-    WriteFile(mAudio.mDir.File("song.mod"), MakeModule({ 0 }, { ModPattern() }));
+    WriteFile((mAudio.mDir / "song.mod"), MakeModule({ 0 }, { ModPattern() }));
     Music quick, slow;
-    quick.Load(mAudio.mDir.File("song.mod").c_str());
-    slow.Load(mAudio.mDir.File("song.mod").c_str());
+    quick.Load((mAudio.mDir / "song.mod").c_str());
+    slow.Load((mAudio.mDir / "song.mod").c_str());
     quick.Play(0, true);
     quick.FadeOut(0.2f);
     Uint32 start = SDL_GetTicks();
@@ -164,9 +164,9 @@ TEST_F(AudioTest, QuitKeepsFadingUpToItsLimit)
 
 TEST_F(AudioTest, MusicFadingAtQuitIsHeardToItsEndBeforeTheLoopReturns)
 {
-    WriteFile(mAudio.mDir.File("song.mod"), MakeModule({ 0 }, { ModPattern() }));
+    WriteFile((mAudio.mDir / "song.mod"), MakeModule({ 0 }, { ModPattern() }));
     Music music;
-    music.Load(mAudio.mDir.File("song.mod").c_str());
+    music.Load((mAudio.mDir / "song.mod").c_str());
     music.Play(0, true);
     music.FadeOut(0.1f);
     mAudio.mApp.Quit();
@@ -191,9 +191,9 @@ TEST(AudioWithoutDeviceTest, StartUpReportsOnceAndTheGameRunsSilent)
     {
         HeadlessAudio audio(false);
         EXPECT_TRUE(gAudio.mSettingsLoaded) << "the settings are read all the same";
-        WriteFile(audio.mDir.File("song.mod"), MakeModule({ 0 }, { ModPattern() }));
+        WriteFile((audio.mDir / "song.mod"), MakeModule({ 0 }, { ModPattern() }));
         Music music;
-        EXPECT_FALSE(music.Load(audio.mDir.File("song.mod").c_str()));
+        EXPECT_FALSE(music.Load((audio.mDir / "song.mod").c_str()));
         music.Play(0, true);
         music.FadeOut(1.0f);
         gAudio.Update();

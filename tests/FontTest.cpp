@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "App.h"
 #include "Font.h"
 #include "Graphics.h"
@@ -30,18 +31,10 @@ protected:
     {
         mApp = std::make_unique<App>();
         mApp->mLoading = true;
-        char pattern[] = "/tmp/zubfontXXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        mDir = pattern;
-        // Fonts are named like the game names them: relative to the working folder.
-        mBefore = fs::current_path();
-        fs::current_path(mDir);
     }
     void TearDown() override
     {
-        fs::current_path(mBefore);
         mApp->mLoading = false;
-        fs::remove_all(mDir);
     }
 
     static void Write(const fs::path& path, const std::vector<unsigned char>& bytes)
@@ -72,8 +65,10 @@ protected:
     }
 
     std::unique_ptr<App> mApp;
-    fs::path mDir;
-    fs::path mBefore;
+    TempFolder mFolder;
+    // Fonts are named like the game names them: relative to the working folder.
+    WorkingDirectory mWorkingDirectory{mFolder.Path()};
+    fs::path mDir = mFolder.Path();
 };
 
 void PutInt(std::vector<unsigned char>& out, int32_t v)

@@ -1,6 +1,7 @@
 // Image: the load chain over picture and side files the tests write into a temporary
 // folder, the pixel byte layout, the raw ".cached" form with its refusals of damaged
 // files, redirect circles and over-long names, copies, surfaces and resampling.
+#include "TempFolder.h"
 #include "Image.h"
 
 #include <SDL/SDL.h>
@@ -98,21 +99,6 @@ void WriteRawPng(const std::string& path, int width, int height, int colorType, 
 class ImageFiles : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/zub-image-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        mDir = pattern;
-        mOldDir = fs::current_path();
-        fs::current_path(mDir);
-    }
-
-    void TearDown() override
-    {
-        fs::current_path(mOldDir);
-        fs::remove_all(mDir);
-    }
-
     static void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes)
     {
         fs::path p(path);
@@ -142,8 +128,9 @@ protected:
         return testing::internal::GetCapturedStderr();
     }
 
-    fs::path mDir;
-    fs::path mOldDir;
+    TempFolder mFolder;
+    WorkingDirectory mWorkingDirectory{mFolder.Path()};
+    fs::path mDir = mFolder.Path();
 };
 
 // One file that a load-chain case puts on disk.

@@ -252,13 +252,13 @@ TEST_F(MixerTest, MixClipsInsteadOfWrappingAround)
 
 TEST_F(MixerTest, OggAndWavFilesLoadAndDamagedOnesAreRefused)
 {
-    TempDir dir;
-    WriteFile(dir.File("tone.ogg"), MakeOggTone(440.0f, 0.25f, 44100));
-    WriteFile(dir.File("flat.wav"), MakeWav(Constant(kLoud, kShort), 1, 44100));
+    TempFolder dir;
+    WriteFile((dir / "tone.ogg"), MakeOggTone(440.0f, 0.25f, 44100));
+    WriteFile((dir / "flat.wav"), MakeWav(Constant(kLoud, kShort), 1, 44100));
     std::vector<uint8_t> damaged = MakeOggTone(440.0f, 0.25f, 44100);
     damaged.resize(40);
-    WriteFile(dir.File("damaged.ogg"), damaged);
-    WriteFile(dir.File("empty.wav"), {});
+    WriteFile((dir / "damaged.ogg"), damaged);
+    WriteFile((dir / "empty.wav"), {});
 
     struct Case { const char* mName; int mError; };
     const Case cases[] = {
@@ -268,11 +268,11 @@ TEST_F(MixerTest, OggAndWavFilesLoadAndDamagedOnesAreRefused)
     for (const Case& c : cases)
     {
         int error = 99;
-        AudioHandle sample = mMixer.LoadSample(dir.File(c.mName), 1, &error);
+        AudioHandle sample = mMixer.LoadSample((dir / c.mName), 1, &error);
         EXPECT_EQ(c.mError, error) << c.mName;
         EXPECT_EQ(c.mError == kAudioOk, sample != 0) << c.mName;
     }
-    AudioHandle tone = mMixer.NewVoice(mMixer.LoadSample(dir.File("tone.ogg"), 1));
+    AudioHandle tone = mMixer.NewVoice(mMixer.LoadSample((dir / "tone.ogg"), 1));
     mMixer.Play(tone, true);
     EXPECT_GT(PeakOf(Render(mMixer, 4410)).mLeft, kLoud / 2) << "the Ogg tone is heard";
 }
@@ -345,14 +345,14 @@ TEST_F(MixerTest, EachModuleLoadIsAnIndependentPlayer)
 
 TEST_F(MixerTest, DamagedOrMissingModuleIsReported)
 {
-    TempDir dir;
+    TempFolder dir;
     std::vector<uint8_t> cut = MakeModule({ 0 }, { Note() });
     cut.resize(100);
-    WriteFile(dir.File("cut.mod"), cut);
+    WriteFile((dir / "cut.mod"), cut);
     int error = kAudioOk;
-    EXPECT_EQ(0u, mMixer.LoadModule(dir.File("cut.mod"), true, &error));
+    EXPECT_EQ(0u, mMixer.LoadModule((dir / "cut.mod"), true, &error));
     EXPECT_EQ(kAudioErrorFormat, error);
-    EXPECT_EQ(0u, mMixer.LoadModule(dir.File("none.mod"), true, &error));
+    EXPECT_EQ(0u, mMixer.LoadModule((dir / "none.mod"), true, &error));
     EXPECT_EQ(kAudioErrorFileOpen, error);
 }
 

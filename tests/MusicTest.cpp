@@ -28,16 +28,16 @@ std::vector<uint8_t> SongModule()
 class MusicTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { WriteFile(mAudio.mDir.File("songs.mod"), SongModule()); }
+    void SetUp() override { WriteFile((mAudio.mDir / "songs.mod"), SongModule()); }
 
     // Writes "jukebox.xml" with the SONGFILE naming the module (or the given file) and
     // the rest of the text, and loads it into music.
     std::string LoadJukebox(Music& music, const std::string& body, const std::string& module = "songs.mod")
     {
-        std::string text = "<SONGFILE>" + mAudio.mDir.File(module) + "</SONGFILE>\n" + body;
-        WriteFile(mAudio.mDir.File("jukebox.xml"), std::vector<uint8_t>(text.begin(), text.end()));
+        std::string text = "<SONGFILE>" + (mAudio.mDir / module) + "</SONGFILE>\n" + body;
+        WriteFile((mAudio.mDir / "jukebox.xml"), std::vector<uint8_t>(text.begin(), text.end()));
         CaptureStderr();
-        music.LoadJukebox(mAudio.mDir.File("jukebox").c_str());
+        music.LoadJukebox((mAudio.mDir / "jukebox").c_str());
         return GetCapturedStderr();
     }
 
@@ -119,25 +119,25 @@ TEST_F(MusicTest, DamagedJukeboxOrModuleIsReportedAndLeavesAQuietPlayer)
 {
     std::vector<uint8_t> cut = SongModule();
     cut.resize(200);
-    WriteFile(mAudio.mDir.File("cut.mod"), cut);
+    WriteFile((mAudio.mDir / "cut.mod"), cut);
     const std::string song = "<SONG><NAME>A</NAME><HEX>1</HEX></SONG>";
     const int anyCount = -1;  // how much of a cut element survives is the reader's business
     struct Case { const char* mWhat; std::string mText; const char* mMessage; int mSongs; };
     const Case cases[] = {
         { "no SONGFILE", song, "MSGBOX: Song file missing or corrupt from jukebox: ", 1 },
-        { "module missing", "<SONGFILE>" + mAudio.mDir.File("none.mod") + "</SONGFILE>" + song,
+        { "module missing", "<SONGFILE>" + (mAudio.mDir / "none.mod") + "</SONGFILE>" + song,
           "Music Initialization Error: The file could not be opened.\n", 1 },
-        { "module damaged", "<SONGFILE>" + mAudio.mDir.File("cut.mod") + "</SONGFILE>" + song,
+        { "module damaged", "<SONGFILE>" + (mAudio.mDir / "cut.mod") + "</SONGFILE>" + song,
           "Music Initialization Error: The file's format is not recognised/supported.\n", 1 },
         { "not a jukebox at all", std::string("\x01\xff<<>>\0<SONG", 12), "MSGBOX: Song file missing or corrupt from jukebox: ", 0 },
         { "cut inside a song", "<SONG><NAME>A</NAME><HE", "MSGBOX: Song file missing or corrupt from jukebox: ", anyCount },
     };
     for (const Case& c : cases)
     {
-        WriteFile(mAudio.mDir.File("broken.xml"), std::vector<uint8_t>(c.mText.begin(), c.mText.end()));
+        WriteFile((mAudio.mDir / "broken.xml"), std::vector<uint8_t>(c.mText.begin(), c.mText.end()));
         Music music;
         CaptureStderr();
-        music.LoadJukebox(mAudio.mDir.File("broken").c_str());
+        music.LoadJukebox((mAudio.mDir / "broken").c_str());
         std::string errors = GetCapturedStderr();
         EXPECT_EQ(0u, errors.find(c.mMessage)) << c.mWhat << ": " << errors;
         if (c.mSongs != anyCount)
@@ -154,8 +154,8 @@ TEST_F(MusicTest, DamagedJukeboxOrModuleIsReportedAndLeavesAQuietPlayer)
 
     Music missing;
     CaptureStderr();
-    missing.LoadJukebox(mAudio.mDir.File("nowhere").c_str());
-    EXPECT_EQ("MSGBOX: Song file missing or corrupt from jukebox: " + mAudio.mDir.File("nowhere") + "\n", GetCapturedStderr());
+    missing.LoadJukebox((mAudio.mDir / "nowhere").c_str());
+    EXPECT_EQ("MSGBOX: Song file missing or corrupt from jukebox: " + (mAudio.mDir / "nowhere") + "\n", GetCapturedStderr());
     EXPECT_TRUE(missing.mSongList.empty());
 }
 

@@ -3,6 +3,7 @@
 // and the generator writes the same bytes on every run.
 #include "Image.h"
 #include "ResourceTable.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -53,22 +54,6 @@ fs::path PictureFile(const fs::path& root, const ResourceEntry& entry) {
 fs::path Generator() {
   return fs::path(ZUB_RESOURCE_DIR).parent_path().parent_path() / "tools" / "picgen" / "picgen";
 }
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "zubpictures-XXXXXX").string();
-    mPath = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code error;
-    fs::remove_all(mPath, error);
-  }
-  const fs::path& Path() const { return mPath; }
-
- private:
-  fs::path mPath;
-};
 
 std::string Bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

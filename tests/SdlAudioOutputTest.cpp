@@ -40,16 +40,16 @@ TEST(SdlAudioOutputTest, DummyDevicePlaysTheMixer)
 TEST(SdlAudioOutputTest, AudioServiceStartsOnTheDummyDevice)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    TempDir dir;
+    TempFolder dir;
     App app;
-    app.mSettingsFile = dir.File("config.cfg").c_str();
-    WriteFile(dir.File("blip.wav"), MakeWav(Constant(1000, 441), 1, 44100));
+    app.mSettingsFile = (dir / "config.cfg").c_str();
+    WriteFile((dir / "blip.wav"), MakeWav(Constant(1000, 441), 1, 44100));
     gAudio.SetOutput(std::make_unique<SdlAudioOutput>());
     gAudio.Initialize();
     ASSERT_TRUE(gAudio.GetMixer().IsRunning());
     {
         Sound blip;
-        blip.Load(dir.File("blip").c_str(), 0);
+        blip.Load((dir / "blip").c_str(), 0);
         blip.Play(1.0f);
         SoundInstance* channel = blip.mInstanceList[0].get();
         EXPECT_TRUE(channel->IsPlaying());

@@ -83,12 +83,6 @@ int LargestStep(const PcmSound& sound)
 // The tool that made the resource folder, beside it in the build tree.
 fs::path Generator() { return ResourceDir().parent_path().parent_path() / "tools" / "sndgen" / "sndgen"; }
 
-fs::path MakeTempDir()
-{
-    std::string pattern = (fs::temp_directory_path() / "zubsounds-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-}
-
 std::vector<fs::path> FilesBelow(const fs::path& root)
 {
     std::vector<fs::path> files;
@@ -170,9 +164,8 @@ TEST(SoundDataTest, LoopsWrapWithoutAJump)
 TEST(SoundDataTest, GeneratingAgainGivesTheSameBytes)
 {
     ASSERT_TRUE(fs::exists(Generator())) << Generator();
-    const fs::path first = MakeTempDir(), second = MakeTempDir();
-    ASSERT_FALSE(first.empty());
-    ASSERT_FALSE(second.empty());
+    const TempFolder firstFolder, secondFolder;
+    const fs::path first = firstFolder.Path(), second = secondFolder.Path();
     ASSERT_EQ(0, std::system(("\"" + Generator().string() + "\" \"" + first.string() + "\"").c_str()));
     ASSERT_EQ(0, std::system(("\"" + Generator().string() + "\" \"" + second.string() + "\"").c_str()));
 

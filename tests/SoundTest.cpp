@@ -21,8 +21,8 @@ protected:
     // A sound "name" in the scratch folder, loaded with count + 1 channels.
     void LoadFlat(Sound& sound, int count, int rate = 44100)
     {
-        WriteFile(mAudio.mDir.File("flat.wav"), MakeWav(Constant(kLoud, kFrames), 1, rate));
-        sound.Load(mAudio.mDir.File("flat").c_str(), count);
+        WriteFile((mAudio.mDir / "flat.wav"), MakeWav(Constant(kLoud, kFrames), 1, rate));
+        sound.Load((mAudio.mDir / "flat").c_str(), count);
     }
 
     float RateOf(SoundInstance* instance)
@@ -47,13 +47,13 @@ TEST_F(SoundTest, LoadFindsTheSoundInAnyFormAndComplainsOnlyWhenAllAreMissing)
     };
     for (const Case& c : cases)
     {
-        TempDir dir;
+        TempFolder dir;
         std::vector<uint8_t> bytes = std::string(c.mFile).find(".ogg") != std::string::npos
             ? MakeOggTone(440.0f, 0.1f, 44100) : MakeWav(Constant(kLoud, kFrames), 1, 44100);
-        WriteFile(dir.File(c.mFile), bytes);
+        WriteFile((dir / c.mFile), bytes);
         Sound sound;
         CaptureStderr();
-        sound.Load(dir.File("beep").c_str(), 5);
+        sound.Load((dir / "beep").c_str(), 5);
         EXPECT_EQ(c.mMessage, GetCapturedStderr()) << c.mWhat;
         EXPECT_EQ(c.mLoads, sound.mSample != 0) << c.mWhat;
         EXPECT_EQ(6u, sound.mInstanceList.size()) << "channels are made even for a missing sound: " << c.mWhat;
@@ -212,12 +212,12 @@ TEST_F(SoundTest, ChannelsJoinTheServiceAndLeaveWithTheirSound)
 
 TEST(SoundWithoutDeviceTest, EverythingIsSilentAndHarmless)
 {
-    TempDir dir;
-    WriteFile(dir.File("beep.wav"), MakeWav(Constant(kLoud, kFrames), 1, 44100));
+    TempFolder dir;
+    WriteFile((dir / "beep.wav"), MakeWav(Constant(kLoud, kFrames), 1, 44100));
     CaptureStderr();
     HeadlessAudio audio(false);
     Sound sound;
-    sound.Load(dir.File("beep").c_str(), 2);
+    sound.Load((dir / "beep").c_str(), 2);
     sound.Play(1.0f);
     sound.PlayPitched(0.5f, 1.0f);
     sound.SetPitch(2.0f);

@@ -187,26 +187,13 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
     file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-TempDir::TempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "zubaudioXXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (mkdtemp(name.data())) mPath = name.data();
-}
-
-TempDir::~TempDir()
-{
-    std::error_code ignored;
-    if (!mPath.empty()) std::filesystem::remove_all(mPath, ignored);
-}
 }
 
 namespace audiofixtures
 {
 HeadlessAudio::HeadlessAudio(bool devicePresent)
 {
-    mApp.mSettingsFile = mDir.File("config.cfg").c_str();
+    mApp.mSettingsFile = (mDir / "config.cfg").c_str();
     gAudio.SetOutput(std::make_unique<NullAudioOutput>(devicePresent));
     gAudio.Initialize();
 }
@@ -225,7 +212,7 @@ std::vector<int16_t> HeadlessAudio::Render(int frames)
 
 std::string HeadlessAudio::ReadSettings() const
 {
-    std::ifstream file(mDir.File("config.cfg"), std::ios::binary);
+    std::ifstream file((mDir / "config.cfg"), std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "AudioOutput.h"
+#include "TempFolder.h"
 
 #include <array>
 #include <cstdint>
@@ -31,19 +32,6 @@ std::vector<uint8_t> MakeModule(const std::vector<int>& orders, const std::vecto
 
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// A fresh folder below the system's temporary folder, removed with this object.
-class TempDir
-{
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& Path() const { return mPath; }
-    std::string File(const std::string& name) const { return mPath + "/" + name; }
-
-private:
-    std::string mPath;
-};
-
 // A sound device that plays nowhere: the test pulls frames from the mixer itself.
 // With present false it behaves as a machine without any sound device.
 class NullAudioOutput : public AudioOutput
@@ -69,7 +57,7 @@ public:
     std::vector<int16_t> Render(int frames);
     std::string ReadSettings() const;
 
-    TempDir mDir;
+    TempFolder mDir;
     App mApp;
 };
 }
