@@ -3,16 +3,16 @@
 // drawing colour.  Output is byte-for-byte the same on every run.
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <png.h>
+
+#include "Files.h"
+#include "Image.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -42,24 +42,6 @@ struct Glyph {
     std::vector<uint8_t> coverage;
 };
 
-struct Atlas {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-};
-
-bool MakeFolders(const std::string& path)
-{
-    for (size_t i = 1; i <= path.size(); ++i) {
-        if (i < path.size() && path[i] != '/') continue;
-        std::string part = path.substr(0, i);
-        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
-            std::fprintf(stderr, "fontgen: cannot make %s: %s\n", part.c_str(), std::strerror(errno));
-            return false;
-        }
-    }
-    return true;
-}
-
 int NextPowerOfTwo(int n)
 {
     int p = 1;
@@ -85,15 +67,15 @@ bool RenderGlyph(FT_Face face, int code, int ascender, Glyph& g)
 }
 
 // Shelf packing in code order; glyphs of one font are close in height so shelves stay tidy.
-Atlas Pack(std::vector<Glyph>& glyphs)
+// The picture is white everywhere; the glyphs' coverage is its alpha.
+Image Pack(std::vector<Glyph>& glyphs)
 {
     int area = 0;
     for (const Glyph& g : glyphs) area += (g.width + kGlyphGap) * (g.height + kGlyphGap);
-    Atlas atlas;
-    atlas.width = std::max(kMinAtlasWidth, NextPowerOfTwo(static_cast<int>(std::sqrt(area * 1.3))));
+    int width = std::max(kMinAtlasWidth, NextPowerOfTwo(static_cast<int>(std::sqrt(area * 1.3))));
     int x = kGlyphGap, y = kGlyphGap, shelf = 0;
     for (Glyph& g : glyphs) {
-        if (x + g.width + kGlyphGap > atlas.width) {
+        if (x + g.width + kGlyphGap > width) {
             x = kGlyphGap;
             y += shelf + kGlyphGap;
             shelf = 0;
@@ -103,41 +85,14 @@ Atlas Pack(std::vector<Glyph>& glyphs)
         x += g.width + kGlyphGap;
         shelf = std::max(shelf, g.height);
     }
-    atlas.height = NextPowerOfTwo(y + shelf + kGlyphGap);
-    atlas.rgba.assign(static_cast<size_t>(atlas.width) * atlas.height * 4, 0);
-    for (size_t i = 0; i < atlas.rgba.size(); i += 4) atlas.rgba[i] = atlas.rgba[i + 1] = atlas.rgba[i + 2] = 255;
+    Image atlas;
+    atlas.MakeBlank(width, NextPowerOfTwo(y + shelf + kGlyphGap), true);
+    for (size_t i = 0; i < atlas.mBits.size(); i += 4) atlas.mBits[i] = atlas.mBits[i + 1] = atlas.mBits[i + 2] = 255;
     for (const Glyph& g : glyphs)
         for (int gy = 0; gy < g.height; ++gy)
-            for (int gx = 0; gx < g.width; ++gx) {
-                size_t at = (static_cast<size_t>(g.atlasY + gy) * atlas.width + g.atlasX + gx) * 4;
-                atlas.rgba[at + 3] = g.coverage[static_cast<size_t>(gy) * g.width + gx];
-            }
+            for (int gx = 0; gx < g.width; ++gx)
+                atlas.PixelAt(g.atlasX + gx, g.atlasY + gy)[3] = g.coverage[static_cast<size_t>(gy) * g.width + gx];
     return atlas;
-}
-
-bool WritePng(const std::string& path, const Atlas& atlas)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        std::fprintf(stderr, "fontgen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, atlas.width, atlas.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < atlas.height; ++y)
-        png_write_row(png, const_cast<png_bytep>(&atlas.rgba[static_cast<size_t>(y) * atlas.width * 4]));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
 }
 
 void PutInt(std::vector<uint8_t>& out, int32_t v)
@@ -176,13 +131,9 @@ bool WriteDescription(const std::string& path, const std::vector<Glyph>& glyphs,
     PutEntry(out, ' ', 0, 0, 0, lineHeight, spaceAdvance, 0, 0);
     for (const Glyph& g : glyphs)
         PutEntry(out, g.code, g.atlasX, g.atlasY, g.width - 1, g.height - 1, g.advance, g.offsetX, g.offsetY);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        std::fprintf(stderr, "fontgen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    return std::fclose(f) == 0 && ok;
+    if (WriteWholeFile(path.c_str(), out.data(), out.size())) return true;
+    std::fprintf(stderr, "fontgen: cannot write %s\n", path.c_str());
+    return false;
 }
 
 bool MakeFont(FT_Library lib, const char* facePath, const std::string& root, const FontSpec& spec)
@@ -204,10 +155,14 @@ bool MakeFont(FT_Library lib, const char* facePath, const std::string& root, con
     int spaceAdvance = static_cast<int>(std::lround(face->glyph->advance.x / 64.0));
     FT_Done_Face(face);
 
-    Atlas atlas = Pack(glyphs);
+    Image atlas = Pack(glyphs);
     std::string folder = root + "/" + spec.folder;
-    return MakeFolders(folder) && WritePng(folder + "/data0.png", atlas) &&
-           WriteDescription(folder + "/font.description", glyphs, spaceAdvance, lineHeight);
+    MakeDirectory((folder + "/").c_str());
+    if (!atlas.SavePNG((folder + "/data0.png").c_str())) {
+        std::fprintf(stderr, "fontgen: cannot write %s/data0.png\n", folder.c_str());
+        return false;
+    }
+    return WriteDescription(folder + "/font.description", glyphs, spaceAdvance, lineHeight);
 }
 
 }  // namespace
