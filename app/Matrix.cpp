@@ -94,37 +94,28 @@ void Matrix::Scale(float sx, float sy, float sz)
 
 void Matrix::RotateX(float degrees)
 {
-    float s, c;
-    SinCos(degrees, s, c);
-    Matrix factor;
-    factor.At(1, 1) = c;
-    factor.At(1, 2) = s;
-    factor.At(2, 1) = -s;
-    factor.At(2, 2) = c;
-    Multiply(&factor);
+    RotateInPlane(1, 2, degrees);
 }
 
 void Matrix::RotateY(float degrees)
 {
-    float s, c;
-    SinCos(degrees, s, c);
-    Matrix factor;
-    factor.At(0, 0) = c;
-    factor.At(0, 2) = -s;
-    factor.At(2, 0) = s;
-    factor.At(2, 2) = c;
-    Multiply(&factor);
+    RotateInPlane(2, 0, degrees);
 }
 
 void Matrix::RotateZ(float degrees)
 {
+    RotateInPlane(0, 1, degrees);
+}
+
+void Matrix::RotateInPlane(int from, int to, float degrees)
+{
     float s, c;
     SinCos(degrees, s, c);
     Matrix factor;
-    factor.At(0, 0) = c;
-    factor.At(0, 1) = s;
-    factor.At(1, 0) = -s;
-    factor.At(1, 1) = c;
+    factor.At(from, from) = c;
+    factor.At(from, to) = s;
+    factor.At(to, from) = -s;
+    factor.At(to, to) = c;
     Multiply(&factor);
 }
 

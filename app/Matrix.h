@@ -53,4 +53,8 @@ public:
     static constexpr int kElements = kSize * kSize;
     // Element 4 * row + column; the translation is in row 3.
     float mMatrix[kElements];
+
+private:
+    // Turns about the axis that is neither `from` nor `to`, carrying `from` towards `to`.
+    void RotateInPlane(int from, int to, float degrees);
 };
