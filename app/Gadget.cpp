@@ -7,6 +7,9 @@
 
 #include "App.h"
 #include "GadgetManager.h"
+#include "Graphics.h"
+#include "Image.h"
+#include "Sprite.h"
 
 int gThrottleMouseWarning = 0;
 
@@ -16,6 +19,8 @@ const Rect kUnclipped(-10000.0f, -10000.0f, 20000.0f, 20000.0f);
 constexpr float kPageWidth = 800.0f;
 constexpr float kPageHeight = 600.0f;
 constexpr int kFarAway = -9999;
+constexpr float kFullAlphaByte = 255.0f;
+const Color kOpaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
 int Trunc(float v)
 {
@@ -108,6 +113,8 @@ void Gadget::BaseDraw()
         mInitialized = true;
     }
     if (!mHidden) {
+        // Set through the colour setter so that a global tint applies to every gadget.
+        gG.SetColor(kOpaqueWhite);
         Draw();
         if (mChildren)
             mChildren->Draw();
@@ -125,6 +132,17 @@ Rect Gadget::DrawClipRect() const
     if (mParent && mParent->mClip)
         r = mParent->MergeDrawClipping(r);
     return Rect(Trunc(r.mX), Trunc(r.mY), Trunc(r.mWidth), Trunc(r.mHeight));
+}
+
+void Gadget::DoDrawClip()
+{
+    Rect r = DrawClipRect();
+    gG.Clip(r.mX, r.mY, r.mWidth, r.mHeight);
+}
+
+void Gadget::UndoDrawClip()
+{
+    gG.Clip();
 }
 
 Rect Gadget::MergeDrawClipping(Rect r) const
@@ -149,9 +167,25 @@ bool Gadget::Pick(int x, int y)
         float dy = y - (mRect.mY + mRect.mHeight / 2.0f);
         return std::sqrt(dx * dx + dy * dy) <= mPickRadius;
     }
+    case GadgetPickMode::ImageAlpha:
+    case GadgetPickMode::SpritePick:
+        return PickAlpha(x, y) > mPickThreshold;
     default:
         return false;
     }
+}
+
+float Gadget::PickAlpha(int x, int y)
+{
+    int px = x - Trunc(mRect.mX);
+    int py = y - Trunc(mRect.mY);
+    if (mPickMode == GadgetPickMode::SpritePick)
+        return mPickSprite ? mPickSprite->Pick(px, py) : 0.0f;
+    // The rectangle may outgrow the picture (or the picture be empty): outside it is clear.
+    if (!mPickImage || !mPickImage->HasPixels() || px < 0 || py < 0 || px >= mPickImage->mWidth
+        || py >= mPickImage->mHeight)
+        return 0.0f;
+    return mPickImage->PixelAt(px, py)[3] / kFullAlphaByte;
 }
 
 template <class Route>
@@ -374,6 +408,23 @@ void Gadget::Size(Rect r)
 {
     mRect = r;
     mPickMode = GadgetPickMode::Rect;
+}
+
+void Gadget::Size(int x, int y, Image* image)
+{
+    bool sized = image && image->HasPixels();
+    mRect = Rect(static_cast<float>(x), static_cast<float>(y), sized ? static_cast<float>(image->mWidth) : 0.0f,
+        sized ? static_cast<float>(image->mHeight) : 0.0f);
+    mPickImage = image;
+    mPickMode = GadgetPickMode::ImageAlpha;
+}
+
+void Gadget::Size(int x, int y, Sprite* sprite)
+{
+    mRect = Rect(static_cast<float>(x), static_cast<float>(y), sprite ? static_cast<float>(sprite->mWidth) : 0.0f,
+        sprite ? static_cast<float>(sprite->mHeight) : 0.0f);
+    mPickSprite = sprite;
+    mPickMode = GadgetPickMode::SpritePick;
 }
 
 void Gadget::AddChildGadget(Gadget* child)

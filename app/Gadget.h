@@ -9,6 +9,8 @@
 #include "Object.h"
 
 class GadgetManager;
+class Image;
+class Sprite;
 struct SDL_Cursor;
 
 // The button code of every mouse operation.
@@ -21,6 +23,8 @@ constexpr int Right = 1;
 namespace GadgetPickMode {
 constexpr int Rect = 0;
 constexpr int Circle = 1;
+constexpr int ImageAlpha = 2;
+constexpr int SpritePick = 3;
 }
 
 class Gadget : public Object
@@ -84,6 +88,9 @@ public:
     // The whole page.
     void Size();
     void Size(Rect r);
+    // Sized to the picture, picked by its alpha; neither is owned.
+    void Size(int x, int y, Image* image);
+    void Size(int x, int y, Sprite* sprite);
     void AddChildGadget(Gadget* child);
     void RemoveChildGadget(Gadget* child);
     // The gadget's top-left corner in page coordinates.
@@ -103,6 +110,10 @@ public:
     // The clip rectangle of this gadget in its parent's coordinates, limited by the
     // parent's rectangle when the parent clips.
     Rect DrawClipRect() const;
+    // Clips the display to DrawClipRect; undoing switches clipping off altogether (the
+    // parent's clip is not restored).
+    void DoDrawClip();
+    void UndoDrawClip();
     Rect MergeDrawClipping(Rect r) const;
 
     bool mInitialized = false;
@@ -119,6 +130,8 @@ public:
     // Made by the first AddChildGadget; owned.
     GadgetManager* mChildren = nullptr;
     int mPickMode = GadgetPickMode::Rect;
+    Image* mPickImage = nullptr;
+    Sprite* mPickSprite = nullptr;
     float mPickThreshold = kDefaultPickThreshold;
     float mPickRadius = 0.0f;
     bool mDisabled = false;
@@ -135,6 +148,8 @@ private:
     // false when no child is there.
     template <class Route>
     bool RouteToChild(int x, int y, Route route);
+    // The opacity (0..1) of the pick picture at a point in the parent's coordinates.
+    float PickAlpha(int x, int y);
     void TakeLeftPress(int x, int y, int button);
     void RunModalLoop();
 };

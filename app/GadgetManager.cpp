@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "Gadget.h"
+#include "Graphics.h"
 
 Gadget* gUniversalInterimGadget = nullptr;
 Gadget* gUniversalOverGadget = nullptr;
@@ -75,9 +76,20 @@ void GadgetManager::UpdateSlice(float t)
 
 void GadgetManager::Draw()
 {
-    for (Gadget* g : ListWalk<Gadget>(mList, LIST_SITE))
-        if (!g->mKilled)
-            g->BaseDraw();
+    for (Gadget* g : ListWalk<Gadget>(mList, LIST_SITE)) {
+        if (g->mKilled)
+            continue;
+        // Each gadget draws clipped, from its own origin, and leaves the colour as it found it.
+        g->DoDrawClip();
+        gG.PushTranslate();
+        gG.Translate(g->mRect.mX, g->mRect.mY);
+        gG.PushColor();
+        g->BaseDraw();
+        gG.PopColor();
+        gG.PopTranslate();
+        if (g->mClip)
+            g->UndoDrawClip();
+    }
 }
 
 void GadgetManager::DeadGadgetSafety(Gadget* g)

@@ -1,5 +1,7 @@
 // The button's click rule through scripted mouse events: a click needs a press on the
 // button and a release over it; double clicks, right clicks, radio and notify-on-press.
+// Its pictures: the frame shown for each state, cutting pictures into strips, picking by
+// alpha and shared strips.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,13 +9,39 @@
 
 #include "App.h"
 #include "Button.h"
+#include "Image.h"
 #include "RecordingGadget.h"
 #include "ScriptedInput.h"
+#include "SpriteStrip.h"
 
 namespace {
 
 constexpr unsigned int kLater = 5000;
 constexpr unsigned int kQuick = 100;
+
+// A picture of the given size, opaque except for a clear column strip at the left of
+// every 100-pixel frame (columns 0 to 9 of each frame); the red byte is the frame number.
+Image FramesPicture(int width, int height)
+{
+    Image picture;
+    picture.MakeBlank(width, height, true);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned char* p = picture.PixelAt(x, y);
+            p[0] = static_cast<unsigned char>(x / 100);
+            p[3] = x % 100 < 10 ? 0 : 255;
+        }
+    return picture;
+}
+
+// A strip that tells when it is deleted.
+class WatchedStrip : public SpriteStrip
+{
+public:
+    explicit WatchedStrip(bool& deleted) : mDeleted(deleted) {}
+    ~WatchedStrip() override { mDeleted = true; }
+    bool& mDeleted;
+};
 
 class ButtonTest : public ::testing::Test
 {
@@ -136,6 +164,133 @@ TEST_F(ButtonTest, DisabledButtonReactsToNothing)
     Release(120, 110);
     EXPECT_FALSE(mButton.mDown);
     EXPECT_EQ(Clicks(), 0u);
+}
+
+TEST_F(ButtonTest, HeldButtonLooksNormalOffItAndPressedBackOnIt)
+{
+    Image picture = FramesPicture(300, 40);
+    mButton.SetImage(&picture);
+    mButton.mRect.mX = 100;
+    mButton.mRect.mY = 100;
+    EXPECT_EQ(mButton.DrawFrame(), ButtonFrame::Normal);
+    mInput->Move(150, 120);
+    Pump();
+    EXPECT_EQ(mButton.DrawFrame(), ButtonFrame::Over);
+    Press(150, 120);
+    EXPECT_EQ(mButton.DrawFrame(), ButtonFrame::Pressed);
+    mInput->Move(500, 120);
+    Pump();
+    EXPECT_EQ(mButton.DrawFrame(), ButtonFrame::Normal) << "held, but the mouse has left";
+    mInput->Move(150, 120);
+    Pump();
+    EXPECT_EQ(mButton.DrawFrame(), ButtonFrame::Pressed);
+    Release(150, 120);
+    EXPECT_EQ(mButton.DrawFrame(), ButtonFrame::Over);
+    EXPECT_EQ(Clicks(), 1u);
+}
+
+TEST_F(ButtonTest, QuickSetupPlacesTheButtonOnItsOwnerWithASharedStrip)
+{
+    bool deleted = false;
+    Image picture = FramesPicture(300, 40);
+    auto strip = std::make_unique<WatchedStrip>(deleted);
+    strip->Load(&picture, 3);
+    {
+        Button button;
+        Sound* click = reinterpret_cast<Sound*>(&picture);
+        Sound* hilite = reinterpret_cast<Sound*>(&deleted);
+        button.QuickSetup(mOwner, strip.get(), Point(40.9f, 60.5f), click, hilite);
+        EXPECT_EQ(button.mRect, Rect(40, 60, 100, 40));
+        EXPECT_EQ(button.mParent, mOwner);
+        EXPECT_EQ(button.mNotify, mOwner);
+        EXPECT_EQ(button.mClickSound, click);
+        EXPECT_EQ(button.mHiliteSound, hilite);
+        EXPECT_EQ(button.mPickMode, GadgetPickMode::SpritePick);
+        EXPECT_FALSE(button.Pick(45, 70)) << "the clear strip of the first frame";
+        EXPECT_TRUE(button.Pick(55, 70));
+        button.SetImage(&picture);
+        EXPECT_FALSE(deleted) << "replacing a shared strip leaves it to its owner";
+        EXPECT_NE(button.mStrip, strip.get());
+    }
+    EXPECT_FALSE(deleted);
+}
+
+TEST_F(ButtonTest, PicturesAreCutIntoThreeOrFourFrames)
+{
+    struct Case
+    {
+        int mWidth;
+        int mFrames;
+        float mFrameWidth;
+    };
+    const Case cases[] = {{300, 3, 100}, {400, 4, 100}, {350, 4, 87}};
+    for (const Case& c : cases) {
+        Image picture = FramesPicture(c.mWidth, 30);
+        Button button;
+        button.SetPosition(Point(10.7f, 20.2f));
+        button.SetImage(&picture);
+        ASSERT_NE(button.mStrip, nullptr);
+        EXPECT_EQ(button.mStrip->mCount, c.mFrames) << c.mWidth;
+        EXPECT_FALSE(button.mSharedStrip);
+        EXPECT_EQ(button.mRect, Rect(10, 20, c.mFrameWidth, 30)) << c.mWidth;
+        EXPECT_EQ(button.mImage.mWidth, static_cast<int>(c.mFrameWidth));
+        EXPECT_EQ(button.mPickMode, GadgetPickMode::ImageAlpha);
+        EXPECT_FALSE(button.Pick(15, 25)) << "picked by the first frame's alpha";
+        EXPECT_TRUE(button.Pick(25, 25));
+        EXPECT_FALSE(button.Pick(10 + c.mFrameWidth, 25)) << "outside the first frame";
+    }
+}
+
+TEST(ButtonLook, FrameByState)
+{
+    struct Case
+    {
+        const char* mWhat;
+        int mFrames;
+        bool mOver, mDown, mRadio, mDisabled;
+        int mDrawn;
+        int mState;
+    };
+    const Case cases[] = {
+        {"at rest", 3, false, false, false, false, 0, 0},
+        {"mouse over", 3, true, false, false, false, 1, 1},
+        {"pressed under the mouse", 3, true, true, false, false, 2, 2},
+        {"held, mouse elsewhere", 3, false, true, false, false, 0, 0},
+        {"selected radio, mouse elsewhere", 3, false, true, true, false, 2, 2},
+        {"radio at rest", 3, false, false, true, false, 0, 0},
+        {"disabled, three frames", 3, false, false, false, true, 0, 3},
+        {"disabled under the mouse, three frames", 3, true, false, false, true, 1, 3},
+        {"disabled, four frames", 4, false, false, false, true, 3, 3},
+        {"disabled and pressed, four frames", 4, true, true, false, true, 3, 3},
+        {"two frames, down", 2, true, true, false, false, 2, 1},
+        {"two frames, up under the mouse", 2, true, false, false, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Image picture = FramesPicture(c.mFrames * 100, 20);
+        SpriteStrip strip;
+        strip.Load(&picture, c.mFrames);
+        Button button;
+        button.SetSpriteStrip(&strip);
+        button.mMouseOver = c.mOver;
+        button.mDown = c.mDown;
+        button.mRadio = c.mRadio;
+        button.mDisabled = c.mDisabled;
+        EXPECT_EQ(button.DrawFrame(), c.mDrawn) << c.mWhat;
+        EXPECT_EQ(button.GetDrawState(true), c.mState) << c.mWhat;
+    }
+}
+
+TEST(ButtonLook, WithoutAPictureTheButtonIsEmptyAndSafe)
+{
+    Button button;
+    button.SetPosition(Point(5, 6));
+    EXPECT_EQ(button.mRect, Rect(5, 6, 0, 0));
+    EXPECT_FALSE(button.Pick(5, 6));
+    button.SetImage(nullptr);
+    EXPECT_EQ(button.mStrip, nullptr);
+    button.SetSpriteStrip(nullptr);
+    EXPECT_EQ(button.mRect, Rect(5, 6, 0, 0));
+    button.Draw();
 }
 
 }
