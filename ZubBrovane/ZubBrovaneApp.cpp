@@ -2,6 +2,7 @@
 // music players, quitting with a fade, the control states and the game modes.
 #include "ZubBrovaneApp.h"
 
+#include "Graphics.h"
 #include "Keyboard.h"
 #include "Registry.h"
 
@@ -64,6 +65,11 @@ ZubBrovaneApp::~ZubBrovaneApp()
 
 void ZubBrovaneApp::Initialize(void* unused)
 {
+    // The game is laid out on an 800 x 600 page that is scaled to the screen, filtered so
+    // that scaled pictures stay smooth, and shown full screen unless the settings say not.
+    gG.SetPageSize(Graphics::kPageWidth, Graphics::kPageHeight);
+    gG.mForceFilter = true;
+    gG.mDefaultFullscreen = true;
     App::Initialize(unused);
     ReadSettings();
     mJoystick.Attach(0);
@@ -130,6 +136,12 @@ bool ZubBrovaneApp::Quit()
         mQuitting = true;
     }
     return App::Quit();
+}
+
+void ZubBrovaneApp::Load()
+{
+    mLoadTotal = kLoadSteps;
+    LoadResources(mLoadProgress, mQuit);
 }
 
 void ZubBrovaneApp::OnLoadComplete()

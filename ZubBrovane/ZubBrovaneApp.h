@@ -1,10 +1,12 @@
 // ZubBrovaneApp: the game's one application object. It holds everything game-wide: the
 // control keys and the per-update control states, the settings, the high-score table,
-// the player profiles, the six music players and the game mode of the current game.
+// the player profiles, the six music players and the game mode of the current game; the
+// shared pictures and sounds come with it from GameResources.
 #pragma once
 
 #include "App.h"
 #include "Font.h"
+#include "GameResources.h"
 #include "HighScoreList.h"
 #include "Joystick.h"
 #include "Music.h"
@@ -34,7 +36,7 @@ struct JoystickSample
     bool mButton1 = false;
 };
 
-class ZubBrovaneApp : public App
+class ZubBrovaneApp : public App, public GameResources
 {
 public:
     ZubBrovaneApp();
@@ -43,6 +45,8 @@ public:
     void Update() override;
     void Initialize(void* unused = nullptr) override;
     bool Quit() override;
+    // Runs on the loader thread: every shared picture and sound, behind the loading bar.
+    void Load() override;
     void OnLoadComplete() override;
 
     // Writes the six control keys and the joystick switch to the settings file.

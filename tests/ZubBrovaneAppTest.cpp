@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Audio.h"
+#include "Graphics.h"
 #include "HighScoreList.h"
 #include "Registry.h"
 #include "ScopedVariable.h"
@@ -89,6 +90,10 @@ TEST_F(ZubBrovaneAppTest, FirstStartWritesTheDefaultScoresAndSettings)
         EXPECT_STREQ(app.mAppVersion, "1.0");
         for (const Font* font : {&app.mFont15, &app.mFont30, &app.mFont44})
             EXPECT_TRUE(font->mLoaded) << "the game's fonts must load from their mixed-case names";
+        EXPECT_TRUE(gG.mFullscreen) << "a first start shows the game full screen";
+        EXPECT_TRUE(gG.mForceFilter);
+        EXPECT_EQ(gG.mPageWidth, 800);
+        EXPECT_EQ(gG.mPageHeight, 600);
     }
     HighScoreList scores;
     scores.SetScoreCount(ZubBrovaneApp::kHighScoreCount);

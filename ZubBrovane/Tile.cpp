@@ -1,0 +1,7 @@
+// Tile: a bordered sprite.
+#include "Tile.h"
+
+Tile::Tile()
+{
+    mBorder = true;
+}
