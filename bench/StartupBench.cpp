@@ -1,0 +1,118 @@
+// Start-up benchmark: runs the real game application from the built resources, as a first
+// start in a fresh per-user folder, and prints the time to its first frame, the time until
+// the loader thread has loaded every shared picture and sound, and the resident memory
+// then. Run it under Xvfb; sound goes to SDL's dummy driver.
+#include <SDL.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ZubBrovaneApp.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Times are counted from the start of static initialisation, just before main runs.
+const Clock::time_point kProgramStart = Clock::now();
+
+double MillisecondsSinceStart()
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - kProgramStart).count();
+}
+
+// A line of /proc/self/status such as "VmRSS:     81234 kB", without its name.
+std::string Status(const std::string& name)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, name.size() + 1, name + ":") == 0)
+            return line.substr(line.find_first_not_of(" \t", name.size() + 1));
+    return "unknown";
+}
+
+// The resources built next to this program, unless the environment names others.
+void FindResources()
+{
+    char exe[PATH_MAX] = {};
+    ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (length <= 0)
+        return;
+    std::string folder(exe, size_t(length));
+    folder = folder.substr(0, folder.rfind('/'));
+    setenv("ZUB_RESOURCES", (folder + "/../ZubBrovane/resources").c_str(), 0);
+}
+
+// The game, noting when its first frame is drawn and when loading ends; it quits as soon
+// as loading has completed.
+class TimedGame : public ZubBrovaneApp
+{
+public:
+    void Draw() override
+    {
+        if (mFirstFrame < 0.0)
+            mFirstFrame = MillisecondsSinceStart();
+        ZubBrovaneApp::Draw();
+    }
+    void Load() override
+    {
+        double start = MillisecondsSinceStart();
+        ZubBrovaneApp::Load();
+        mLoadEnd = MillisecondsSinceStart();
+        mLoadTime = mLoadEnd - start;
+        mResidentAfterLoad = Status("VmRSS");
+    }
+    void OnLoadComplete() override
+    {
+        ZubBrovaneApp::OnLoadComplete();
+        Quit();
+    }
+
+    double mFirstFrame = -1.0;
+    std::atomic<double> mLoadEnd{-1.0};
+    std::atomic<double> mLoadTime{-1.0};
+    std::string mResidentAfterLoad;
+};
+
+} // namespace
+
+int main()
+{
+    char home[] = "/tmp/zub-startup-XXXXXX";
+    if (!mkdtemp(home)) {
+        perror("mkdtemp");
+        return 1;
+    }
+    std::string data = std::string(home) + "/data";
+    setenv("HOME", home, 1);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    FindResources();
+
+    auto* game = new TimedGame();
+    gApp = game;
+    game->Initialize();
+    double initialized = MillisecondsSinceStart();
+    game->Go();
+    printf("initialisation (window, audio, settings, music, fonts): %.0f ms\n", initialized);
+    printf("program start to first frame: %.0f ms\n", game->mFirstFrame);
+    printf("program start to end of loading: %.0f ms (the loader thread itself: %.0f ms, %d steps)\n",
+        game->mLoadEnd.load(), game->mLoadTime.load(), game->mLoadProgress.load());
+    printf("resident memory after loading: %s (peak %s)\n", game->mResidentAfterLoad.c_str(),
+        Status("VmHWM").c_str());
+    game->Quit();
+    delete game;
+    gApp = nullptr;
+    SDL_Quit();
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return 0;
+}
