@@ -5,6 +5,7 @@
 #include "Graphics.h"
 #include "Keyboard.h"
 #include "Registry.h"
+#include "TitleScreen.h"
 
 ZubBrovaneApp* gApp = nullptr;
 
@@ -61,6 +62,9 @@ ZubBrovaneApp::ZubBrovaneApp()
 ZubBrovaneApp::~ZubBrovaneApp()
 {
     mProfileManager.Close();
+    Cleanup();
+    // The killed screens go now, while the application they point into is still whole.
+    mGadgets.Cleanup();
 }
 
 void ZubBrovaneApp::Initialize(void* unused)
@@ -72,6 +76,9 @@ void ZubBrovaneApp::Initialize(void* unused)
     gG.mDefaultFullscreen = true;
     App::Initialize(unused);
     ReadSettings();
+    // The only screen until loading has finished.
+    mTitleScreen = new TitleScreen(this);
+    mGadgets += mTitleScreen;
     mJoystick.Attach(0);
     SetUpHighScores();
     StartMusic();
@@ -146,7 +153,23 @@ void ZubBrovaneApp::Load()
 
 void ZubBrovaneApp::OnLoadComplete()
 {
+    if (mTitleScreen)
+        mTitleScreen->OnLoadComplete();
     mProfileManager.Open(mSettingsFile);
+}
+
+void ZubBrovaneApp::Cleanup()
+{
+    if (mTitleScreen)
+        mTitleScreen->Kill();
+    mTitleScreen = nullptr;
+}
+
+void ZubBrovaneApp::GoGameMenu()
+{
+    mMusic[MusicPlayer::Loading].FadeOut(kScreenFadeSeconds);
+    Cleanup();
+    RecoverTime();
 }
 
 int* ZubBrovaneApp::ControlKey(int control)

@@ -13,6 +13,8 @@
 #include "ProfileManager.h"
 #include "String.h"
 
+class TitleScreen;
+
 // Index of the control-state flags.
 namespace Control {
 enum : int { Up, Down, Left, Right, Jump, Menu, Count };
@@ -60,6 +62,10 @@ public:
     // outside the modes changes only the mode.
     void ApplyGameMode(int mode);
 
+    // Screen switching: Cleanup kills every screen; each Go operation opens one.
+    void Cleanup();
+    void GoGameMenu();
+
     // The key code of each control, in Control order.
     int* ControlKey(int control);
 
@@ -94,6 +100,9 @@ public:
     int mMedalWon[GameMode::Count] = {};
     int mChallenge = 0;
 
+    // The screens, owned by the gadget manager; null while none of the kind exists.
+    TitleScreen* mTitleScreen = nullptr;
+
     // SDL key symbols: arrow keys, space and escape.
     static constexpr int kDefaultUpKey = 273;
     static constexpr int kDefaultDownKey = 274;
@@ -103,6 +112,7 @@ public:
     static constexpr int kDefaultMenuKey = 27;
     static constexpr int kHighScoreCount = 10;
     static constexpr float kQuitFadeSeconds = 3.0f;
+    static constexpr float kScreenFadeSeconds = 1.0f;
     static constexpr const char* kVersion = "1.0";
     static constexpr const char* kHighScoreFile = "HS.CFG";
     static constexpr const char* kJukebox = "music\\jukebox";

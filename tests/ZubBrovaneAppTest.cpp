@@ -106,6 +106,9 @@ TEST_F(ZubBrovaneAppTest, FirstStartWritesTheDefaultScoresAndSettings)
     settings.Open(File("config.cfg").c_str());
     EXPECT_NE(settings.GetEntry(Audio::kSoundVolumeKey), nullptr);
     EXPECT_NE(settings.GetEntry(Audio::kMusicVolumeKey), nullptr);
+    for (const char* key : {"DX::ScreenWidth", "DX::ScreenHeight", "DX::ColorDepth", "DX::Fullscreen",
+                            "DX::UseCustomCursors", "DX::SafeMode"})
+        EXPECT_NE(settings.GetEntry(key), nullptr) << key << " is saved at shut-down";
     EXPECT_EQ(settings.GetEntry("UpControl"), nullptr) << "control keys are written only when saved";
     EXPECT_EQ(FolderEntries(mFolder), (std::vector<std::string>{"HS.CFG", "config.cfg"}))
         << "a temporary file was left behind";

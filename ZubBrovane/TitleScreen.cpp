@@ -1,0 +1,137 @@
+// The title screen: loading bar, version text, and the play button driven by mouse or
+// controls.
+#include "TitleScreen.h"
+
+#include "Font.h"
+#include "ZubBrovaneApp.h"
+
+namespace {
+constexpr int kFillFromLeft = 1;
+constexpr float kFullBar = 1.0f;
+// Far outside the page: moving the mouse there makes every gadget lose the mouse.
+constexpr int kNowhere = -9999;
+}
+
+TitleScreen::TitleScreen(ZubBrovaneApp* app) : mApp(app)
+{
+    Size();
+    mName = "titlescreen";
+    mLoadingBar.Load(kLoadingBarPicture);
+    mPlayButtonStrip.Load(kPlayButtonPicture, kPlayButtonFrames);
+    // In safe mode the picture is kept as a static sprite that survives display changes.
+    mTitle.LoadStatic(kTitlePicture);
+    mApp->mTitleScreen = this;
+    SetUpPlayButton();
+    // Nothing to press until every resource has loaded.
+    mPlayButton.mHidden = true;
+    mPlayButton.BaseLeave();
+    mPlayButton.mDisabled = true;
+}
+
+TitleScreen::~TitleScreen()
+{
+    if (mApp->mTitleScreen == this)
+        mApp->mTitleScreen = nullptr;
+}
+
+void TitleScreen::SetUpPlayButton()
+{
+    Point position = BarPosition();
+    const Sprite* normal = mPlayButtonStrip.mCount > 0 ? &mPlayButtonStrip.mSprite[0] : nullptr;
+    float width = normal ? static_cast<float>(normal->mWidth) : 0.0f;
+    float height = normal ? static_cast<float>(normal->mHeight) : 0.0f;
+    mPlayButton.Size(Rect(position.mX, position.mY, width, height));
+    mPlayButton.SetNotify(this, true);
+}
+
+// The halving is a whole-pixel division, so the bar and the button meet the same pixel.
+Point TitleScreen::BarPosition() const
+{
+    int halfWidth = mLoadingBar.mWidth / 2;
+    return Point(kBarCentreX - static_cast<float>(halfWidth), kBarTop);
+}
+
+String TitleScreen::VersionText() const
+{
+    return Sprintf("Version %s", mApp->mAppVersion);
+}
+
+float TitleScreen::LoadedFraction() const
+{
+    int total = mApp->mLoadTotal;
+    if (!mApp->mLoading || total <= 0)
+        return kFullBar;
+    return static_cast<float>(mApp->mLoadProgress) / static_cast<float>(total);
+}
+
+void TitleScreen::Draw()
+{
+    mTitle.Draw(0.0f, 0.0f);
+    String version = VersionText();
+    Font& font = mApp->mFont15;
+    font.Draw(version, kVersionRight - static_cast<float>(font.StringWidth(version)), kVersionTop);
+    Point bar = BarPosition();
+    // After loading the bar stays full under the play button.
+    mLoadingBar.ProgressDrawH(bar.mX, bar.mY, LoadedFraction(), kFillFromLeft);
+}
+
+void TitleScreen::Update()
+{
+    if (mApp->mLoaded)
+        UpdateKeyboardMode();
+    else
+        ClearPlayButtonLook();
+    if (mApp->mMousePos != mLastMousePos) {
+        mLastMousePos = mApp->mMousePos;
+        mKeyboardMode = false;
+    }
+}
+
+// Holding Jump shows the button pressed; letting go of it counts as the click, but only
+// when the press was seen here, so a key held down during loading opens nothing.
+void TitleScreen::UpdateKeyboardMode()
+{
+    for (bool changed : mApp->mControlChanged)
+        if (changed)
+            mKeyboardMode = true;
+    if (!mKeyboardMode)
+        return;
+    bool jumpChanged = mApp->mControlChanged[Control::Jump];
+    if (mApp->mControlPressed[Control::Jump]) {
+        mPlayButton.mMouseOver = true;
+        mPlayButton.mDown = true;
+        return;
+    }
+    if (jumpChanged && mPlayButton.mMouseOver && mPlayButton.mDown)
+        Notify(&mPlayButton);
+    ClearPlayButtonLook();
+}
+
+void TitleScreen::ClearPlayButtonLook()
+{
+    mPlayButton.mMouseOver = false;
+    mPlayButton.mDown = false;
+}
+
+void TitleScreen::OnLoadComplete()
+{
+    mPlayButton.mHidden = false;
+    mPlayButton.BaseLeave();
+    mPlayButton.mDisabled = false;
+    ClearPlayButtonLook();
+    // Key edges from the loading period must not reach the next update.
+    mApp->UpdateControlStates();
+    mApp->UpdateControlStates();
+    // A mouse already resting where the button appeared gives it its hover look at once.
+    Point mouse = mApp->mMousePos;
+    mApp->MouseMove(kNowhere, kNowhere);
+    mApp->MouseMove(static_cast<int>(mouse.mX), static_cast<int>(mouse.mY));
+}
+
+void TitleScreen::Notify(void* sender)
+{
+    if (sender != &mPlayButton)
+        return;
+    mApp->GoGameMenu();
+    Kill();
+}

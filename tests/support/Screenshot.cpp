@@ -1,0 +1,58 @@
+// Reading a drawn frame back from the window's back buffer.
+#include "Screenshot.h"
+
+#include <SDL_opengl.h>
+
+#include <algorithm>
+
+#include "App.h"
+#include "Graphics.h"
+
+namespace {
+constexpr int kChannels = 3;
+}
+
+Screenshot Screenshot::Render(App& app)
+{
+    Screenshot shot;
+    app.ThreadSafety(true);
+    app.PreRender();
+    app.Render();
+    app.PostRender();
+    shot.ReadBack();
+    app.ThreadSafety(false);
+    return shot;
+}
+
+void Screenshot::ReadBack()
+{
+    mWidth = gG.mScreenWidth;
+    mHeight = gG.mScreenHeight;
+    mRGB.assign(static_cast<size_t>(mWidth) * mHeight * kChannels, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, mWidth, mHeight, GL_RGB, GL_UNSIGNED_BYTE, mRGB.data());
+    // OpenGL reads bottom row first; the page counts from the top.
+    size_t row = static_cast<size_t>(mWidth) * kChannels;
+    for (int y = 0; y < mHeight / 2; ++y)
+        std::swap_ranges(mRGB.begin() + y * row, mRGB.begin() + (y + 1) * row,
+                         mRGB.begin() + (mHeight - 1 - y) * row);
+}
+
+std::array<int, 3> Screenshot::Pixel(int x, int y) const
+{
+    if (mWidth <= 0 || mHeight <= 0)
+        return {0, 0, 0};
+    int wx = std::clamp(x * mWidth / kPageWidth, 0, mWidth - 1);
+    int wy = std::clamp(y * mHeight / kPageHeight, 0, mHeight - 1);
+    const uint8_t* p = &mRGB[(static_cast<size_t>(wy) * mWidth + wx) * kChannels];
+    return {p[0], p[1], p[2]};
+}
+
+bool Screenshot::IsBlank() const
+{
+    for (size_t i = kChannels; i < mRGB.size(); ++i)
+        if (mRGB[i] != mRGB[i % kChannels])
+            return false;
+    return true;
+}
