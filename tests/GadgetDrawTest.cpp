@@ -1,20 +1,25 @@
 // Gadgets on the screen: the manager moves each gadget's drawing to its origin, clips it
-// to its parent and gives it its own colour state; a button shows its frame there.
+// to its parent and gives it its own colour state; a button shows its frame there, an
+// edit box its text and, while it has the keyboard focus, its caret inside its borders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "App.h"
 #include "Button.h"
+#include "EditBox.h"
+#include "Font.h"
 #include "DisplayFixture.h"
 #include "Graphics.h"
 #include "Image.h"
+#include "Sprite.h"
 
 namespace {
 
 // A button inside a panel: the manager moves the drawing to each gadget's origin and
 // clips it to the panel.
-class ButtonOnScreen : public DisplayFixture
+class GadgetOnScreen : public DisplayFixture
 {
 protected:
     void SetUp() override
@@ -30,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(ButtonOnScreen, DrawsItsFrameAtItsPlaceInsideItsPanel)
+TEST_F(GadgetOnScreen, DrawsItsFrameAtItsPlaceInsideItsPanel)
 {
     Gadget panel;
     panel.Size(Rect(200, 100, 150, 100));
@@ -55,6 +60,40 @@ TEST_F(ButtonOnScreen, DrawsItsFrameAtItsPlaceInsideItsPanel)
     EXPECT_EQ(ScreenPixel(110, 30)[1], 0) << "nothing at the page position of the button's own rectangle";
     EXPECT_EQ(gG.mColor, Color(0.5f, 0.5f, 0.5f, 1)) << "the caller's colour is restored";
     EXPECT_EQ(gG.mTranslate, Point(0, 0));
+}
+
+TEST_F(GadgetOnScreen, EditBoxShowsItsTextAndItsCaretOnlyWithTheFocus)
+{
+    // 'a' is a 10 by 10 white square advancing 12.
+    Font font;
+    Image square;
+    square.MakeBlank(10, 10, true);
+    std::fill(square.mBits.begin(), square.mBits.end(), 255);
+    font.mCharacter[int('a')].mDefined = true;
+    font.mCharacter[int('a')].mWidth = 12.0f;
+    font.mCharacter[int('a')].mSprite = new Sprite(&square, Rect(0, 0, 10, 10));
+    font.mLineHeight = 10.0f;
+    font.mLoaded = true;
+    EditBox box;
+    box.Size(Rect(100, 100, 100, 30));
+    box.mBackColor = Color(0, 0, 1, 1);
+    box.mTextColor = Color(1, 0, 0, 1);
+    box.mFont = &font;
+    box.mBorder = 3;
+    box.SetText("a");
+    box.mBlink.mOn = true;
+    mApp->mGadgets += &box;
+    mApp->mGadgets.Draw();
+    EXPECT_EQ(ScreenPixel(108, 108), (std::array<int, 4>{255, 0, 0, 255})) << "the letter in the text colour";
+    EXPECT_EQ(ScreenPixel(116, 108), (std::array<int, 4>{0, 0, 255, 255})) << "no caret without the focus";
+    box.FocusKeyboard();
+    mApp->mGadgets.Draw();
+    mApp->mGadgets -= &box;
+    EXPECT_EQ(ScreenPixel(116, 103)[0], 255) << "the caret after the letter, from the top border";
+    EXPECT_EQ(ScreenPixel(116, 126)[0], 255);
+    EXPECT_EQ(ScreenPixel(116, 127), (std::array<int, 4>{0, 0, 255, 255})) << "the caret stops at the bottom border";
+    EXPECT_EQ(ScreenPixel(116, 102)[2], 255) << "and at the top border";
+    EXPECT_EQ(ScreenPixel(119, 110)[2], 255) << "the caret is 4 wide";
 }
 
 }
