@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,10 +40,10 @@ FXImage Pixels(Sprite& sprite)
 class LoadedGame
 {
 public:
-    explicit LoadedGame(const char* settings)
+    explicit LoadedGame(const char* settings, const std::string& resources = ZUB_RESOURCE_DIR)
         : mHome("HOME", (mRoot / "home").c_str()),
           mDataHome("XDG_DATA_HOME", (mRoot / "data").c_str()),
-          mResources("ZUB_RESOURCES", ZUB_RESOURCE_DIR)
+          mResources("ZUB_RESOURCES", resources.c_str())
     {
         mRoot.WriteFile(std::string(kDataFolder) + "config.cfg", settings);
         mApp = std::make_unique<ZubBrovaneApp>();
@@ -254,6 +255,32 @@ TEST(ResourceLoading, QuitDuringTheHeroPicturesStopsAfterTheFirstStep)
     EXPECT_FALSE(app.mClickHereToPlayNow.IsRealized());
     EXPECT_EQ(app.mSoundJump.mSample, 0u);
     EXPECT_EQ(app.mLoopWindy.mInstance, nullptr);
+}
+
+// A missing or damaged file leaves its member empty with a message; loading goes on and
+// still counts the step, so the bar ends full.
+TEST(ResourceLoading, MissingAndDamagedFilesLeaveTheirMembersEmptyAndLoadingGoesOn)
+{
+    if (!getenv("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY: loading pictures needs a window system";
+    TempFolder resources;
+    std::filesystem::copy(ZUB_RESOURCE_DIR, resources.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(resources / "textures/zubjump.png");
+    std::filesystem::remove(resources / "sounds/ting.ogg");
+    resources.WriteFile("textures/panel.png", "not a picture");
+    LoadedGame game(kWindowed, resources.Path());
+    std::string errors = game.Load();
+    ZubBrovaneApp& app = *game.mApp;
+    EXPECT_EQ(app.mLoadProgress, 259);
+    EXPECT_NE(errors.find("Could not load image: textures/zubjump"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Could not load image: textures/panel"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("BASS error"), std::string::npos) << errors;
+    EXPECT_FALSE(app.mZubJump.IsRealized());
+    EXPECT_FALSE(app.mCloneJump.IsRealized());
+    EXPECT_LT(app.mPanel.mWidth, 0) << "a damaged picture leaves the sprite without one";
+    EXPECT_EQ(app.mSoundTing.mSample, 0u);
+    EXPECT_TRUE(app.mZubJumpCannon.IsRealized());
+    EXPECT_NE(app.mSoundSpaceHum.mSample, 0u) << "the sound after the missing one must load";
 }
 
 TEST(ResourceMembers, EveryLoadedEntryHasAMemberOfItsOwnKind)
