@@ -3,11 +3,13 @@
 #include "TitleScreen.h"
 
 #include "Font.h"
+#include "Sound.h"
 #include "ZubBrovaneApp.h"
 
 namespace {
 constexpr int kFillFromLeft = 1;
 constexpr float kFullBar = 1.0f;
+constexpr float kFullVolume = 1.0f;
 // Far outside the page: moving the mouse there makes every gadget lose the mouse.
 constexpr int kNowhere = -9999;
 }
@@ -21,7 +23,7 @@ TitleScreen::TitleScreen(ZubBrovaneApp* app) : mApp(app)
     // In safe mode the picture is kept as a static sprite that survives display changes.
     mTitle.LoadStatic(kTitlePicture);
     mApp->mTitleScreen = this;
-    SetUpPlayButton();
+    mPlayButton.QuickSetup(this, &mPlayButtonStrip, BarPosition(), &mApp->mSoundClickButton, &mApp->mSoundHilite);
     // Nothing to press until every resource has loaded.
     mPlayButton.mHidden = true;
     mPlayButton.BaseLeave();
@@ -32,16 +34,6 @@ TitleScreen::~TitleScreen()
 {
     if (mApp->mTitleScreen == this)
         mApp->mTitleScreen = nullptr;
-}
-
-void TitleScreen::SetUpPlayButton()
-{
-    Point position = BarPosition();
-    const Sprite* normal = mPlayButtonStrip.mCount > 0 ? &mPlayButtonStrip.mSprite[0] : nullptr;
-    float width = normal ? static_cast<float>(normal->mWidth) : 0.0f;
-    float height = normal ? static_cast<float>(normal->mHeight) : 0.0f;
-    mPlayButton.Size(Rect(position.mX, position.mY, width, height));
-    mPlayButton.SetNotify(this, true);
 }
 
 // The halving is a whole-pixel division, so the bar and the button meet the same pixel.
@@ -100,6 +92,8 @@ void TitleScreen::UpdateKeyboardMode()
     if (mApp->mControlPressed[Control::Jump]) {
         mPlayButton.mMouseOver = true;
         mPlayButton.mDown = true;
+        if (jumpChanged)
+            mApp->mSoundClickButton.Play(kFullVolume);
         return;
     }
     if (jumpChanged && mPlayButton.mMouseOver && mPlayButton.mDown)

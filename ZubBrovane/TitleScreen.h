@@ -51,7 +51,6 @@ public:
     Point mLastMousePos;
 
 private:
-    void SetUpPlayButton();
     float LoadedFraction() const;
     void ClearPlayButtonLook();
     void UpdateKeyboardMode();

@@ -13,6 +13,7 @@
 
 #include "Image.h"
 #include "Object.h"
+#include "ResourceTable.h"
 #include "ScopedVariable.h"
 #include "Screenshot.h"
 #include "TempFolder.h"
@@ -122,6 +123,8 @@ TEST_F(GameStartupTest, FirstStartLoadsShowsTheTitleAndQuitsWhenTheWindowCloses)
     gApp->Go();
     gApp->mObjects -= &probe;
     bool quitAsked = gApp->mQuit;
+    int loadSteps = gApp->mLoadProgress;
+    int loadTotal = gApp->mLoadTotal;
     double titleMatch = probe.mSawTitle ? TitleMatch(probe.mShot) : 0.0;
     gApp->Quit();
     delete gApp;
@@ -130,6 +133,8 @@ TEST_F(GameStartupTest, FirstStartLoadsShowsTheTitleAndQuitsWhenTheWindowCloses)
 
     EXPECT_TRUE(probe.mSawTitle) << "the play button never appeared";
     EXPECT_TRUE(quitAsked) << "closing the window asks the game to quit";
+    EXPECT_EQ(loadTotal, kLoadSteps);
+    EXPECT_EQ(loadSteps, kLoadSteps) << "every load step ran";
     EXPECT_EQ(log.find("MSGBOX"), std::string::npos) << "a load error was reported:\n" << log;
     ASSERT_TRUE(probe.mSawTitle);
     EXPECT_FALSE(probe.mShot.IsBlank()) << "the frame is empty";

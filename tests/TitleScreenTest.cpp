@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Audio.h"
 #include "Font.h"
 #include "Image.h"
 #include "Keyboard.h"
@@ -35,6 +36,7 @@ struct Step
     bool mKeyboardMode;
     bool mPressedLook; // shown as mouse-over and pressed
     bool mOpened;      // the menu was asked for and the screen is gone
+    bool mClick;       // the button's click sound started
 };
 
 struct UpdateCase
@@ -43,30 +45,35 @@ struct UpdateCase
     std::vector<Step> mSteps;
 };
 
-// Loaded, held, changed, other changed, mouse moved -> keyboard mode, pressed look, opened.
+// Loaded, held, changed, other changed, mouse moved -> keyboard mode, pressed look, opened,
+// click sound.
 const UpdateCase kUpdateCases[] = {
     {"jump pressed and released after loading opens the menu on the release",
-     {{true, true, true, false, false, true, true, false},
-      {true, true, false, false, false, true, true, false},
-      {true, false, true, false, false, true, false, true}}},
+     {{true, true, true, false, false, true, true, false, true},
+      {true, true, false, false, false, true, true, false, false},
+      {true, false, true, false, false, true, false, true, false}}},
     {"keys during loading do nothing",
-     {{false, true, true, false, false, false, false, false},
-      {false, false, true, true, false, false, false, false}}},
+     {{false, true, true, false, false, false, false, false, false},
+      {false, false, true, true, false, false, false, false, false}}},
     {"a jump pressed during loading and released after it opens nothing",
-     {{false, true, true, false, false, false, false, false},
-      {true, false, true, false, false, true, false, false},
-      {true, false, false, false, false, true, false, false}}},
+     {{false, true, true, false, false, false, false, false, false},
+      {true, false, true, false, false, true, false, false, false},
+      {true, false, false, false, false, true, false, false, false}}},
     {"another control enters keyboard mode without pressing the button",
-     {{true, false, false, true, false, true, false, false},
-      {true, false, false, false, false, true, false, false}}},
+     {{true, false, false, true, false, true, false, false, false},
+      {true, false, false, false, false, true, false, false, false}}},
     {"moving the mouse ends keyboard mode; the next control change starts it again",
-     {{true, false, false, true, false, true, false, false},
-      {true, false, false, false, true, false, false, false},
-      {true, false, false, false, false, false, false, false},
-      {true, false, false, true, false, true, false, false}}},
+     {{true, false, false, true, false, true, false, false, false},
+      {true, false, false, false, true, false, false, false, false},
+      {true, false, false, false, false, false, false, false, false},
+      {true, false, false, true, false, true, false, false, false}}},
     {"without keyboard mode a held jump does not press the button",
-     {{true, false, false, false, true, false, false, false},
-      {true, true, false, false, false, false, false, false}}},
+     {{true, false, false, false, true, false, false, false, false},
+      {true, true, false, false, false, false, false, false, false}}},
+    {"jump held across the end of loading is shown pressed without a click",
+     {{false, true, true, false, false, false, false, false, false},
+      {true, true, false, true, false, true, true, false, false},
+      {true, false, true, false, false, true, false, true, false}}},
 };
 
 constexpr unsigned int kLater = 5000;
@@ -81,6 +88,10 @@ protected:
         gKeyboard.Reset();
         mInput = &ScriptedInput::Install(mApp);
         mApp.mMouseInWindow = true;
+        mApp.mSoundClickButton.Load("sounds\\clickbutton", kDefaultSoundCount);
+        // A silent game plays no sound at all; the volume is not what is tested here.
+        mSavedVolume = gAudio.mSoundVolume;
+        gAudio.mSoundVolume = 1.0f;
         // The event pump starts its double-click clock at its first run.
         mApp.ProcessThreadsafeMessages();
         FreshScreen();
@@ -88,6 +99,7 @@ protected:
     void TearDown() override
     {
         gKeyboard.Reset();
+        gAudio.mSoundVolume = mSavedVolume;
     }
 
     // Replaces the screen with a new one, the mouse back where a new screen expects it.
@@ -128,6 +140,7 @@ protected:
     WorkingDirectory mResources{ZUB_RESOURCE_DIR};
     ZubBrovaneApp mApp;
     ScriptedInput* mInput = nullptr;
+    float mSavedVolume = 0.0f;
     // Owned by the application's gadget manager, as the game's screens are.
     TitleScreen* mScreen = nullptr;
 };
@@ -143,6 +156,10 @@ TEST_F(TitleScreenTest, ConstructionRegistersTheScreenAndHidesTheButtonOverTheBa
         << "the button's first frame, lying on the bar";
     EXPECT_EQ(mScreen->mPlayButton.mParent, mScreen);
     EXPECT_EQ(mScreen->mPlayButton.mNotify, mScreen);
+    EXPECT_EQ(mScreen->mPlayButton.mStrip, &mScreen->mPlayButtonStrip);
+    EXPECT_TRUE(mScreen->mPlayButton.mSharedStrip) << "the screen owns the strip, not the button";
+    EXPECT_EQ(mScreen->mPlayButton.mClickSound, &mApp.mSoundClickButton);
+    EXPECT_EQ(mScreen->mPlayButton.mHiliteSound, &mApp.mSoundHilite);
     EXPECT_TRUE(mScreen->mPlayButton.mHidden);
     EXPECT_TRUE(mScreen->mPlayButton.mDisabled);
     EXPECT_FALSE(mScreen->mKeyboardMode);
@@ -163,7 +180,9 @@ TEST_F(TitleScreenTest, ControlsAndMouseDriveThePlayButtonByTheKeyboardModeRules
         FreshScreen();
         for (size_t s = 0; s < c.mSteps.size(); ++s) {
             const Step& step = c.mSteps[s];
+            int channel = mApp.mSoundClickButton.mNextInstance;
             RunStep(step);
+            EXPECT_EQ(mApp.mSoundClickButton.mNextInstance != channel, step.mClick) << c.mName << ", update " << s;
             EXPECT_EQ(mScreen->mKeyboardMode, step.mKeyboardMode) << c.mName << ", update " << s;
             EXPECT_EQ(PressedLook(), step.mPressedLook) << c.mName << ", update " << s;
             EXPECT_EQ(mScreen->mKilled, step.mOpened) << c.mName << ", update " << s;
@@ -176,7 +195,7 @@ TEST_F(TitleScreenTest, LoadingClearsAMouseLookOnTheHiddenButton)
 {
     mScreen->mPlayButton.mMouseOver = true;
     mScreen->mPlayButton.mDown = true;
-    RunStep({false, false, false, false, false, false, false, false});
+    RunStep({false, false, false, false, false, false, false, false, false});
     EXPECT_FALSE(mScreen->mPlayButton.mMouseOver);
     EXPECT_FALSE(mScreen->mPlayButton.mDown);
 }
