@@ -251,6 +251,7 @@ TEST(ResourceLoading, QuitDuringTheHeroPicturesStopsAfterTheFirstStep)
     app.Go();
     EXPECT_EQ(app.mLoadProgress, 1);
     EXPECT_TRUE(app.mLoaded);
+    EXPECT_TRUE(app.mLoadCompletePending) << "the main loop must end before completing the load";
     EXPECT_TRUE(app.mImageZubEnergize.HasPixels()) << "the last hero picture must still load";
     EXPECT_FALSE(app.mClickHereToPlayNow.IsRealized());
     EXPECT_EQ(app.mSoundJump.mSample, 0u);
