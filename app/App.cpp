@@ -308,7 +308,8 @@ void App::Render()
 
 void App::PostRender()
 {
-    EndFrame();
+    if (!RecoveryPending())
+        EndFrame();
 }
 
 void App::ThreadSafety(bool lock)
@@ -373,6 +374,11 @@ void App::BeginFrame()
 {
     gG.BeginRender();
     gG.mTranslate = Point(0.0f, 0.0f);
+}
+
+void App::EndFrame()
+{
+    gG.EndRender();
 }
 
 void App::ShowFrame()

@@ -98,9 +98,11 @@ public:
     void Wait(bool on);
     // Minimises the window.
     void Iconify();
-    // Shows the system cursor (it is hidden while custom or blank cursors are chosen).
+    // Shows or hides the system cursor (it is hidden while the drawn cursor is on or the
+    // blank cursor is chosen). Neither nests: one show undoes any number of hides.
     void ShowSystemCursor();
-    // A window position in page coordinates.
+    void HideSystemCursor();
+    // A window position in page coordinates: divided by the display's scale.
     Point PagePosition(int x, int y) const;
     // Replaces where input comes from (tests feed keys and mouse events through it).
     void SetEventSource(std::unique_ptr<EventSource> source);
@@ -245,7 +247,8 @@ private:
     void StartDisplay();
     // Also resets the translation, so every frame starts at the page origin.
     void BeginFrame();
-    void EndFrame() {}
+    // Draws the software cursor when it is on.
+    void EndFrame();
     void ShowFrame();
     void StopDisplay();
     // Draws one frame's picture under the render lock; showing it is the caller's choice.

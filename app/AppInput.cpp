@@ -6,6 +6,7 @@
 #include "App.h"
 #include "Audio.h"
 #include "Gadget.h"
+#include "Graphics.h"
 #include "Keyboard.h"
 
 namespace {
@@ -36,6 +37,13 @@ bool Live(const Gadget* g)
 {
     return g && !g->mKilled;
 }
+
+// The display's window-to-page scale on one axis. Before a display is open there is no
+// scale yet (0); window pixels then are page pixels, rather than a division by zero.
+float DisplayScale(float scale)
+{
+    return scale > 0.0f ? scale : 1.0f;
+}
 }
 
 void App::ProcessThreadsafeMessages()
@@ -57,7 +65,8 @@ void App::SetEventSource(std::unique_ptr<EventSource> source)
 
 Point App::PagePosition(int x, int y) const
 {
-    return Point(static_cast<float>(x), static_cast<float>(y));
+    return Point(static_cast<float>(x) / DisplayScale(gG.mScaleX),
+                 static_cast<float>(y) / DisplayScale(gG.mScaleY));
 }
 
 void App::ClearOverGadget(Gadget* g)
@@ -223,8 +232,8 @@ void App::Char(int c)
 
 void App::CursorCleanup()
 {
-    Point window = mMousePos;
-    MouseMove(Trunc(window.mX), Trunc(window.mY));
+    MouseMove(Trunc(mMousePos.mX * DisplayScale(gG.mScaleX)),
+              Trunc(mMousePos.mY * DisplayScale(gG.mScaleY)));
     FreshenCursor();
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "App.h"
+#include "Graphics.h"
 
 namespace {
 const char* const kArrowRows[] = {
@@ -193,6 +194,15 @@ void App::ShowSystemCursor()
     SDL_ShowCursor(SDL_ENABLE);
 }
 
+void App::HideSystemCursor()
+{
+    SDL_ShowCursor(SDL_DISABLE);
+}
+
+// The system cursor shows the chosen shape unless the drawn cursor stands in for it or
+// the blank one is chosen; the drawn cursor's frame follows the choice either way, so
+// that switching custom cursors on shows the right one at once. A handle that is none
+// of the five shapes changes neither shape nor frame.
 void App::SetCursor(SDL_Cursor* cursor)
 {
     mCurrentCursor = mWaitCount > 0 ? mWaitCursor : cursor;
@@ -202,13 +212,16 @@ void App::SetCursor(SDL_Cursor* cursor)
             SDL_SetCursor(mArrowCursor);
         return;
     }
-    if (mCurrentCursor && mCurrentCursor == mBlankCursor) {
-        SDL_ShowCursor(SDL_DISABLE);
-        return;
+    int index = CursorIndex(mCurrentCursor);
+    if (gG.mCustomCursors || (mCurrentCursor && mCurrentCursor == mBlankCursor)) {
+        HideSystemCursor();
+    } else {
+        ShowSystemCursor();
+        if (index != kIndexNone)
+            SDL_SetCursor(mCurrentCursor);
     }
-    ShowSystemCursor();
-    if (CursorIndex(mCurrentCursor) != kIndexNone)
-        SDL_SetCursor(mCurrentCursor);
+    if (index != kIndexNone)
+        gG.SetCursor(index);
 }
 
 void App::FreshenCursor()

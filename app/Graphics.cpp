@@ -11,6 +11,7 @@
 
 #include "App.h"
 #include "Console.h"
+#include "CursorManager.h"
 #include "GraphicDevice.h"
 #include "Math.h"
 #include "Registry.h"
@@ -116,6 +117,8 @@ void Graphics::Construct()
     mRecoverPending = false;
     mModeChangeDepth = 0;
     mCustomCursors = false;
+    mCustomCursorsHidden = false;
+    mCursorManager.reset();
     mColorStack.reserve(kStackRoom);
     mTranslateStack.reserve(kStackRoom);
     mClipStack.reserve(kStackRoom);
@@ -198,6 +201,7 @@ int Graphics::Initialize()
     ++mModeChangeDepth;
     Go();
     --mModeChangeDepth;
+    mCursorManager = std::make_unique<Sys::CursorManager>();
     // Shut-down emptied the device list, so no device holds a name of an older context.
     mRecoveredGeneration = mContextGeneration;
     mDisplayReady = true;
@@ -362,6 +366,7 @@ void Graphics::Destroy()
     mFilterStack.clear();
     {
         RenderLock lock;
+        mCursorManager.reset();
         std::lock_guard<std::recursive_mutex> devices(mDeviceLock);
         std::vector<GraphicDevice*> listed = mDevices;
         for (GraphicDevice* d : listed)
@@ -527,6 +532,7 @@ void Graphics::Recover()
     if (mRecoveredGeneration != mContextGeneration)
     {
         RenderLock lock;
+        mCursorManager.reset();
         std::lock_guard<std::recursive_mutex> devices(mDeviceLock);
         std::vector<GraphicDevice*> listed = mDevices;
         for (GraphicDevice* d : listed)
@@ -574,6 +580,31 @@ void Graphics::BeginRender()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     mFilterMode = kFilterLinear;
     Clip();
+}
+
+void Graphics::EndRender()
+{
+    if (mCustomCursors && !mCustomCursorsHidden && mCursorManager)
+        mCursorManager->Draw();
+}
+
+void Graphics::UseCustomCursors(bool on)
+{
+    mCustomCursors = on;
+    if (gAppPtr)
+        gAppPtr->FreshenCursor();
+}
+
+void Graphics::SetCursor(int frame)
+{
+    if (mCursorManager)
+        mCursorManager->mFrame = frame;
+}
+
+void Graphics::LoadCustomCursors(String name)
+{
+    if (mCursorManager)
+        mCursorManager->Load(name);
 }
 
 void Graphics::Show(bool)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -25,6 +26,9 @@ class Shader;
 class Texture;
 class VertexBuffer2D;
 struct SDL_Surface;
+namespace Sys {
+class CursorManager;
+}
 
 // Holds the application's render lock for a scope; without an application there is
 // nothing to hold.
@@ -105,9 +109,19 @@ public:
     void PreRecover();
     void Defaults();
 
-    // Frame bracket; the application holds the render lock around the frame.
+    // Frame bracket; the application holds the render lock around the frame. The end
+    // of a frame draws the software cursor when it is on.
     void BeginRender();
+    void EndRender();
     void Show(bool = false);
+
+    // The software cursor. Turning it on or off makes the application show its current
+    // cursor again, so that the system cursor hides while the drawn one is on.
+    void UseCustomCursors(bool on);
+    void HideCustomCursors(bool hide) { mCustomCursorsHidden = hide; }
+    // The frame drawn: 0 arrow, 1 wait, 2 finger, 3 I-beam, 4 hand.
+    void SetCursor(int frame);
+    void LoadCustomCursors(String name);
 
     // Queries.
     int GetAvailableVideoMemory() const { return kVideoMemory; }
@@ -218,6 +232,9 @@ public:
     std::vector<Point> mModes;
     bool mConfirmHardware = false;
     bool mCustomCursors = false;
+    bool mCustomCursorsHidden = false;
+    // Made when the display opens, deleted when it shuts down.
+    std::unique_ptr<Sys::CursorManager> mCursorManager;
     int mRefreshRate = 0;
     // Counts the OpenGL contexts made; a texture name is valid only in its own one.
     // Read by the loader thread when it frees a texture.
