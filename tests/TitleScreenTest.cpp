@@ -12,6 +12,7 @@
 
 #include "Audio.h"
 #include "Font.h"
+#include "Graphics.h"
 #include "Image.h"
 #include "Keyboard.h"
 #include "ResourceTable.h"
@@ -164,6 +165,17 @@ TEST_F(TitleScreenTest, ConstructionRegistersTheScreenAndHidesTheButtonOverTheBa
     EXPECT_TRUE(mScreen->mPlayButton.mDisabled);
     EXPECT_FALSE(mScreen->mKeyboardMode);
     EXPECT_STREQ(mScreen->VersionText(), "Version 1.0");
+}
+
+TEST_F(TitleScreenTest, SafeModeKeepsTheTitlePictureStatic)
+{
+    EXPECT_FALSE(mScreen->mTitle.mStatic);
+    bool savedSafeMode = gG.mSafeMode;
+    gG.mSafeMode = true;
+    FreshScreen();
+    gG.mSafeMode = savedSafeMode;
+    EXPECT_TRUE(mScreen->mTitle.mStatic) << "a safe-mode display keeps the full-page picture static";
+    EXPECT_EQ(mScreen->mTitle.mWidth, 800);
 }
 
 TEST_F(TitleScreenTest, BarPositionHalvesAnOddWidthInWholePixels)
