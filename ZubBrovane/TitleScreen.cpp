@@ -117,9 +117,11 @@ void TitleScreen::OnLoadComplete()
     mApp->UpdateControlStates();
     mApp->UpdateControlStates();
     // A mouse already resting where the button appeared gives it its hover look at once.
+    // The position goes back through the display's scale, as the mouse's own moves do.
     Point mouse = mApp->mMousePos;
     mApp->MouseMove(kNowhere, kNowhere);
-    mApp->MouseMove(static_cast<int>(mouse.mX), static_cast<int>(mouse.mY));
+    mApp->mMousePos = mouse;
+    mApp->CursorCleanup();
 }
 
 void TitleScreen::Notify(void* sender)

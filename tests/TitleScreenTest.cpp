@@ -237,6 +237,22 @@ TEST_F(TitleScreenTest, LoadCompletionLeavesAMouseElsewhereOffTheButton)
     EXPECT_EQ(mApp.mMousePos, Point(50.0f, 20.0f)) << "the position is sent again in whole pixels";
 }
 
+TEST_F(TitleScreenTest, LoadCompletionHoversTheButtonOnAScaledDisplayToo)
+{
+    float savedX = gG.mScaleX;
+    float savedY = gG.mScaleY;
+    gG.mScaleX = gG.mScaleY = 2.0f;
+    mInput->mMouseX = 800;
+    mInput->mMouseY = 760;
+    mApp.mMousePos = Point(400.0f, 380.0f);
+    mApp.mLoaded = true;
+    mApp.OnLoadComplete();
+    gG.mScaleX = savedX;
+    gG.mScaleY = savedY;
+    EXPECT_TRUE(mScreen->mPlayButton.mMouseOver) << "the page position must not be taken for window pixels";
+    EXPECT_EQ(mApp.mMousePos, Point(400.0f, 380.0f));
+}
+
 TEST_F(TitleScreenTest, AMouseClickOnTheShownButtonOpensTheMenu)
 {
     mApp.mLoaded = true;
