@@ -560,6 +560,8 @@ void Graphics::Defaults()
     mCullMode = 0;
     mDepthTestMode = 0;
     mBlendMode = 0;
+    mBlendEnabled = 0;
+    mBlendFunction = 0;
     mTextureMode = 0;
     mFilterMode = 0;
     mWorldMatrix.Reset();

@@ -19,6 +19,7 @@
 #include "Vertex2D.h"
 
 class App;
+class CP_Texture;
 class GraphicDevice;
 class RectComplex;
 class Region;
@@ -61,6 +62,9 @@ public:
     // Filter cache: 0 not yet set.
     static constexpr int kFilterLinear = 1;
     static constexpr int kFilterNearest = 2;
+    // An OpenGL capability as cached (0: not yet known).
+    static constexpr int kGLOn = 1;
+    static constexpr int kGLOff = 2;
     // Wrap modes of the texture-mode cache (0: not yet set).
     static constexpr int kWrapRepeat = 1;
     static constexpr int kWrapClamp = 2;
@@ -169,6 +173,11 @@ public:
     void RenderWhite(bool on) { mRenderWhite = on; }
     void SetTextureMode(int mode);
     void SetShader(Shader& s);
+    // Samples the rectangle texture that the current shader bound at texel centres when
+    // the primitive about to be drawn maps its texels onto pixels one for one.
+    void SampleRectangleTexture(bool texelForPixel);
+    // The page lies on the screen's pixels one for one: same size, not transformed.
+    bool PageOnScreenPixels() const;
 
     // Primitives, in page pixels, cut by the clip rectangle.
     void DrawShapeVB(VertexBuffer2D* vb, int count, int first);
@@ -260,6 +269,16 @@ public:
     int mFilterMode = 0;
     std::vector<int> mFilterStack;
     bool mRenderWhite = false;
+    // Blending as last given to OpenGL in this context, 0 while not yet: whether it is
+    // on (kGLOn, kGLOff) and its function (kBlendAdditive, kBlendAlpha).
+    int mBlendEnabled = 0;
+    int mBlendFunction = 0;
+    // What the current shader set up: its rectangle texture (null when it has none),
+    // whether its texture is opaque (true without one), and whether that holds for the
+    // current colour's alpha as well.
+    CP_Texture* mBoundRectangle = nullptr;
+    bool mTextureOpaque = true;
+    bool mShaderOpaque = true;
 
 private:
     static constexpr int kVideoMemory = 64;

@@ -18,10 +18,71 @@ namespace {
 // Plain fills have no texture; their vertices still sit in front of the far plane.
 constexpr float kFillDepth = 1.0f;
 
-void BeginPrimitive(int strip)
+// Blending is left as the last primitive set it and changed only when a primitive needs
+// it otherwise, so a run of draws changes no OpenGL state between them (a software
+// renderer re-validates on every change). Alpha blending is left off where it cannot
+// change a pixel: an opaque fragment replaces what lies under it, blended or not, and
+// skipping the read of what lies under it is much of the cost of a large picture.
+void ApplyBlend(bool opaque)
 {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, gG.mBlendMode == Graphics::kBlendAdditive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    bool additive = gG.mBlendMode == Graphics::kBlendAdditive;
+    int enabled = additive || !opaque || gG.mRenderWhite ? Graphics::kGLOn : Graphics::kGLOff;
+    if (gG.mBlendEnabled != enabled)
+    {
+        if (enabled == Graphics::kGLOn)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        gG.mBlendEnabled = enabled;
+    }
+    int function = additive ? Graphics::kBlendAdditive : Graphics::kBlendAlpha;
+    if (enabled == Graphics::kGLOff || gG.mBlendFunction == function)
+        return;
+    glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    gG.mBlendFunction = function;
+}
+
+// Whether every fragment of the primitive is opaque: the current colour or every vertex
+// colour has an alpha of 1, and the bound texture (if any) is opaque.
+bool Opaque(const Vertex2DD*, int)
+{
+    return gG.mShaderOpaque;
+}
+
+bool Opaque(const Vertex2DManual* v, int n)
+{
+    if (!gG.mTextureOpaque)
+        return false;
+    for (int i = 0; i < n; ++i)
+    {
+        if (v[i].a != 1.0f)
+            return false;
+    }
+    return true;
+}
+
+// Whether every vertex's texture coordinate is its position moved by the same whole
+// number of texels in each axis: then every pixel centre samples a texel centre.
+template <class V>
+bool TexelForPixel(const V* v, int n)
+{
+    float du = v[0].u - v[0].x;
+    float dv = v[0].v - v[0].y;
+    if (du != std::trunc(du) || dv != std::trunc(dv))
+        return false;
+    for (int i = 1; i < n; ++i)
+    {
+        if (v[i].u - v[i].x != du || v[i].v - v[i].y != dv)
+            return false;
+    }
+    return true;
+}
+
+template <class V>
+void BeginPrimitive(const V* v, int n)
+{
+    ApplyBlend(Opaque(v, n));
+    gG.SampleRectangleTexture(n > 0 && TexelForPixel(v, n));
     if (gG.mRenderWhite)
     {
         // The texture only lends its alpha: a silhouette in the current colour.
@@ -29,15 +90,17 @@ void BeginPrimitive(int strip)
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
         glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, colour);
     }
-    glBegin(strip ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN);
 }
 
 void EndPrimitive()
 {
-    glEnd();
     if (gG.mRenderWhite)
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glDisable(GL_BLEND);
+}
+
+GLenum PrimitiveKind(int strip)
+{
+    return strip ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN;
 }
 
 Vertex2DManual Corner(Point p, const Color& c)
@@ -55,26 +118,29 @@ Vertex2DManual Corner(Point p, const Color& c)
 
 } // namespace
 
+// Vertex arrays rather than one call per vertex: the driver takes the strip in one piece.
 void DrawPrimitive(int strip, const Vertex2DD* v, int n)
 {
-    BeginPrimitive(strip);
-    for (int i = 0; i < n; ++i)
-    {
-        glTexCoord2f(v[i].u, v[i].v);
-        glVertex2f(v[i].x, v[i].y);
-    }
+    BeginPrimitive(v, n);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(2, GL_FLOAT, sizeof(Vertex2DD), &v->x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex2DD), &v->u);
+    glDrawArrays(PrimitiveKind(strip), 0, n);
     EndPrimitive();
 }
 
 void DrawPrimitive(int strip, const Vertex2DManual* v, int n)
 {
-    BeginPrimitive(strip);
-    for (int i = 0; i < n; ++i)
-    {
-        glColor4f(v[i].r, v[i].g, v[i].b, v[i].a);
-        glTexCoord2f(v[i].u, v[i].v);
-        glVertex2f(v[i].x, v[i].y);
-    }
+    BeginPrimitive(v, n);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, sizeof(Vertex2DManual), &v->x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex2DManual), &v->u);
+    glColorPointer(4, GL_FLOAT, sizeof(Vertex2DManual), &v->r);
+    glDrawArrays(PrimitiveKind(strip), 0, n);
+    glDisableClientState(GL_COLOR_ARRAY);
     EndPrimitive();
 }
 
@@ -193,6 +259,31 @@ void Graphics::SetFilter(bool linear)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+bool Graphics::PageOnScreenPixels() const
+{
+    return mPageWidth == mScreenWidth && mPageHeight == mScreenHeight && !mDisplayTransformed &&
+        !mViewMatrix.IsRotatedOrScaled() && !mViewMatrix.IsFractionalTranslate();
+}
+
+// Rectangle textures are drawn filtered. Where a primitive maps texels onto pixels one
+// for one, every sample falls on a texel centre and filtering gives back the texel
+// unchanged, so the texture is sampled without it there: the same picture for a fraction
+// of the work in a software renderer. The setting belongs to the texture object, which
+// remembers it, so a texture that is always drawn on whole pixels is set once.
+void Graphics::SampleRectangleTexture(bool texelForPixel)
+{
+    CP_Texture* t = mBoundRectangle;
+    if (!t)
+        return;
+    bool nearest = texelForPixel && PageOnScreenPixels();
+    if (t->mNearest == nearest)
+        return;
+    GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MAG_FILTER, filter);
+    t->mNearest = nearest;
+}
+
 void Graphics::SetTextureMode(int mode)
 {
     if (mode == mTextureMode)
@@ -213,10 +304,15 @@ void Graphics::SetTextureMode(int mode)
 void Graphics::SetShader(Shader& s)
 {
     Texture* t = s.mTexture;
+    mBoundRectangle = nullptr;
+    mTextureOpaque = true;
     if (t && t->mSurface)
     {
         t->mSurface->BindTexture();
+        mTextureOpaque = t->mSurface->mOpaque;
         bool powerOfTwo = t->mSurface->mPowerOfTwo;
+        if (!powerOfTwo)
+            mBoundRectangle = t->mSurface.get();
         glEnable(powerOfTwo ? GL_TEXTURE_2D : GL_TEXTURE_RECTANGLE_ARB);
         glDisable(powerOfTwo ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D);
         SetTextureMode(t->mMode);
@@ -227,6 +323,7 @@ void Graphics::SetShader(Shader& s)
         glDisable(GL_TEXTURE_RECTANGLE_ARB);
     }
     glColor4f(mColor.mRed, mColor.mGreen, mColor.mBlue, mColor.mAlpha);
+    mShaderOpaque = mTextureOpaque && mColor.mAlpha == 1.0f;
 }
 
 void Graphics::DrawShapeVB(VertexBuffer2D* vb, int count, int first)

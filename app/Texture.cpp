@@ -64,6 +64,30 @@ SDL_Surface* PaddedCopy(SDL_Surface* s)
     return padded;
 }
 
+// Whether every pixel that OpenGL reads from the surface has an alpha of 255: it reads
+// 32-bit pixels as red, green, blue and alpha bytes in memory order, and gives 24-bit
+// ones an alpha of 255.
+bool EveryPixelOpaque(SDL_Surface* s)
+{
+    int bytesPerPixel = s->format->BytesPerPixel;
+    if (bytesPerPixel == 3)
+        return true;
+    if (bytesPerPixel != 4)
+        return false;
+    constexpr int kAlphaByte = 3;
+    SurfaceLock lock(s);
+    for (int y = 0; y < s->h; ++y)
+    {
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+        {
+            if (row[4 * x + kAlphaByte] != kOpaque)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool LoaderRunning()
 {
     return gAppPtr && gAppPtr->mLoading;
@@ -83,6 +107,8 @@ CP_Texture::CP_Texture()
 
 CP_Texture::~CP_Texture()
 {
+    if (gG.mBoundRectangle == this)
+        gG.mBoundRectangle = nullptr;
     Clear();
 }
 
@@ -133,6 +159,8 @@ void CP_Texture::Upload()
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
     mName = name;
+    mNearest = false;
+    mOpaque = EveryPixelOpaque(s);
     mGeneration = gG.mContextGeneration;
 }
 

@@ -54,6 +54,10 @@ public:
     // GL_TEXTURE_2D padded to powers of two with 0..1 coordinates; otherwise the
     // rectangle target, unpadded, with coordinates in texels.
     bool mPowerOfTwo = false;
+    // The texture is set to sample without filtering (uploads set filtering).
+    bool mNearest = false;
+    // Every texel of the uploaded picture is opaque.
+    bool mOpaque = false;
 
 private:
     void Upload();

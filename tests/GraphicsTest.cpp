@@ -277,6 +277,47 @@ TEST_F(DrawingTest, VertexBufferDrawsWithTheWorldMatrixAndItsPrimitiveKind)
     EXPECT_EQ(Red(303, 305), 0) << "other primitive kinds draw nothing";
 }
 
+// Blending is left on or off from one primitive to the next and opaque ones skip it:
+// each primitive must still blend as its own colour, texture and mode ask.
+TEST_F(DrawingTest, EachPrimitiveBlendsAsItsColourAndModeAsk)
+{
+    gG.SetColor(Color(1, 0, 0, 1));
+    gG.FillRect(0, 0, 10, 10);
+    gG.SetColor(Color(0, 1, 0, 0.5f));
+    gG.FillRect(0, 0, 10, 10);
+    std::array<int, 4> over = ScreenPixel(5, 5);
+    EXPECT_NEAR(over[0], 128, 2) << "a translucent coat after an opaque one blends";
+    EXPECT_NEAR(over[1], 128, 2);
+
+    gG.SetColor(Color(0.5f, 0, 0, 1));
+    gG.FillRect(20, 0, 10, 10);
+    gG.SetAdditive(true);
+    gG.FillRect(20, 0, 10, 10);
+    gG.SetAdditive(false);
+    EXPECT_NEAR(Red(25, 5), 254, 2) << "an opaque colour still adds in additive mode";
+    gG.SetColor(Color(0, 0, 1, 1));
+    gG.FillRect(20, 0, 10, 10);
+    EXPECT_EQ(ScreenPixel(25, 5), (std::array<int, 4>{0, 0, 255, 255})) << "and replaces once it is off";
+
+    Point corners[4] = {Point(40, 0), Point(50, 0), Point(40, 10), Point(50, 10)};
+    Color colours[4] = {Color(1, 1, 1, 1), Color(1, 1, 1, 1), Color(1, 1, 1, 0), Color(1, 1, 1, 0)};
+    gG.FillRectEX(corners, colours);
+    EXPECT_GT(Red(45, 0), 230) << "next to the opaque corners";
+    EXPECT_LT(Red(45, 9), 30) << "corners of alpha 0 blend even in an opaque colour";
+
+    // A display opened afresh has a fresh OpenGL context, with blending off.
+    gG.Destroy();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gG.Initialize();
+    gG.BeginRender();
+    gG.Clear(Color(1, 0, 0, 1));
+    gG.SetColor(Color(0, 0, 1, 0.5f));
+    gG.FillRect(0, 0, 800, 600);
+    std::array<int, 4> fresh = ScreenPixel(400, 300);
+    EXPECT_NEAR(fresh[0], 128, 2) << "a new display context blends from its first primitive";
+    EXPECT_NEAR(fresh[2], 128, 2);
+}
+
 TEST(GraphicsState, StacksRestoreAndEmptyPopsChangeNothing)
 {
     Graphics g;

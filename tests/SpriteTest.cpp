@@ -529,4 +529,65 @@ TEST_F(SpriteDrawTest, BlendedSpritesShowInCallOrder)
     EXPECT_EQ(At(381, 281)[0], 0) << "its corners are cut away";
 }
 
+// Opaque columns, red and black in turn: a pixel that mixes two columns shows it.
+Image StripedPicture(int w, int h)
+{
+    Image image = OpaquePicture(w, h, 0, 0, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; x += 2)
+            image.PixelAt(x, y)[0] = 255;
+    return image;
+}
+
+TEST_F(SpriteDrawTest, TexelForPixelShowsTheTexelsAndEveryOtherPlacementIsFiltered)
+{
+    Image picture = StripedPicture(16, 4);
+    Sprite s(&picture, Rect(0, 0, 16, 4));
+    // The same texture in turn on whole pixels, half a pixel off, on whole pixels again,
+    // and doubled: the placements in between must not keep the last one's sampling.
+    s.Draw(100, 100);
+    s.Draw(100.5f, 200);
+    s.Draw(100, 300);
+    s.DrawEx(400, 100, 0, 2);
+    for (int y : {101, 301})
+    {
+        for (int x = 100; x < 116; ++x)
+            EXPECT_EQ(At(x, y)[0], x % 2 == 0 ? 255 : 0) << "at (" << x << ", " << y << ")";
+    }
+    EXPECT_NEAR(At(101, 201)[0], 128, 2) << "half a pixel off mixes two columns";
+    EXPECT_NEAR(At(103, 201)[0], 128, 2);
+    int mixed = 0;
+    for (int x = 385; x < 415; ++x)
+        mixed += At(x, 100)[0] % 255 != 0;
+    EXPECT_GT(mixed, 10) << "a doubled picture is filtered";
+}
+
+// A 1024 by 768 window shows the page scaled: page pixels are not screen pixels.
+class ScaledPageSpriteTest : public DisplayFixture
+{
+protected:
+    void SetUp() override
+    {
+        DisplayFixture::SetUp();
+        if (IsSkipped())
+            return;
+        OpenDisplay("DX::ScreenWidth=1024\r\nDX::ScreenHeight=768\r\nDX::ColorDepth=32\r\nDX::Fullscreen=false\r\n");
+        gG.BeginRender();
+        gG.mTranslate = Point(0, 0);
+        gG.Clear(Color(0, 0, 0, 1));
+        gG.SetColor(Color(1, 1, 1, 1));
+    }
+};
+
+TEST_F(ScaledPageSpriteTest, SpritesOnWholePagePixelsAreStillFiltered)
+{
+    Image picture = StripedPicture(16, 4);
+    Sprite s(&picture, Rect(0, 0, 16, 4));
+    s.Draw(100, 100);
+    int mixed = 0;
+    for (int x = 128; x < 148; ++x)
+        mixed += ScreenPixel(x, 129)[0] % 255 != 0;
+    EXPECT_GT(mixed, 5);
+}
+
 } // namespace
