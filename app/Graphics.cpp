@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,6 +35,13 @@ constexpr int kRefreshRate = 100;
 constexpr double kModeSettleMs = 1.0;
 constexpr double kOrthoNear = 0.0;
 constexpr double kOrthoFar = -100.0;
+// The software OpenGL renderer builds a frame's drawing commands in memory that it
+// frees once the frame is drawn. By default the C library hands freed memory at the top
+// of the heap back to the system at once, so the next frame faults it in again page by
+// page, and every change of drawing state (another texture, another blend) costs about
+// a tenth of a millisecond. Keeping this much free memory in the heap makes a change of
+// state nearly free.
+constexpr int kKeptFreeHeapBytes = 64 * 1024 * 1024;
 
 const char* const kKeyWidth = "DX::ScreenWidth";
 const char* const kKeyHeight = "DX::ScreenHeight";
@@ -186,6 +194,7 @@ void Graphics::SetDXSettings()
 
 int Graphics::Initialize()
 {
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeHeapBytes);
     GetDXSettings();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) < 0)
     {
