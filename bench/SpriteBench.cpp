@@ -28,6 +28,7 @@
 #include "Image.h"
 #include "Random.h"
 #include "Sprite.h"
+#include "Texture.h"
 #include "TextureSpline.h"
 
 namespace {
@@ -213,37 +214,53 @@ private:
     std::vector<std::unique_ptr<TextureSpline>> mStrips;
 };
 
-// A board in play: background, pieces in level order (strips, rope caps, ladder
-// tiles), bombs, the hero and the actors, effects and the score line.
+// A board in play, drawn in the order the game draws it: background, the pieces in
+// level order (girders with a ladder of tiles after every seventh, ropes each with its
+// cap), bombs, the hero and the actors, effects and the score line. Its pictures are
+// as many textures as the game's (one per bomb frame, per actor and per kind of
+// effect, one for the font), so the drawing changes texture about as often as a
+// board does.
 class TypicalBoard
 {
 public:
-    TypicalBoard()
-        : mCap(DiscSprite(16, 16, false)), mTile(DiscSprite(32, 16, false)), mBomb(DiscSprite(32, 32, false)),
-          mActor(DiscSprite(64, 64, false)), mEffect(DiscSprite(16, 16, false)), mGlyph(DiscSprite(16, 20, false))
+    TypicalBoard() : mCap(DiscSprite(16, 16, false)), mTile(DiscSprite(32, 16, false))
     {
         Image background = BackgroundPicture();
         mBackground = std::make_unique<Sprite>();
         mBackground->Load(&background);
-        for (int i = 0; i < kLadders; ++i)
-            for (int k = 0; k < kLadderTiles; ++k)
-                mLadderTiles.push_back({mTile.get(), Point(100.0f + 180.0f * i, 60.0f + 16.0f * k)});
-        Scatter(mBomb.get(), kBombs, 0.0f, mThings);
-        Scatter(mActor.get(), kActors, kMovingFraction, mThings);
-        Scatter(mEffect.get(), kEffects, kMovingFraction, mEffects);
+        Image font = DiscPicture(kGlyphHeight);
+        font.Resize(kGlyphWidth * kDigits, kGlyphHeight);
+        mFont = std::make_unique<Texture>(&font);
+        for (int d = 0; d < kDigits; ++d)
+            mGlyphs.push_back(
+                std::make_unique<Sprite>(mFont.get(), Rect(float(kGlyphWidth * d), 0, kGlyphWidth, kGlyphHeight)));
+        for (int i = 0; i < kBombFrames; ++i)
+            mBombFrames.push_back(DiscSprite(32, 32, false));
+        for (int i = 0; i < kActors; ++i)
+            mActorPictures.push_back(DiscSprite(64, 64, false));
+        for (int i = 0; i < kEffectKinds; ++i)
+            mEffectPictures.push_back(DiscSprite(16, 16, false));
+        for (int i = 0; i < kBombs; ++i)
+            Scatter(mBombFrames[i % kBombFrames].get(), 0.0f, mThings);
+        for (int i = 0; i < kActors; ++i)
+            Scatter(mActorPictures[i].get(), kMovingFraction, mThings);
+        for (int i = 0; i < kEffects; ++i)
+            Scatter(mEffectPictures[i % kEffectKinds].get(), kMovingFraction, mEffects);
         for (int i = 0; i < kGlyphs; ++i)
-            mScoreLine.push_back({mGlyph.get(), Point(20.0f + 18.0f * i, 560.0f)});
+            mScoreLine.push_back({mGlyphs[(7 * i) % kDigits].get(), Point(20.0f + 18.0f * i, 560.0f)});
     }
 
     void Draw() const
     {
         gG.SetColor(Color(1, 1, 1, 1));
         mBackground->Draw(0.0f, 0.0f);
-        mStrips.Draw([this](int i) {
+        int ladders = 0;
+        mStrips.Draw([&](int i) {
             if (i >= kGirders)
                 mCap->Center(BoardStrips::RopeX(i - kGirders), 12.0f);
+            else if (i % kGirdersPerLadder == 0 && ladders < kLadders)
+                DrawLadder(ladders++);
         });
-        DrawAll(mLadderTiles);
         DrawAll(mThings);
         gG.SetColor(Color(1, 1, 1, 0.7f));
         DrawAll(mEffects);
@@ -253,20 +270,27 @@ public:
 
     int Sprites() const
     {
-        return 1 + kRopes + int(mLadderTiles.size() + mThings.size() + mEffects.size() + mScoreLine.size());
+        return 1 + kRopes + kLadders * kLadderTiles + int(mThings.size() + mEffects.size() + mScoreLine.size());
     }
+
+    int Textures() const { return 4 + kBombFrames + kActors + kEffectKinds; }
 
     int Vertices() const { return mStrips.Vertices(); }
 
 private:
+    static constexpr int kBombFrames = 4;
+    static constexpr int kEffectKinds = 3;
+    static constexpr int kGirdersPerLadder = 7;
+    static constexpr int kDigits = 10;
+    static constexpr int kGlyphWidth = 16;
+    static constexpr int kGlyphHeight = 20;
     // Things that move stand between pixels, and are drawn filtered.
     static constexpr float kMovingFraction = 0.37f;
 
-    static void Scatter(Sprite* s, int n, float fraction, std::vector<Placed>& into)
+    static void Scatter(Sprite* s, float fraction, std::vector<Placed>& into)
     {
-        for (int i = 0; i < n; ++i)
-            into.push_back({s, Point(float(gRand.Get(Graphics::kPageWidth - s->mWidth)) + fraction,
-                                   float(gRand.Get(Graphics::kPageHeight - s->mHeight)) + fraction)});
+        into.push_back({s, Point(float(gRand.Get(Graphics::kPageWidth - s->mWidth)) + fraction,
+                               float(gRand.Get(Graphics::kPageHeight - s->mHeight)) + fraction)});
     }
 
     static void DrawAll(const std::vector<Placed>& list)
@@ -275,15 +299,21 @@ private:
             p.mSprite->Draw(p.mAt.mX, p.mAt.mY);
     }
 
+    void DrawLadder(int i) const
+    {
+        for (int k = 0; k < kLadderTiles; ++k)
+            mTile->Draw(100.0f + 180.0f * i, 60.0f + 16.0f * k);
+    }
+
     BoardStrips mStrips{false};
     std::unique_ptr<Sprite> mBackground;
     std::unique_ptr<Sprite> mCap;
     std::unique_ptr<Sprite> mTile;
-    std::unique_ptr<Sprite> mBomb;
-    std::unique_ptr<Sprite> mActor;
-    std::unique_ptr<Sprite> mEffect;
-    std::unique_ptr<Sprite> mGlyph;
-    std::vector<Placed> mLadderTiles;
+    std::unique_ptr<Texture> mFont;
+    std::vector<std::unique_ptr<Sprite>> mGlyphs;
+    std::vector<std::unique_ptr<Sprite>> mBombFrames;
+    std::vector<std::unique_ptr<Sprite>> mActorPictures;
+    std::vector<std::unique_ptr<Sprite>> mEffectPictures;
     std::vector<Placed> mThings;
     std::vector<Placed> mEffects;
     std::vector<Placed> mScoreLine;
@@ -386,8 +416,8 @@ int main(int argc, char** argv)
         if (Wanted(argc, argv, "board"))
         {
             TypicalBoard board;
-            std::printf("typical board: background, 40 strips (%d vertices) and %d sprites\n", board.Vertices(),
-                board.Sprites());
+            std::printf("typical board: background, 40 strips (%d vertices) and %d sprites from %d textures\n",
+                board.Vertices(), board.Sprites(), board.Textures());
             double ms = Measure("typical board", [&] { board.Draw(); });
             std::printf("TYPICAL BOARD: %.3f ms a frame, %.0f%% of the %.0f ms frame budget\n", ms,
                 100.0 * ms / kFrameBudgetMs, kFrameBudgetMs);
