@@ -27,11 +27,8 @@ protected:
         DisplayFixture::SetUp();
         if (IsSkipped())
             return;
-        OpenDisplay("DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\nDX::ColorDepth=32\r\nDX::Fullscreen=false\r\n");
-        gG.BeginRender();
-        gG.mTranslate = Point(0, 0);
+        StartPageFrame();
         gG.Clip();
-        gG.Clear(Color(0, 0, 0, 1));
     }
 };
 

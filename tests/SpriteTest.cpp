@@ -452,10 +452,7 @@ protected:
         DisplayFixture::SetUp();
         if (IsSkipped())
             return;
-        OpenDisplay("DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\nDX::ColorDepth=32\r\nDX::Fullscreen=false\r\n");
-        gG.BeginRender();
-        gG.mTranslate = Point(0, 0);
-        gG.Clear(Color(0, 0, 0, 1));
+        StartPageFrame();
         gG.SetColor(Color(1, 1, 1, 1));
     }
 

@@ -20,6 +20,9 @@ protected:
 
     // Writes the settings file (unless settings is null) and opens the display from it.
     void OpenDisplay(const char* settings);
+    // Opens an 800 by 600 window, where page and window pixels are the same, and starts a
+    // frame on black with no translation.
+    void StartPageFrame();
     // The red, green, blue and alpha bytes of the back buffer at a window pixel, counted
     // from the top-left corner as the page is.
     std::array<int, 4> ScreenPixel(int x, int y) const;
