@@ -362,10 +362,10 @@ TEST_F(TitleScreenDrawTest, LoadingBarFillsFromTheLeftInEvenSteps)
 
     const int barY = 378;
     int filledTo = 200 + 400 * (kLoadSteps / 2) / kLoadSteps;
-    EXPECT_NE(half.Pixel(210, barY), empty.Pixel(210, barY)) << "the left end fills first";
+    EXPECT_NE(half.Pixel(220, barY), empty.Pixel(220, barY)) << "the left end fills first";
     EXPECT_EQ(half.Pixel(filledTo + 5, barY), empty.Pixel(filledTo + 5, barY)) << "past the fill stays empty";
-    EXPECT_EQ(full.Pixel(210, barY), half.Pixel(210, barY));
-    EXPECT_NE(full.Pixel(590, barY), empty.Pixel(590, barY)) << "after loading the bar is drawn full";
+    EXPECT_EQ(full.Pixel(220, barY), half.Pixel(220, barY));
+    EXPECT_NE(full.Pixel(580, barY), empty.Pixel(580, barY)) << "after loading the bar is drawn full";
 }
 
 } // namespace

@@ -46,8 +46,8 @@ void PanelBox(cairo_t* cr, double x, double y, double w, double h, double radius
   cairo_stroke(cr);
 }
 
-void Well(cairo_t* cr, double x, double y, double w, double h) {
-  RoundedRectPath(cr, x, y, w, h, 4);
+void Well(cairo_t* cr, double x, double y, double w, double h, double radius = 4) {
+  RoundedRectPath(cr, x, y, w, h, radius);
   SetColor(cr, palette::kSpace, 0.85);
   cairo_fill_preserve(cr);
   SetColor(cr, palette::kPanelLight);
@@ -179,11 +179,16 @@ void Title(cairo_t* cr, const Frame& f) {
   Logo(cr, f.face, 400, 120, 84);
   Label(cr, f.face, "GET THE BOMBS BEFORE THE CLOCK RUNS OUT!", 400, 300, 22, palette::kCyan,
         palette::kPanelLight);
-  Well(cr, 196, 362, 408, 32);
+  // The loading bar's trough, a little larger than the bar, and hidden like it by the play
+  // button.
+  Well(cr, 211, 368, 378, 20, 10);
 }
 
+// The bar is inset so that the play button, drawn over the full bar at the same corner once
+// loading ends, hides all of it behind its rounded face.
 void LoadingBar(cairo_t* cr, const Frame& f) {
-  RoundedRectPath(cr, 1, 1, f.width - 2, f.height - 2, f.height / 2 - 1);
+  const double inset = 14, top = 4, height = f.height - 8;
+  RoundedRectPath(cr, inset, top, f.width - 2 * inset, height, height / 2);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, f.width, 0);
   cairo_pattern_add_color_stop_rgb(p, 0, 0.2, 0.9, 1);
   cairo_pattern_add_color_stop_rgb(p, 0.5, 0.9, 0.4, 1);
@@ -192,7 +197,7 @@ void LoadingBar(cairo_t* cr, const Frame& f) {
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
   Ink(cr, 2);
-  RoundedRectPath(cr, 6, 4, f.width - 12, 6, 3);
+  RoundedRectPath(cr, inset + 6, top + 2, f.width - 2 * inset - 12, 4, 2);
   SetColor(cr, palette::kWhite, 0.4);
   cairo_fill(cr);
 }
