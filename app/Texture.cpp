@@ -107,6 +107,8 @@ CP_Texture::CP_Texture()
 
 CP_Texture::~CP_Texture()
 {
+    // The loader thread may drop a texture while a frame is drawn with it bound.
+    RenderLock lock;
     if (gG.mBoundRectangle == this)
         gG.mBoundRectangle = nullptr;
     Clear();
