@@ -75,10 +75,12 @@ void Button::QuickSetup(Gadget* owner, String file, Point position, Sound* click
 
 void Button::SetSpriteStrip(SpriteStrip* strip)
 {
-    if (strip != mStrip)
+    // Handing the button the strip it already has changes neither the strip nor who owns it.
+    if (strip != mStrip) {
         DropOwnedStrip();
-    mStrip = strip;
-    mSharedStrip = true;
+        mStrip = strip;
+        mSharedStrip = true;
+    }
     int x = Trunc(mRect.mX);
     int y = Trunc(mRect.mY);
     if (FrameCount() > 0)

@@ -215,6 +215,24 @@ TEST_F(ButtonTest, QuickSetupPlacesTheButtonOnItsOwnerWithASharedStrip)
     EXPECT_FALSE(deleted);
 }
 
+TEST_F(ButtonTest, ItsOwnStripHandedBackStaysItsOwnAndIsDeletedWithIt)
+{
+    bool deleted = false;
+    Image picture = FramesPicture(300, 40);
+    {
+        Button button;
+        auto* own = new WatchedStrip(deleted);
+        own->Load(&picture, 3);
+        button.mStrip = own;
+        button.mSharedStrip = false;
+        button.SetSpriteStrip(own);
+        EXPECT_EQ(button.mStrip, own);
+        EXPECT_FALSE(button.mSharedStrip) << "the button still owns the strip";
+        EXPECT_EQ(button.mRect.mWidth, 100.0f) << "sized to the strip's first frame";
+    }
+    EXPECT_TRUE(deleted) << "an owned strip goes with its button";
+}
+
 TEST_F(ButtonTest, PicturesAreCutIntoThreeOrFourFrames)
 {
     struct Case
