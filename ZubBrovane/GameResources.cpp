@@ -6,6 +6,9 @@
 
 namespace {
 
+// Every channel at full: opaque white.
+constexpr unsigned char kFullByte = 255;
+
 bool IsClone(ResourceKind kind)
 {
     return kind == ResourceKind::CloneSprite || kind == ResourceKind::CloneStrip;
@@ -136,7 +139,7 @@ void GameResources::MakeWhite()
 {
     Image white;
     white.MakeBlank(kWhiteWidth, kWhiteHeight, true);
-    std::fill(white.mBits.begin(), white.mBits.end(), 255);
+    std::fill(white.mBits.begin(), white.mBits.end(), kFullByte);
     mWhite.Load(&white);
 }
 
