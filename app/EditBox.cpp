@@ -245,7 +245,7 @@ void EditBox::Draw()
         return;
     float border = static_cast<float>(mBorder);
     gG.PushClip();
-    gG.Clip(static_cast<float>(mBorder), static_cast<float>(mBorder), static_cast<float>(Trunc(mRect.mWidth - 2.0f * border)),
+    gG.Clip(border, border, static_cast<float>(Trunc(mRect.mWidth - 2.0f * border)),
         static_cast<float>(Trunc(mRect.mHeight - 2.0f * border)));
     gG.SetColor(mTextColor);
     KeepCursorVisible();
