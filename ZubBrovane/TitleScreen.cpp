@@ -113,7 +113,9 @@ void TitleScreen::OnLoadComplete()
     mPlayButton.BaseLeave();
     mPlayButton.mDisabled = false;
     ClearPlayButtonLook();
-    // Key edges from the loading period must not reach the next update.
+    // A second reading drops the joystick's edges from the loading period: its second poll
+    // sees the first one's buttons and axes as the previous ones. Key edges stay until the
+    // keyboard's next frame.
     mApp->UpdateControlStates();
     mApp->UpdateControlStates();
     // A mouse already resting where the button appeared gives it its hover look at once.
