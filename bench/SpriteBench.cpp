@@ -273,11 +273,13 @@ public:
         return 1 + kRopes + kLadders * kLadderTiles + int(mThings.size() + mEffects.size() + mScoreLine.size());
     }
 
-    int Textures() const { return 4 + kBombFrames + kActors + kEffectKinds; }
+    int Textures() const { return kSingleTextures + kBombFrames + kActors + kEffectKinds; }
 
     int Vertices() const { return mStrips.Vertices(); }
 
 private:
+    // The background, the rope cap, the ladder tile and the font.
+    static constexpr int kSingleTextures = 4;
     static constexpr int kBombFrames = 4;
     static constexpr int kEffectKinds = 3;
     static constexpr int kGirdersPerLadder = 7;
@@ -358,6 +360,51 @@ bool Wanted(int argc, char** argv, const char* name)
     return false;
 }
 
+// The stress figures: blended sprites, bent strips, and both together.
+void MeasureStress(int argc, char** argv)
+{
+    Image disc = DiscPicture(kStressSide);
+    Sprite sprite(&disc, Rect(0, 0, kStressSide, kStressSide));
+    std::vector<Point> places;
+    for (int i = 0; i < kStressSprites; ++i)
+        places.emplace_back(float(gRand.Get(Graphics::kPageWidth - kStressSide)),
+            float(gRand.Get(Graphics::kPageHeight - kStressSide)));
+    auto drawSprites = [&] {
+        gG.SetColor(Color(1, 1, 1, 0.8f));
+        for (Point p : places)
+            sprite.Draw(p.mX, p.mY);
+    };
+    if (Wanted(argc, argv, "sprites"))
+        Measure("stress: 300 blended 64x64 sprites", drawSprites);
+
+    BoardStrips strips(true);
+    auto drawStrips = [&] {
+        gG.SetColor(Color(1, 1, 1, 1));
+        strips.Draw();
+    };
+    if (Wanted(argc, argv, "strips"))
+    {
+        std::printf("the 40 strips with bent ropes hold %d vertices\n", strips.Vertices());
+        Measure("stress: 40 spline strips, all ropes bent", drawStrips);
+    }
+    if (Wanted(argc, argv, "both"))
+        Measure("stress: the 40 strips and the 300 sprites", [&] {
+            drawStrips();
+            drawSprites();
+        });
+}
+
+// The figure that counts, also as a share of the frame budget.
+void MeasureTypicalBoard()
+{
+    TypicalBoard board;
+    std::printf("typical board: background, 40 strips (%d vertices) and %d sprites from %d textures\n",
+        board.Vertices(), board.Sprites(), board.Textures());
+    double ms = Measure("typical board", [&] { board.Draw(); });
+    std::printf("TYPICAL BOARD: %.3f ms a frame, %.0f%% of the %.0f ms frame budget\n", ms,
+        100.0 * ms / kFrameBudgetMs, kFrameBudgetMs);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -379,50 +426,11 @@ int main(int argc, char** argv)
     App app;
     app.mSettingsFile = settings.c_str();
     gG.Initialize();
-    {
-        if (Wanted(argc, argv, "empty"))
-            Measure("empty frame (clear and swap only)", [] {});
-
-        Image disc = DiscPicture(kStressSide);
-        Sprite sprite(&disc, Rect(0, 0, kStressSide, kStressSide));
-        std::vector<Point> places;
-        for (int i = 0; i < kStressSprites; ++i)
-            places.emplace_back(float(gRand.Get(Graphics::kPageWidth - kStressSide)),
-                float(gRand.Get(Graphics::kPageHeight - kStressSide)));
-        auto drawSprites = [&] {
-            gG.SetColor(Color(1, 1, 1, 0.8f));
-            for (Point p : places)
-                sprite.Draw(p.mX, p.mY);
-        };
-        if (Wanted(argc, argv, "sprites"))
-            Measure("stress: 300 blended 64x64 sprites", drawSprites);
-
-        BoardStrips strips(true);
-        auto drawStrips = [&] {
-            gG.SetColor(Color(1, 1, 1, 1));
-            strips.Draw();
-        };
-        if (Wanted(argc, argv, "strips"))
-        {
-            std::printf("the 40 strips with bent ropes hold %d vertices\n", strips.Vertices());
-            Measure("stress: 40 spline strips, all ropes bent", drawStrips);
-        }
-        if (Wanted(argc, argv, "both"))
-            Measure("stress: the 40 strips and the 300 sprites", [&] {
-                drawStrips();
-                drawSprites();
-            });
-
-        if (Wanted(argc, argv, "board"))
-        {
-            TypicalBoard board;
-            std::printf("typical board: background, 40 strips (%d vertices) and %d sprites from %d textures\n",
-                board.Vertices(), board.Sprites(), board.Textures());
-            double ms = Measure("typical board", [&] { board.Draw(); });
-            std::printf("TYPICAL BOARD: %.3f ms a frame, %.0f%% of the %.0f ms frame budget\n", ms,
-                100.0 * ms / kFrameBudgetMs, kFrameBudgetMs);
-        }
-    }
+    if (Wanted(argc, argv, "empty"))
+        Measure("empty frame (clear and swap only)", [] {});
+    MeasureStress(argc, argv);
+    if (Wanted(argc, argv, "board"))
+        MeasureTypicalBoard();
     gG.Destroy();
     std::remove(settings.c_str());
     rmdir(folder);
