@@ -537,11 +537,11 @@ void Graphics::Recover()
         return;
     if (!gAppPtr->mActive && mFullscreen)
         return;
-    // Textures survive a focus change; only a new context loses them.
+    // Textures survive a focus change; only a new context loses them. The software
+    // cursor's frames are textures like any other and come back with them.
     if (mRecoveredGeneration != mContextGeneration)
     {
         RenderLock lock;
-        mCursorManager.reset();
         std::lock_guard<std::recursive_mutex> devices(mDeviceLock);
         std::vector<GraphicDevice*> listed = mDevices;
         for (GraphicDevice* d : listed)

@@ -175,6 +175,20 @@ TEST_F(CursorDrawTest, CursorFollowsTheChoiceAndHidesWhenItMayNot)
     EXPECT_TRUE(Blue(ScreenPixel(200, 150))) << "no drawn cursor while the system cursor is used";
 }
 
+TEST_F(CursorDrawTest, CursorSurvivesAChangeOfDisplayMode)
+{
+    Open(kLargerWindow);
+    int generation = gG.mContextGeneration;
+    gG.ChangeDisplayMode(800, 600);
+    ASSERT_NE(gG.mContextGeneration, generation) << "the mode change makes a new context";
+    ASSERT_TRUE(gG.mCursorManager) << "the software cursor outlives the old context";
+    mInput->mMouseX = 400;
+    mInput->mMouseY = 300;
+    DrawFrame();
+    EXPECT_TRUE(Dark(ScreenPixel(400, 300))) << "the arrow's black tip on the mouse";
+    EXPECT_TRUE(White(ScreenPixel(401, 303))) << "the white inside of the arrow";
+}
+
 TEST_F(CursorDrawTest, ScaledWindowDrawsAtTheMouseNotAtItsPagePosition)
 {
     Open(kLargerWindow);
