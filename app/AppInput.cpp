@@ -8,14 +8,10 @@
 #include "Gadget.h"
 #include "Graphics.h"
 #include "Keyboard.h"
+#include "Math.h"
 
 namespace {
 constexpr int kFarAway = -9999;
-
-int Trunc(float v)
-{
-    return static_cast<int>(v);
-}
 
 // p in the coordinates of a gadget whose top-left corner is at origin.
 int RelativeX(Point p, Point origin)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "App.h"
+#include "Math.h"
 #include "Sound.h"
 #include "SpriteStrip.h"
 
@@ -11,11 +12,6 @@ namespace {
 constexpr float kFullVolume = 1.0f;
 // A picture whose width divides by this is cut into that many frames, else into four.
 constexpr int kFramesWithoutDisabled = 3;
-
-int Trunc(float v)
-{
-    return static_cast<int>(v);
-}
 }
 
 Button::Button()

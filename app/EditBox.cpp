@@ -10,16 +10,12 @@
 #include "App.h"
 #include "Font.h"
 #include "Graphics.h"
+#include "Math.h"
 #include "SystemShims.h"
 
 namespace {
 constexpr float kHalf = 0.5f;
 constexpr int kFontCodes = 256;
-
-int Trunc(float v)
-{
-    return static_cast<int>(v);
-}
 }
 
 EditBox::EditBox()

@@ -9,6 +9,7 @@
 #include "GadgetManager.h"
 #include "Graphics.h"
 #include "Image.h"
+#include "Math.h"
 #include "Sprite.h"
 
 int gThrottleMouseWarning = 0;
@@ -21,11 +22,6 @@ constexpr float kPageHeight = 600.0f;
 constexpr int kFarAway = -9999;
 constexpr float kFullAlphaByte = 255.0f;
 const Color kOpaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
-
-int Trunc(float v)
-{
-    return static_cast<int>(v);
-}
 }
 
 Gadget::Gadget() : mRect(0.0f, 0.0f, kPageWidth, kPageHeight)

@@ -7,6 +7,12 @@
 
 class Random;
 
+// Page positions become whole pixels toward zero, as a plain conversion does.
+inline int Trunc(float v)
+{
+    return static_cast<int>(v);
+}
+
 class Math
 {
 public:

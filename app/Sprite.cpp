@@ -22,11 +22,6 @@ bool Quitting()
     return gAppPtr && gAppPtr->mQuit;
 }
 
-int Trunc(float v)
-{
-    return static_cast<int>(v);
-}
-
 } // namespace
 
 Sprite::Sprite()
