@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "Graphics.h"
+
 class App;
 
 class Screenshot
 {
 public:
-    static constexpr int kPageWidth = 800;
-    static constexpr int kPageHeight = 600;
+    static constexpr int kPageWidth = Graphics::kPageWidth;
+    static constexpr int kPageHeight = Graphics::kPageHeight;
 
     // Draws one frame of the application's screens under its render lock, without
     // showing it, and reads the window back.
