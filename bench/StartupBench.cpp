@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "ZubBrovaneApp.h"
@@ -97,8 +98,8 @@ int main()
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     FindResources();
 
-    auto* game = new TimedGame();
-    gApp = game;
+    auto game = std::make_unique<TimedGame>();
+    gApp = game.get();
     game->Initialize();
     double initialized = MillisecondsSinceStart();
     game->Go();
@@ -109,7 +110,7 @@ int main()
     printf("resident memory after loading: %s (peak %s)\n", game->mResidentAfterLoad.c_str(),
         Status("VmHWM").c_str());
     game->Quit();
-    delete game;
+    game.reset();
     gApp = nullptr;
     SDL_Quit();
     std::error_code ignored;
