@@ -118,8 +118,13 @@ void TitleScreen::OnLoadComplete()
     // keyboard's next frame.
     mApp->UpdateControlStates();
     mApp->UpdateControlStates();
-    // A mouse already resting where the button appeared gives it its hover look at once.
-    // The position goes back through the display's scale, as the mouse's own moves do.
+    HoverUnderRestingMouse();
+}
+
+// A mouse already resting where the button appeared gives it its hover look at once.
+// The position goes back through the display's scale, as the mouse's own moves do.
+void TitleScreen::HoverUnderRestingMouse()
+{
     Point mouse = mApp->mMousePos;
     mApp->MouseMove(kNowhere, kNowhere);
     mApp->mMousePos = mouse;

@@ -54,4 +54,5 @@ private:
     float LoadedFraction() const;
     void ClearPlayButtonLook();
     void UpdateKeyboardMode();
+    void HoverUnderRestingMouse();
 };
