@@ -10,8 +10,6 @@ namespace {
 constexpr int kFillFromLeft = 1;
 constexpr float kFullBar = 1.0f;
 constexpr float kFullVolume = 1.0f;
-// Far outside the page: moving the mouse there makes every gadget lose the mouse.
-constexpr int kNowhere = -9999;
 }
 
 TitleScreen::TitleScreen(ZubBrovaneApp* app) : mApp(app)
@@ -126,7 +124,7 @@ void TitleScreen::OnLoadComplete()
 void TitleScreen::HoverUnderRestingMouse()
 {
     Point mouse = mApp->mMousePos;
-    mApp->MouseMove(kNowhere, kNowhere);
+    mApp->MouseMove(App::kFarAway, App::kFarAway);
     mApp->mMousePos = mouse;
     mApp->CursorCleanup();
 }

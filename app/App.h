@@ -202,6 +202,9 @@ public:
     bool mReleasingMouse = false;
 
     static constexpr int kDefaultLoadTotal = 100;
+    // A window position no gadget covers: the mouse moved or released there leaves every
+    // gadget.
+    static constexpr int kFarAway = -9999;
     static constexpr int kInstanceNumberRange = 999999;
     // Milliseconds per update at speed 1.0: 100 updates a second.
     static constexpr int kUpdatePeriod = 10;

@@ -11,8 +11,6 @@
 #include "Math.h"
 
 namespace {
-constexpr int kFarAway = -9999;
-
 // p in the coordinates of a gadget whose top-left corner is at origin.
 int RelativeX(Point p, Point origin)
 {

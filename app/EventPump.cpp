@@ -11,7 +11,6 @@
 namespace {
 constexpr int kFirstCharacter = 32;
 constexpr int kLastCharacter = 127;
-constexpr int kFarAway = -9999;
 // Ctrl stands for the command key of the desktop the shortcuts come from; the Meta
 // keys count too.
 constexpr int kCommandModifiers = KMOD_CTRL | KMOD_META;
@@ -153,7 +152,7 @@ void EventPump::Activation(App& app, const SDL_ActiveEvent& active)
     if (active.state & SDL_APPMOUSEFOCUS) {
         app.mMouseInWindow = gain;
         if (!gain) {
-            app.MouseMove(kFarAway, kFarAway);
+            app.MouseMove(App::kFarAway, App::kFarAway);
             app.ShowSystemCursor();
         }
     }

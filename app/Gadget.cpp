@@ -19,7 +19,6 @@ namespace {
 const Rect kUnclipped(-10000.0f, -10000.0f, 20000.0f, 20000.0f);
 constexpr float kPageWidth = 800.0f;
 constexpr float kPageHeight = 600.0f;
-constexpr int kFarAway = -9999;
 constexpr float kFullAlphaByte = 255.0f;
 const Color kOpaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
 }
@@ -275,7 +274,7 @@ void Gadget::BaseDrag(int x, int y)
     if (!mDragging)
         StartDrag(x, y);
     if (mDragAborted) {
-        gAppPtr->PostMouseUp(kFarAway, kFarAway, MouseButton::Left);
+        gAppPtr->PostMouseUp(App::kFarAway, App::kFarAway, MouseButton::Left);
         return;
     }
     mDragging = true;
@@ -481,7 +480,7 @@ void Gadget::RunModalLoop()
         return;
     // A press still outstanding would otherwise reach the dialog as half a click.
     if (gThrottleMouseWarning != 0)
-        gAppPtr->MouseUp(kFarAway, kFarAway, MouseButton::Left);
+        gAppPtr->MouseUp(App::kFarAway, App::kFarAway, MouseButton::Left);
     gThrottleMouseWarning = 0;
     gAppPtr->MouseFunctionRelease();
     mThrottling = true;
