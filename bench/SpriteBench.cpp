@@ -145,42 +145,8 @@ class BoardStrips
 public:
     explicit BoardStrips(bool bentRopes) : mGirder(DiscSprite(16, 16, true)), mRope(DiscSprite(8, 8, true))
     {
-        for (int i = 0; i < kGirders; ++i)
-        {
-            auto s = std::make_unique<TextureSpline>();
-            s->mStraightness = kPieceStraightness;
-            float y = 40.0f + 18.0f * i;
-            s->AddPoint(20.0f + 10.0f * (i % 5), y);
-            s->AddPoint(300.0f + 15.0f * (i % 7), y + 6.0f * (i % 3));
-            s->AddPoint(560.0f + 8.0f * (i % 4), y);
-            s->Generate(mGirder.get(), i % 2 == 0);
-            mStrips.push_back(std::move(s));
-        }
-        for (int i = 0; i < kRopes; ++i)
-        {
-            auto s = std::make_unique<TextureSpline>();
-            bool shaken = i < kShakenRopes;
-            s->mStraightness = shaken ? kShakenStraightness : kPieceStraightness;
-            float x = RopeX(i);
-            if (bentRopes)
-            {
-                s->AddPoint(x, kRopeTop);
-                s->AddPoint(x + 25.0f, 200.0f);
-                s->AddPoint(x - 20.0f, 380.0f);
-                s->AddPoint(x + 10.0f, kRopeBottom);
-            }
-            else if (shaken)
-            {
-                ShakenRope(*s, x, kRopeTop, kRopeBottom);
-            }
-            else
-            {
-                s->AddPoint(x, kRopeTop);
-                s->AddPoint(x, kRopeBottom);
-            }
-            s->Generate(mRope.get(), !bentRopes && !shaken);
-            mStrips.push_back(std::move(s));
-        }
+        AddGirders();
+        AddRopes(bentRopes);
     }
 
     static float RopeX(int i) { return 60.0f + 60.0f * i; }
@@ -208,6 +174,50 @@ private:
     static constexpr float kShakenStraightness = 1.0f;
     static constexpr float kRopeTop = 20.0f;
     static constexpr float kRopeBottom = 520.0f;
+
+    void AddGirders()
+    {
+        for (int i = 0; i < kGirders; ++i)
+        {
+            auto s = std::make_unique<TextureSpline>();
+            s->mStraightness = kPieceStraightness;
+            float y = 40.0f + 18.0f * i;
+            s->AddPoint(20.0f + 10.0f * (i % 5), y);
+            s->AddPoint(300.0f + 15.0f * (i % 7), y + 6.0f * (i % 3));
+            s->AddPoint(560.0f + 8.0f * (i % 4), y);
+            s->Generate(mGirder.get(), i % 2 == 0);
+            mStrips.push_back(std::move(s));
+        }
+    }
+
+    void AddRopes(bool bentRopes)
+    {
+        for (int i = 0; i < kRopes; ++i)
+        {
+            auto s = std::make_unique<TextureSpline>();
+            bool shaken = i < kShakenRopes;
+            s->mStraightness = shaken ? kShakenStraightness : kPieceStraightness;
+            float x = RopeX(i);
+            if (bentRopes)
+            {
+                s->AddPoint(x, kRopeTop);
+                s->AddPoint(x + 25.0f, 200.0f);
+                s->AddPoint(x - 20.0f, 380.0f);
+                s->AddPoint(x + 10.0f, kRopeBottom);
+            }
+            else if (shaken)
+            {
+                ShakenRope(*s, x, kRopeTop, kRopeBottom);
+            }
+            else
+            {
+                s->AddPoint(x, kRopeTop);
+                s->AddPoint(x, kRopeBottom);
+            }
+            s->Generate(mRope.get(), !bentRopes && !shaken);
+            mStrips.push_back(std::move(s));
+        }
+    }
 
     std::unique_ptr<Sprite> mGirder;
     std::unique_ptr<Sprite> mRope;
