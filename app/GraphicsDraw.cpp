@@ -103,6 +103,16 @@ GLenum PrimitiveKind(int strip)
     return strip ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN;
 }
 
+// Positions and texture coordinates straight from the vertices.
+template <class V>
+void PointArrays(const V* v)
+{
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(2, GL_FLOAT, sizeof(V), &v->x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(V), &v->u);
+}
+
 Vertex2DManual Corner(Point p, const Color& c)
 {
     Vertex2DManual v;
@@ -122,10 +132,7 @@ Vertex2DManual Corner(Point p, const Color& c)
 void DrawPrimitive(int strip, const Vertex2DD* v, int n)
 {
     BeginPrimitive(v, n);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glVertexPointer(2, GL_FLOAT, sizeof(Vertex2DD), &v->x);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex2DD), &v->u);
+    PointArrays(v);
     glDrawArrays(PrimitiveKind(strip), 0, n);
     EndPrimitive();
 }
@@ -133,11 +140,8 @@ void DrawPrimitive(int strip, const Vertex2DD* v, int n)
 void DrawPrimitive(int strip, const Vertex2DManual* v, int n)
 {
     BeginPrimitive(v, n);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    PointArrays(v);
     glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(2, GL_FLOAT, sizeof(Vertex2DManual), &v->x);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex2DManual), &v->u);
     glColorPointer(4, GL_FLOAT, sizeof(Vertex2DManual), &v->r);
     glDrawArrays(PrimitiveKind(strip), 0, n);
     glDisableClientState(GL_COLOR_ARRAY);
