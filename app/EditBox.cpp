@@ -185,6 +185,9 @@ int EditBox::TextLeft()
 
 int EditBox::CursorAt(int x)
 {
+    // Without a font no character has a width to land in.
+    if (!mFont)
+        return 0;
     int p = x - TextLeft();
     int length = mText.mLength;
     const char* text = mText;

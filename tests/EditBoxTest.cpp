@@ -282,6 +282,8 @@ TEST_F(EditBoxTest, ClickPutsTheCaretAfterTheCharacterUnderIt)
     mApp->mKeyboardFocus = nullptr;
     mBox.BaseMouseDown(2, 10, MouseButton::Left);
     EXPECT_EQ(mApp->mKeyboardFocus, nullptr) << "a read-only box takes no focus";
+    mBox.mFont = nullptr;
+    EXPECT_EQ(mBox.CursorAt(150), 0) << "without a font every point is before the text";
 }
 
 TEST_F(EditBoxTest, ScrollKeepsTheCaretInsideTheBox)
