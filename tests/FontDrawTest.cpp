@@ -251,17 +251,14 @@ TEST_F(HandFont, WordBalloonCentresBlackTextInAWhiteEllipse)
     EXPECT_EQ(0, balloon.PixelAt(0, 0)[3]);
 }
 
-// Drawing on an 800 by 600 window, where page and window pixels are the same.
-class FontOnScreen : public DisplayFixture
+class FontOnScreen : public PageFrameFixture
 {
 protected:
     void SetUp() override
     {
-        DisplayFixture::SetUp();
+        PageFrameFixture::SetUp();
         if (IsSkipped())
             return;
-        StartPageFrame();
-        gG.SetColor(Color(1, 1, 1, 1));
         // 'a' is a 10 by 10 white square advancing 12; 'w' advances 20 without a glyph.
         Image square;
         square.MakeBlank(10, 10, true);

@@ -19,15 +19,14 @@ namespace {
 
 // A button inside a panel: the manager moves the drawing to each gadget's origin and
 // clips it to the panel.
-class GadgetOnScreen : public DisplayFixture
+class GadgetOnScreen : public PageFrameFixture
 {
 protected:
     void SetUp() override
     {
-        DisplayFixture::SetUp();
+        PageFrameFixture::SetUp();
         if (IsSkipped())
             return;
-        StartPageFrame();
         gG.Clip();
     }
 };

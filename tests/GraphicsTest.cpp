@@ -111,18 +111,9 @@ TEST_F(GraphicsTest, ModeChangeToTheSameModeKeepsTheContext)
     EXPECT_FLOAT_EQ(gG.mScaleX, 0.8f);
 }
 
-// Drawing on an 800 by 600 window, where page and window pixels are the same.
-class DrawingTest : public DisplayFixture
+class DrawingTest : public PageFrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        DisplayFixture::SetUp();
-        if (IsSkipped())
-            return;
-        StartPageFrame();
-    }
-
     int Red(int x, int y) const { return ScreenPixel(x, y)[0]; }
 };
 

@@ -443,19 +443,9 @@ TEST(SpriteTest, LoadsWhileQuittingLoadNothing)
     EXPECT_FALSE(s.IsRealized());
 }
 
-// Drawing on an 800 by 600 window, where page and window pixels are the same.
-class SpriteDrawTest : public DisplayFixture
+class SpriteDrawTest : public PageFrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        DisplayFixture::SetUp();
-        if (IsSkipped())
-            return;
-        StartPageFrame();
-        gG.SetColor(Color(1, 1, 1, 1));
-    }
-
     std::array<int, 4> At(int x, int y) const { return ScreenPixel(x, y); }
 };
 

@@ -290,19 +290,7 @@ TEST(TextureSplineTest, CountStepsAgreesWithPlacementAtTheUsualThreshold)
     EXPECT_EQ(spline.CountSteps(16), spline.mLineCount);
 }
 
-// Drawing on an 800 by 600 window, where page and window pixels are the same.
-class SplineDrawTest : public DisplayFixture
-{
-protected:
-    void SetUp() override
-    {
-        DisplayFixture::SetUp();
-        if (IsSkipped())
-            return;
-        StartPageFrame();
-        gG.SetColor(Color(1, 1, 1, 1));
-    }
-};
+using SplineDrawTest = PageFrameFixture;
 
 TEST_F(SplineDrawTest, StripShowsThePictureAcrossItsWidth)
 {

@@ -156,17 +156,9 @@ TEST(TextureCopy, ImageCopiesThePictureATextureKeeps)
 }
 
 
-class UploadTest : public DisplayFixture
+class UploadTest : public PageFrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        DisplayFixture::SetUp();
-        if (IsSkipped())
-            return;
-        StartPageFrame();
-    }
-
     // Draws the whole texture over the page rectangle (x, y, w, h).
     void DrawTexture(Texture& t, float x, float y, float w, float h)
     {

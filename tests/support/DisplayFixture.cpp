@@ -39,12 +39,16 @@ void DisplayFixture::OpenDisplay(const char* settings)
     mOpened = true;
 }
 
-void DisplayFixture::StartPageFrame()
+void PageFrameFixture::SetUp()
 {
+    DisplayFixture::SetUp();
+    if (IsSkipped())
+        return;
     OpenDisplay("DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\nDX::ColorDepth=32\r\nDX::Fullscreen=false\r\n");
     gG.BeginRender();
     gG.mTranslate = Point(0, 0);
     gG.Clear(Color(0, 0, 0, 1));
+    gG.SetColor(Color(1, 1, 1, 1));
 }
 
 std::array<int, 4> DisplayFixture::ScreenPixel(int x, int y) const

@@ -20,9 +20,6 @@ protected:
 
     // Writes the settings file (unless settings is null) and opens the display from it.
     void OpenDisplay(const char* settings);
-    // Opens an 800 by 600 window, where page and window pixels are the same, and starts a
-    // frame on black with no translation.
-    void StartPageFrame();
     // The red, green, blue and alpha bytes of the back buffer at a window pixel, counted
     // from the top-left corner as the page is.
     std::array<int, 4> ScreenPixel(int x, int y) const;
@@ -31,4 +28,12 @@ protected:
     TempFolder mFolder;
     std::unique_ptr<App> mApp;
     bool mOpened = false;
+};
+
+// Drawing on an 800 by 600 window, where page and window pixels are the same: each test
+// starts in a frame cleared to black, with no translation and white as the colour.
+class PageFrameFixture : public DisplayFixture
+{
+protected:
+    void SetUp() override;
 };
