@@ -29,170 +29,147 @@ public:
     std::function<void(Probe&)> mOnUpdate;
 };
 
-// Runs one application update of the manager, as the main loop counts it.
-void Step(App& app, ObjectManager& manager, std::string& log)
+// An application, a manager and the log its probes write into; whatever the manager
+// still holds is deleted at the end.
+class ObjectManagerTest : public testing::Test
 {
-    ++app.mUpdateCount;
-    log += '|';
-    manager.Update();
-}
+protected:
+    ~ObjectManagerTest() override { mManager.Free(); }
 
-TEST(ObjectTest, KilledObjectIsDeletedTwoUpdatesLater)
+    Probe* Add(char letter)
+    {
+        Probe* probe = new Probe(mLog, letter);
+        mManager += probe;
+        return probe;
+    }
+
+    // Runs one application update of the manager, as the main loop counts it.
+    void Step()
+    {
+        ++mApp.mUpdateCount;
+        mLog += '|';
+        mManager.Update();
+    }
+
+    App mApp;
+    std::string mLog;
+    ObjectManager mManager;
+};
+
+TEST_F(ObjectManagerTest, KilledObjectIsDeletedTwoUpdatesLater)
 {
-    App app;
-    std::string log;
-    ObjectManager manager;
-    Probe* a = new Probe(log, 'A');
-    Probe* b = new Probe(log, 'B');
-    manager += a;
-    manager += b;
-    app.mUpdateCount = 9;
-    a->mOnUpdate = [&](Probe& self) { if (app.mUpdateCount == 10) self.Kill(); };
-    Step(app, manager, log); // 10: A kills itself during its own update
-    EXPECT_EQ(manager.mList.Find(a), -1);
-    Step(app, manager, log); // 11: A still valid, not updated
+    Probe* a = Add('A');
+    Add('B');
+    mApp.mUpdateCount = 9;
+    a->mOnUpdate = [&](Probe& self) { if (mApp.mUpdateCount == 10) self.Kill(); };
+    Step(); // 10: A kills itself during its own update
+    EXPECT_EQ(mManager.mList.Find(a), -1);
+    Step(); // 11: A still valid, not updated
     EXPECT_TRUE(a->mKilled);
-    Step(app, manager, log); // 12: deleted at the start of the pass
-    EXPECT_EQ(log, "|AB|B|~AB");
-    manager.Free();
+    Step(); // 12: deleted at the start of the pass
+    EXPECT_EQ(mLog, "|AB|B|~AB");
 }
 
-TEST(ObjectTest, ObjectKilledAfterItsTurnMovesNextPass)
+TEST_F(ObjectManagerTest, ObjectKilledAfterItsTurnMovesNextPass)
 {
-    App app;
-    std::string log;
-    ObjectManager manager;
-    Probe* a = new Probe(log, 'A');
-    Probe* b = new Probe(log, 'B');
-    manager += a;
-    manager += b;
-    b->mOnUpdate = [&](Probe&) { if (app.mUpdateCount == 10) a->Kill(); };
-    app.mUpdateCount = 9;
-    Step(app, manager, log); // 10: B kills A after A's turn
-    Step(app, manager, log); // 11: A moves to the delete list
-    Step(app, manager, log); // 12
-    Step(app, manager, log); // 13: deleted
-    EXPECT_EQ(log, "|AB|B|B|~AB");
-    manager.Free();
+    Probe* a = Add('A');
+    Probe* b = Add('B');
+    b->mOnUpdate = [&](Probe&) { if (mApp.mUpdateCount == 10) a->Kill(); };
+    mApp.mUpdateCount = 9;
+    Step(); // 10: B kills A after A's turn
+    Step(); // 11: A moves to the delete list
+    Step(); // 12
+    Step(); // 13: deleted
+    EXPECT_EQ(mLog, "|AB|B|B|~AB");
 }
 
-TEST(ObjectTest, KillsInConsecutiveUpdatesWaitInSeparateListsAndFreeDeletesBoth)
+TEST_F(ObjectManagerTest, KillsInConsecutiveUpdatesWaitInSeparateListsAndFreeDeletesBoth)
 {
-    App app;
-    std::string log;
-    ObjectManager manager;
-    Probe* a = new Probe(log, 'A');
-    Probe* b = new Probe(log, 'B');
-    manager += a;
-    manager += b;
-    app.mUpdateCount = 9;
+    Probe* a = Add('A');
+    Probe* b = Add('B');
+    mApp.mUpdateCount = 9;
     a->Kill();
-    Step(app, manager, log); // 10: A moves to list 0
+    Step(); // 10: A moves to list 0
     b->Kill();
-    Step(app, manager, log); // 11: B moves to list 1
-    EXPECT_EQ(manager.mDeleteList[0].Find(a), 0);
-    EXPECT_EQ(manager.mDeleteList[1].Find(b), 0);
-    manager.Free();
-    EXPECT_EQ(log, "|B|~A~B");
-    EXPECT_EQ(manager.mDeleteList[0].mCount + manager.mDeleteList[1].mCount + manager.mList.mCount, 0);
+    Step(); // 11: B moves to list 1
+    EXPECT_EQ(mManager.mDeleteList[0].Find(a), 0);
+    EXPECT_EQ(mManager.mDeleteList[1].Find(b), 0);
+    mManager.Free();
+    EXPECT_EQ(mLog, "|B|~A~B");
+    EXPECT_EQ(mManager.mDeleteList[0].mCount + mManager.mDeleteList[1].mCount + mManager.mList.mCount, 0);
 }
 
-TEST(ObjectTest, PassFollowsChangesMadeDuringIt)
+TEST_F(ObjectManagerTest, PassFollowsChangesMadeDuringIt)
 {
-    App app;
-    std::string log;
-    ObjectManager manager;
-    Probe* a = new Probe(log, 'A');
-    Probe* b = new Probe(log, 'B');
-    Probe* c = new Probe(log, 'C');
-    manager += a;
-    manager += b;
+    Probe* a = Add('A');
+    Probe* b = Add('B');
+    Probe* c = new Probe(mLog, 'C');
     // A hands itself back to its owner and adds C: B is not skipped, C is reached.
     a->mOnUpdate = [&](Probe& self) {
-        manager += c;
-        manager -= &self;
+        mManager += c;
+        mManager -= &self;
     };
-    Step(app, manager, log);
-    EXPECT_EQ(log, "|ABC");
-    EXPECT_EQ(manager.mList.Find(a), -1);
-    manager += b;
-    EXPECT_EQ(manager.mList.mCount, 2);
-    manager.Free();
+    Step();
+    EXPECT_EQ(mLog, "|ABC");
+    EXPECT_EQ(mManager.mList.Find(a), -1);
+    mManager += b;
+    EXPECT_EQ(mManager.mList.mCount, 2);
     delete a;
 }
 
-TEST(ObjectTest, ModalPassInsideAnUpdateEndsTheOuterPass)
+TEST_F(ObjectManagerTest, ModalPassInsideAnUpdateEndsTheOuterPass)
 {
-    App app;
-    std::string log;
-    ObjectManager manager;
-    Probe* a = new Probe(log, 'A');
-    Probe* modal = new Probe(log, 'M');
-    Probe* c = new Probe(log, 'C');
-    manager += a;
-    manager += modal;
-    manager += c;
+    Add('A');
+    Probe* modal = Add('M');
+    Add('C');
     bool inModal = false;
     modal->mOnUpdate = [&](Probe&) {
         if (inModal)
             return;
         inModal = true;
-        Step(app, manager, log);
+        Step();
         inModal = false;
     };
-    Step(app, manager, log);
+    Step();
     // The nested pass updated C; the outer pass does not revisit it.
-    EXPECT_EQ(log, "|AM|AMC");
-    manager.Free();
+    EXPECT_EQ(mLog, "|AM|AMC");
 }
 
-TEST(ObjectTest, PausedObjectsAreDrawnButNotUpdated)
+TEST_F(ObjectManagerTest, PausedObjectsAreDrawnButNotUpdated)
 {
-    App app;
-    std::string log;
-    ObjectManager manager;
-    Probe* a = new Probe(log, 'A');
-    Probe* b = new Probe(log, 'B');
-    manager += a;
-    manager += b;
+    Probe* a = Add('A');
+    Probe* b = Add('B');
     a->Pause();
     a->Pause();
     a->Unpause();
-    Step(app, manager, log);
-    manager.Draw();
+    Step();
+    mManager.Draw();
     a->Unpause();
     a->Unpause();
     EXPECT_EQ(a->mPauseCount, 0);
-    Step(app, manager, log);
+    Step();
     b->Kill();
-    manager.Draw();
-    EXPECT_EQ(log, "|Bab|ABa");
-    manager.Free();
+    mManager.Draw();
+    EXPECT_EQ(mLog, "|Bab|ABa");
 }
 
-TEST(ObjectTest, FindersSeeKilledObjectsUntilTheNextPass)
+TEST_F(ObjectManagerTest, FindersSeeKilledObjectsUntilTheNextPass)
 {
-    App app;
-    std::string log;
-    ObjectManager manager;
-    Probe* a = new Probe(log, 'A');
-    Probe* b = new Probe(log, 'B');
+    Probe* a = Add('A');
+    Probe* b = Add('B');
     a->mID = 7;
     b->mID = 7;
-    manager += a;
-    manager += b;
-    EXPECT_EQ(manager.FindID(7), a);
-    EXPECT_EQ(manager.CountID(7), 2);
-    EXPECT_EQ(manager.FindUID(b->mUID), b);
-    EXPECT_EQ(manager.FindID(3), nullptr);
-    manager -= a->mUID;
+    EXPECT_EQ(mManager.FindID(7), a);
+    EXPECT_EQ(mManager.CountID(7), 2);
+    EXPECT_EQ(mManager.FindUID(b->mUID), b);
+    EXPECT_EQ(mManager.FindID(3), nullptr);
+    mManager -= a->mUID;
     EXPECT_TRUE(a->mKilled);
-    EXPECT_EQ(manager.FindID(7), a);
-    Step(app, manager, log);
-    EXPECT_EQ(manager.FindID(7), b);
-    EXPECT_EQ(manager.CountID(7), 1);
-    EXPECT_EQ(manager.CountUID(a->mUID), 0);
-    manager.Free();
+    EXPECT_EQ(mManager.FindID(7), a);
+    Step();
+    EXPECT_EQ(mManager.FindID(7), b);
+    EXPECT_EQ(mManager.CountID(7), 1);
+    EXPECT_EQ(mManager.CountUID(a->mUID), 0);
 }
 
 TEST(ObjectTest, SerialNumbersComeFromTheApplication)
@@ -233,7 +210,6 @@ TEST(ObjectTest, SortingOrdersByKeyAndRetiresKilledObjects)
             dead = p;
         }
         dead->Kill();
-        std::string sortedDraw;
         manager.DrawSorted();
         EXPECT_EQ(log, "cadb") << "DrawSorted leaves out the killed object";
         log.clear();
