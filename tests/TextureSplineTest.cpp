@@ -43,6 +43,14 @@ std::unique_ptr<Sprite> PieceSprite(int w, int h)
     return s;
 }
 
+// Gives the spline its points and generates its strip from the sprite.
+void Build(TextureSpline& spline, Sprite* sprite, const std::vector<Point>& points, bool linear)
+{
+    for (Point p : points)
+        spline.AddPoint(p.mX, p.mY);
+    spline.Generate(sprite, linear);
+}
+
 std::string GenerateCapturingMessages(TextureSpline& spline, Sprite* sprite)
 {
     testing::internal::CaptureStderr();
@@ -56,9 +64,7 @@ TEST(TextureSplineTest, StraightCubicRunBecomesOneQuad)
     TextureSpline spline;
     spline.mStraightness = 0.9999f;
     spline.mTextureOffset = 0.25f;
-    spline.AddPoint(0, 0);
-    spline.AddPoint(300, 0);
-    spline.Generate(sprite.get(), false);
+    Build(spline, sprite.get(), {{0, 0}, {300, 0}}, false);
 
     ASSERT_EQ(spline.mLineCount, 2);
     EXPECT_EQ(spline.mVertexCount, 6);
@@ -84,9 +90,7 @@ TEST(TextureSplineTest, UnmergedLinearRunPlacesALineEveryThirdOfTheWidth)
     auto sprite = PieceSprite(16, 16);
     TextureSpline spline;
     spline.mStraightness = 1.0f;
-    spline.AddPoint(0, 100);
-    spline.AddPoint(300, 100);
-    spline.Generate(sprite.get(), true);
+    Build(spline, sprite.get(), {{0, 100}, {300, 100}}, true);
 
     ASSERT_GT(spline.mLineCount, 2);
     // After the first two (a hundredth of the width apart) the lines are 16 / 3 apart,
@@ -107,9 +111,7 @@ TEST(TextureSplineTest, CurveRunningUpKeepsStartOnItsLeft)
     auto sprite = PieceSprite(8, 8);
     TextureSpline spline;
     spline.mStraightness = 0.9999f;
-    spline.AddPoint(50, 200);
-    spline.AddPoint(50, 0);
-    spline.Generate(sprite.get(), true);
+    Build(spline, sprite.get(), {{50, 200}, {50, 0}}, true);
     ASSERT_EQ(spline.mLineCount, 2);
     EXPECT_FLOAT_EQ(spline.mLines[1].mStart.mX, 46.0f);
     EXPECT_FLOAT_EQ(spline.mLines[1].mEnd.mX, 54.0f);
@@ -147,10 +149,7 @@ TEST_P(SplineRefusalTest, RefusedSpritesLeaveThePreviousStrip)
     const RefusalCase& c = GetParam();
     auto good = PieceSprite(16, 16);
     TextureSpline spline;
-    spline.AddPoint(0, 0);
-    spline.AddPoint(100, 50);
-    spline.AddPoint(200, 0);
-    spline.Generate(good.get(), false);
+    Build(spline, good.get(), {{0, 0}, {100, 50}, {200, 0}}, false);
     int lines = spline.mLineCount;
     ASSERT_GT(lines, 1);
 
@@ -177,9 +176,7 @@ TEST(TextureSplineTest, NullSpriteIsStoredAndTheStripStays)
 {
     auto sprite = PieceSprite(16, 16);
     TextureSpline spline;
-    spline.AddPoint(0, 0);
-    spline.AddPoint(100, 0);
-    spline.Generate(sprite.get(), false);
+    Build(spline, sprite.get(), {{0, 0}, {100, 0}}, false);
     int vertices = spline.mVertexCount;
     spline.Generate(nullptr, true);
     EXPECT_EQ(spline.mSprite, nullptr);
@@ -203,9 +200,7 @@ TEST(TextureSplineTest, DegenerateCurvesPlaceNoLine)
     for (const Case& c : cases)
     {
         TextureSpline spline;
-        for (Point p : c.points)
-            spline.AddPoint(p.mX, p.mY);
-        spline.Generate(sprite.get(), false);
+        Build(spline, sprite.get(), c.points, false);
         EXPECT_EQ(spline.mLineCount, 0) << c.name;
         EXPECT_EQ(spline.mVertexCount, -2) << c.name;
         EXPECT_EQ(spline.RangeOf(0, 1).mCount, 0) << c.name;
@@ -263,9 +258,7 @@ TEST(TextureSplineTest, LongStripStopsAtTheLineCapAndFitsTheBuffer)
     auto sprite = PieceSprite(4, 4);
     TextureSpline spline;
     spline.mStraightness = 1.0f;
-    spline.AddPoint(0, 10);
-    spline.AddPoint(8000, 10);
-    spline.Generate(sprite.get(), true);
+    Build(spline, sprite.get(), {{0, 10}, {8000, 10}}, true);
     ASSERT_EQ(spline.mLineCount, TextureSpline::kMaxLines);
     ASSERT_EQ(spline.mVertexCount, 4 * TextureSpline::kMaxLines - 2);
     EXPECT_GE(spline.mVertexBuffer.mCount, spline.mVertexCount);
@@ -282,11 +275,7 @@ TEST(TextureSplineTest, CountStepsAgreesWithPlacementAtTheUsualThreshold)
 {
     auto sprite = PieceSprite(16, 16);
     TextureSpline spline;
-    spline.AddPoint(0, 0);
-    spline.AddPoint(120, 80);
-    spline.AddPoint(260, -40);
-    spline.AddPoint(400, 30);
-    spline.Generate(sprite.get(), false);
+    Build(spline, sprite.get(), {{0, 0}, {120, 80}, {260, -40}, {400, 30}}, false);
     EXPECT_EQ(spline.CountSteps(16), spline.mLineCount);
 }
 
@@ -297,9 +286,7 @@ TEST_F(SplineDrawTest, StripShowsThePictureAcrossItsWidth)
     auto sprite = PieceSprite(16, 16);
     TextureSpline spline;
     spline.mStraightness = 0.9999f;
-    spline.AddPoint(100, 300);
-    spline.AddPoint(400, 300);
-    spline.Generate(sprite.get(), false);
+    Build(spline, sprite.get(), {{100, 300}, {400, 300}}, false);
     spline.Draw(0, 1);
     EXPECT_EQ(ScreenPixel(250, 296)[0], 255) << "the picture's left half lies on the start side (above)";
     EXPECT_EQ(ScreenPixel(250, 304)[1], 255) << "its right half below";
@@ -312,9 +299,7 @@ TEST_F(SplineDrawTest, FractionsOutsideTheStripDrawItWhole)
     auto sprite = PieceSprite(16, 16);
     TextureSpline spline;
     spline.mStraightness = 1.0f;
-    spline.AddPoint(100, 300);
-    spline.AddPoint(400, 300);
-    spline.Generate(sprite.get(), true);
+    Build(spline, sprite.get(), {{100, 300}, {400, 300}}, true);
     spline.Draw(-5, 5);
     EXPECT_EQ(ScreenPixel(102, 296)[0], 255);
     EXPECT_EQ(ScreenPixel(395, 296)[0], 255);
