@@ -17,10 +17,11 @@ struct Case
 	const char* expected;
 };
 
-void ExpectAll(const Case* cases, size_t count)
+template <size_t N>
+void ExpectAll(const Case (&cases)[N])
 {
-	for (size_t i = 0; i < count; ++i)
-		EXPECT_STREQ(cases[i].expected, static_cast<const char*>(cases[i].actual)) << "format \"" << cases[i].format << "\"";
+	for (const Case& c : cases)
+		EXPECT_STREQ(c.expected, static_cast<const char*>(c.actual)) << "format \"" << c.format << "\"";
 }
 
 enum Colour { kRed, kGreen, kBlue };
@@ -83,7 +84,7 @@ TEST(FormatTest, ConversionsFlagsAndLayout)
 		{"%.f", Sprintf("%.f", 2.5), "2"},
 		{"%5%d", Sprintf("%5%d", 3), "3"},
 	};
-	ExpectAll(cases, sizeof(cases) / sizeof(cases[0]));
+	ExpectAll(cases);
 }
 
 TEST(FormatTest, SixtyFourBitConversionPrintsTheWholeValue)
@@ -97,7 +98,7 @@ TEST(FormatTest, SixtyFourBitConversionPrintsTheWholeValue)
 		{"%uX of 40 bits", Sprintf("%uX", static_cast<uint64_t>(0xFFFFFFFFFFull)), "FFFFFFFFFF"},
 		{"%l of an int", Sprintf("%l", -3), "-3"},
 	};
-	ExpectAll(cases, sizeof(cases) / sizeof(cases[0]));
+	ExpectAll(cases);
 }
 
 TEST(FormatTest, ArgumentsConvertByTheirOwnType)
@@ -123,7 +124,7 @@ TEST(FormatTest, ArgumentsConvertByTheirOwnType)
 		{"missing for %d and %s", Sprintf("[%d|%s|%f]"), "[0||0.000000]"},
 		{"surplus ignored", Sprintf("%d", 1, 2), "1"},
 	};
-	ExpectAll(cases, sizeof(cases) / sizeof(cases[0]));
+	ExpectAll(cases);
 }
 
 TEST(FormatTest, SprintfFillsTheReceiverKeepingItsFlag)
@@ -164,7 +165,7 @@ TEST(FormatTest, Helpers)
 		{"14/1/99", FormatDate(14, 1, 99), "??? 1st, 0099"},
 		{"-4/2/2000", FormatDate(-4, 2, 2000), "??? 2nd, 2000"},
 	};
-	ExpectAll(cases, sizeof(cases) / sizeof(cases[0]));
+	ExpectAll(cases);
 }
 
 TEST(FormatTest, CurrentTimeAndDateHaveTheirShape)
