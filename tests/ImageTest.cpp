@@ -12,9 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -99,24 +97,16 @@ void WriteRawPng(const std::string& path, int width, int height, int colorType, 
 class ImageFiles : public ::testing::Test
 {
 protected:
-    static void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes)
+    void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) const
     {
-        fs::path p(path);
-        if (p.has_parent_path())
-            fs::create_directories(p.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        mFolder.WriteFile(path, std::string(bytes.begin(), bytes.end()));
     }
 
-    static void WriteText(const std::string& path, const std::string& text)
-    {
-        WriteBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
-    }
+    void WriteText(const std::string& path, const std::string& text) const { mFolder.WriteFile(path, text); }
 
-    static void WritePng(const std::string& path, int width, int height, Rgba c)
+    void WritePng(const std::string& path, int width, int height, Rgba c) const
     {
-        fs::path p(path);
-        if (p.has_parent_path())
-            fs::create_directories(p.parent_path());
+        mFolder.MakeFolder(fs::path(path).parent_path());
         ASSERT_TRUE(Solid(width, height, c).SavePNG(path.c_str())) << path;
     }
 
@@ -130,7 +120,6 @@ protected:
 
     TempFolder mFolder;
     WorkingDirectory mWorkingDirectory{mFolder.Path()};
-    fs::path mDir = mFolder.Path();
 };
 
 // One file that a load-chain case puts on disk.
