@@ -248,25 +248,33 @@ TEST_F(ImageFiles, PixelsAreRedGreenBlueAlphaBytes)
     EXPECT_EQ(image.mBits, expected);
 }
 
-TEST_F(ImageFiles, PictureWithoutAlphaLoadsOpaque)
+TEST_F(ImageFiles, PicturesOfOtherColourTypesLoadAsRedGreenBlueAlpha)
 {
-    WriteRawPng("rgb.png", 2, 1, PNG_COLOR_TYPE_RGB, 3, {}, {}, {1, 2, 3, 4, 5, 6});
-    Image image;
-    image.LoadBits("rgb.png");
-    ASSERT_EQ(image.mWidth, 2);
-    EXPECT_EQ(PixelOf(image, 0, 0), (Rgba{1, 2, 3, 255}));
-    EXPECT_EQ(PixelOf(image, 1, 0), (Rgba{4, 5, 6, 255}));
-}
-
-TEST_F(ImageFiles, TransparentColourOfPalettePictureBecomesClear)
-{
-    // Index 0 is the one transparent colour, as in a GIF with a transparent colour.
-    WriteRawPng("pal.png", 2, 1, PNG_COLOR_TYPE_PALETTE, 1, {{9, 9, 9}, {100, 150, 200}}, {0}, {0, 1});
-    Image image;
-    image.LoadBits("pal.png");
-    ASSERT_EQ(image.mWidth, 2);
-    EXPECT_EQ(PixelOf(image, 0, 0), (Rgba{0, 0, 0, 0}));
-    EXPECT_EQ(PixelOf(image, 1, 0), (Rgba{100, 150, 200, 255}));
+    struct Case
+    {
+        const char* what;
+        int colorType;
+        int channels;
+        std::vector<png_color> palette;
+        std::vector<png_byte> transparency;
+        std::vector<unsigned char> rows;
+        Rgba left, right;
+    };
+    const Case cases[] = {
+        {"a picture without alpha loads opaque", PNG_COLOR_TYPE_RGB, 3, {}, {}, {1, 2, 3, 4, 5, 6},
+         {1, 2, 3, 255}, {4, 5, 6, 255}},
+        // Index 0 is the one transparent colour, as in a GIF with a transparent colour.
+        {"the transparent colour of a palette picture becomes clear", PNG_COLOR_TYPE_PALETTE, 1,
+         {{9, 9, 9}, {100, 150, 200}}, {0}, {0, 1}, {0, 0, 0, 0}, {100, 150, 200, 255}},
+    };
+    for (const Case& c : cases) {
+        WriteRawPng("raw.png", 2, 1, c.colorType, c.channels, c.palette, c.transparency, c.rows);
+        Image image;
+        image.LoadBits("raw.png");
+        ASSERT_EQ(image.mWidth, 2) << c.what;
+        EXPECT_EQ(PixelOf(image, 0, 0), c.left) << c.what;
+        EXPECT_EQ(PixelOf(image, 1, 0), c.right) << c.what;
+    }
 }
 
 TEST_F(ImageFiles, UndecodableFileLeavesImageUnchanged)
