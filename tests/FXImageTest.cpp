@@ -6,6 +6,7 @@
 #include "IOBuffer.h"
 #include "List.h"
 #include "Random.h"
+#include "Rgba.h"
 
 #include <gtest/gtest.h>
 
@@ -15,43 +16,6 @@
 #include <vector>
 
 namespace {
-
-struct Rgba
-{
-    int r, g, b, a;
-    bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
-    bool operator!=(const Rgba& o) const { return !(*this == o); }
-};
-
-std::ostream& operator<<(std::ostream& os, const Rgba& c)
-{
-    return os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
-}
-
-void Set(Image& image, int x, int y, Rgba c)
-{
-    unsigned char* p = image.PixelAt(x, y);
-    p[0] = static_cast<unsigned char>(c.r);
-    p[1] = static_cast<unsigned char>(c.g);
-    p[2] = static_cast<unsigned char>(c.b);
-    p[3] = static_cast<unsigned char>(c.a);
-}
-
-Rgba Get(const Image& image, int x, int y)
-{
-    const unsigned char* p = image.PixelAt(x, y);
-    return {p[0], p[1], p[2], p[3]};
-}
-
-FXImage Solid(int width, int height, Rgba c)
-{
-    FXImage image;
-    image.MakeBlank(width, height, true);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            Set(image, x, y, c);
-    return image;
-}
 
 const Rgba kClear = {0, 0, 0, 0};
 
@@ -95,15 +59,15 @@ TEST(FXImageStampPixel, BlendsByColourAlpha)
         {"alpha becomes the larger one", {0, 0, 0, 50}, Color(1, 1, 1, 0.5f), {128, 128, 128, 127}},
     };
     for (const Case& c : cases) {
-        FXImage image = Solid(1, 1, c.before);
+        FXImage image = Solid<FXImage>(1, 1, c.before);
         image.StampPixel(0, 0, c.color);
-        EXPECT_EQ(Get(image, 0, 0), c.after) << c.what;
+        EXPECT_EQ(PixelOf(image, 0, 0), c.after) << c.what;
     }
-    FXImage image = Solid(2, 2, kClear);
+    FXImage image = Solid<FXImage>(2, 2, kClear);
     for (auto at : {std::pair<int, int>{-1, 0}, {0, -1}, {2, 0}, {0, 2}})
         image.StampPixel(at.first, at.second, Color(1, 1, 1, 1));
     EXPECT_EQ(image.GetBounds(), Rect(0, 0, 1, 1)) << "stamps outside the picture must not land";
-    EXPECT_EQ(Get(image, 0, 0), kClear);
+    EXPECT_EQ(PixelOf(image, 0, 0), kClear);
 }
 
 TEST(FXImageStampImage, PixelRules)
@@ -130,10 +94,10 @@ TEST(FXImageStampImage, PixelRules)
          {100, 50, 25, 100}},
     };
     for (const Case& c : cases) {
-        FXImage source = Solid(1, 1, c.source);
-        FXImage image = Solid(1, 1, c.destination);
+        FXImage source = Solid<FXImage>(1, 1, c.source);
+        FXImage image = Solid<FXImage>(1, 1, c.destination);
         image.StampImage(source, 0, 0, c.color);
-        EXPECT_EQ(Get(image, 0, 0), c.after) << c.what;
+        EXPECT_EQ(PixelOf(image, 0, 0), c.after) << c.what;
     }
 }
 
@@ -143,7 +107,7 @@ TEST(FXImageStampImage, ClipsToBothPictures)
     source.MakeBlank(3, 3, true);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
-            Set(source, x, y, {x * 10 + 1, y * 10 + 1, 0, 255});
+            SetPixel(source, x, y, {x * 10 + 1, y * 10 + 1, 0, 255});
     struct Case
     {
         const char* what;
@@ -159,7 +123,7 @@ TEST(FXImageStampImage, ClipsToBothPictures)
         {"wholly above the picture", 0, -3, Rect(0, 0, 3, 3)},
     };
     for (const Case& c : cases) {
-        FXImage image = Solid(4, 4, kClear);
+        FXImage image = Solid<FXImage>(4, 4, kClear);
         image.StampImage(source, c.x, c.y, c.rect, Color(1, 1, 1, 1));
         // Each pixel of the picture shows the source pixel that lands on it, or stays clear.
         for (int y = 0; y < 4; ++y) {
@@ -168,8 +132,8 @@ TEST(FXImageStampImage, ClipsToBothPictures)
                 const bool inRect = x - c.x >= 0 && y - c.y >= 0 && x - c.x < int(c.rect.mWidth) &&
                                     y - c.y < int(c.rect.mHeight);
                 const bool onSource = sx >= 0 && sy >= 0 && sx < 3 && sy < 3;
-                Rgba expected = inRect && onSource ? Get(source, sx, sy) : kClear;
-                EXPECT_EQ(Get(image, x, y), expected) << c.what << " at " << x << "," << y;
+                Rgba expected = inRect && onSource ? PixelOf(source, sx, sy) : kClear;
+                EXPECT_EQ(PixelOf(image, x, y), expected) << c.what << " at " << x << "," << y;
             }
         }
     }
@@ -177,29 +141,29 @@ TEST(FXImageStampImage, ClipsToBothPictures)
 
 TEST(FXImageStampBits, CopiesAllBytesWithoutBlending)
 {
-    FXImage source = Solid(3, 2, {1, 2, 3, 1});
-    Set(source, 2, 1, {9, 9, 9, 9});
-    FXImage image = Solid(4, 3, {200, 200, 200, 255});
+    FXImage source = Solid<FXImage>(3, 2, {1, 2, 3, 1});
+    SetPixel(source, 2, 1, {9, 9, 9, 9});
+    FXImage image = Solid<FXImage>(4, 3, {200, 200, 200, 255});
     image.StampBits(source, 2, 1, Rect(1, 0, 2, 2));
-    EXPECT_EQ(Get(image, 2, 1), (Rgba{1, 2, 3, 1})) << "faint source pixels still replace the target";
-    EXPECT_EQ(Get(image, 3, 2), (Rgba{9, 9, 9, 9}));
-    EXPECT_EQ(Get(image, 1, 1), (Rgba{200, 200, 200, 255}));
+    EXPECT_EQ(PixelOf(image, 2, 1), (Rgba{1, 2, 3, 1})) << "faint source pixels still replace the target";
+    EXPECT_EQ(PixelOf(image, 3, 2), (Rgba{9, 9, 9, 9}));
+    EXPECT_EQ(PixelOf(image, 1, 1), (Rgba{200, 200, 200, 255}));
 
-    FXImage left = Solid(2, 1, kClear);
+    FXImage left = Solid<FXImage>(2, 1, kClear);
     left.StampBits(source, -2, 0, Rect(0, 0, 3, 1));
-    EXPECT_EQ(Get(left, 0, 0), (Rgba{1, 2, 3, 1})) << "a negative x moves the first source column right";
-    EXPECT_EQ(Get(left, 1, 0), kClear);
+    EXPECT_EQ(PixelOf(left, 0, 0), (Rgba{1, 2, 3, 1})) << "a negative x moves the first source column right";
+    EXPECT_EQ(PixelOf(left, 1, 0), kClear);
 }
 
 TEST(FXImageFills, FillKeepsAlphaUnlessAsked)
 {
-    FXImage image = Solid(2, 1, {1, 1, 1, 30});
-    Set(image, 1, 0, {1, 1, 1, 200});
+    FXImage image = Solid<FXImage>(2, 1, {1, 1, 1, 30});
+    SetPixel(image, 1, 0, {1, 1, 1, 200});
     image.Fill(Color(1, 0.5f, 0.1f, 0.01f), false);
-    EXPECT_EQ(Get(image, 0, 0), (Rgba{255, 127, 25, 30}));
-    EXPECT_EQ(Get(image, 1, 0), (Rgba{255, 127, 25, 200}));
+    EXPECT_EQ(PixelOf(image, 0, 0), (Rgba{255, 127, 25, 30}));
+    EXPECT_EQ(PixelOf(image, 1, 0), (Rgba{255, 127, 25, 200}));
     image.Fill(Color(0, 0, 0, 0.01f), true);
-    EXPECT_EQ(Get(image, 1, 0), (Rgba{0, 0, 0, 2}));
+    EXPECT_EQ(PixelOf(image, 1, 0), (Rgba{0, 0, 0, 2}));
 }
 
 TEST(FXImageFills, FillRectIncludesBothEndEdges)
@@ -216,35 +180,35 @@ TEST(FXImageFills, FillRectIncludesBothEndEdges)
         {"clipped at the picture's edges", Rect(-3, 2, 30, 1.5f), Rect(0, 2, 20, 2)},
     };
     for (const Case& c : cases) {
-        FXImage image = Solid(20, 5, kClear);
+        FXImage image = Solid<FXImage>(20, 5, kClear);
         image.FillRect(c.rect, Color(1, 1, 1, 1));
         EXPECT_EQ(image.GetBounds(), c.painted) << c.what;
         for (int y = int(c.painted.mY); y < int(c.painted.Bottom()); ++y)
             for (int x = int(c.painted.mX); x < int(c.painted.Right()); ++x)
-                EXPECT_EQ(Get(image, x, y).a, 255) << c.what << " at " << x << "," << y;
+                EXPECT_EQ(PixelOf(image, x, y).a, 255) << c.what << " at " << x << "," << y;
     }
 }
 
 TEST(FXImageFills, ClearIsClippedToThePicture)
 {
-    FXImage image = Solid(4, 4, {9, 9, 9, 9});
+    FXImage image = Solid<FXImage>(4, 4, {9, 9, 9, 9});
     image.Clear(-2, 2, 4, 10);
-    EXPECT_EQ(Get(image, 1, 3), kClear);
-    EXPECT_EQ(Get(image, 2, 3), (Rgba{9, 9, 9, 9}));
-    EXPECT_EQ(Get(image, 1, 1), (Rgba{9, 9, 9, 9}));
+    EXPECT_EQ(PixelOf(image, 1, 3), kClear);
+    EXPECT_EQ(PixelOf(image, 2, 3), (Rgba{9, 9, 9, 9}));
+    EXPECT_EQ(PixelOf(image, 1, 1), (Rgba{9, 9, 9, 9}));
     image.Clear(4, 0, 5, 5);
-    EXPECT_EQ(Get(image, 3, 0), (Rgba{9, 9, 9, 9}));
+    EXPECT_EQ(PixelOf(image, 3, 0), (Rgba{9, 9, 9, 9}));
 }
 
 TEST(FXImagePolygon, SquareFillsBothEndEdges)
 {
     const Point square[] = {Point(0, 0), Point(10, 0), Point(10, 10), Point(0, 10)};
-    FXImage image = Solid(15, 15, kClear);
+    FXImage image = Solid<FXImage>(15, 15, kClear);
     image.FillPolygon(square, 4, Color(1, 0, 0, 1), false);
     EXPECT_EQ(image.GetBounds(), Rect(0, 0, 11, 11));
     for (int y = 0; y <= 10; ++y)
         for (int x = 0; x <= 10; ++x)
-            EXPECT_EQ(Get(image, x, y), (Rgba{255, 0, 0, 255})) << x << "," << y;
+            EXPECT_EQ(PixelOf(image, x, y), (Rgba{255, 0, 0, 255})) << x << "," << y;
 }
 
 TEST(FXImagePolygon, TriangleRowsSpanTheirEdges)
@@ -253,47 +217,47 @@ TEST(FXImagePolygon, TriangleRowsSpanTheirEdges)
     // The apex row draws nothing: its two equal crossings take the next row's left
     // crossing as their right end, which lies left of the apex.
     const Point triangle[] = {Point(5, 0), Point(9, 4), Point(1, 4)};
-    FXImage image = Solid(12, 6, kClear);
+    FXImage image = Solid<FXImage>(12, 6, kClear);
     image.FillPolygon(triangle, 3, Color(1, 1, 1, 1), false);
     for (int y = 0; y <= 4; ++y)
         for (int x = 0; x < 12; ++x)
-            EXPECT_EQ(Get(image, x, y).a, (y > 0 && x >= 5 - y && x <= 5 + y) ? 255 : 0) << x << "," << y;
+            EXPECT_EQ(PixelOf(image, x, y).a, (y > 0 && x >= 5 - y && x <= 5 + y) ? 255 : 0) << x << "," << y;
     EXPECT_EQ(image.GetBounds(), Rect(1, 1, 9, 4));
 }
 
 TEST(FXImageGradient, TwoColoursStepTowardTheBottomColour)
 {
-    FXImage image = Solid(2, 4, {0, 0, 0, 77});
+    FXImage image = Solid<FXImage>(2, 4, {0, 0, 0, 77});
     image.GradientV(Color(0, 0, 0, 0), Color(1, 1, 1, 1), false);
     const int expected[] = {0, 63, 127, 191};
     for (int y = 0; y < 4; ++y)
-        EXPECT_EQ(Get(image, 1, y), (Rgba{expected[y], expected[y], expected[y], 77})) << "row " << y;
+        EXPECT_EQ(PixelOf(image, 1, y), (Rgba{expected[y], expected[y], expected[y], 77})) << "row " << y;
     image.GradientV(Color(0, 0, 0, 0), Color(1, 1, 1, 1), true);
-    EXPECT_EQ(Get(image, 0, 3).a, 191);
+    EXPECT_EQ(PixelOf(image, 0, 3).a, 191);
 }
 
 TEST(FXImageGradient, BandsThroughAList)
 {
     Color colors[] = {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1), Color(1, 1, 1, 1)};
-    FXImage fromArray = Solid(1, 100, {7, 7, 7, 7});
+    FXImage fromArray = Solid<FXImage>(1, 100, {7, 7, 7, 7});
     fromArray.GradientV(colors, 4, false);
     List list;
     for (Color& c : colors)
         list.Append(&c);
-    FXImage fromList = Solid(1, 100, {7, 7, 7, 7});
+    FXImage fromList = Solid<FXImage>(1, 100, {7, 7, 7, 7});
     fromList.GradientV(list, false);
     EXPECT_EQ(fromArray.mBits, fromList.mBits);
-    EXPECT_EQ(Get(fromArray, 0, 0), (Rgba{255, 0, 0, 7}));
-    EXPECT_EQ(Get(fromArray, 0, 33), (Rgba{0, 255, 0, 7}));
-    EXPECT_EQ(Get(fromArray, 0, 66), (Rgba{0, 0, 255, 7}));
-    EXPECT_NE(Get(fromArray, 0, 98), (Rgba{7, 7, 7, 7}));
-    EXPECT_EQ(Get(fromArray, 0, 99), (Rgba{7, 7, 7, 7})) << "rows below the last band keep their pixels";
+    EXPECT_EQ(PixelOf(fromArray, 0, 0), (Rgba{255, 0, 0, 7}));
+    EXPECT_EQ(PixelOf(fromArray, 0, 33), (Rgba{0, 255, 0, 7}));
+    EXPECT_EQ(PixelOf(fromArray, 0, 66), (Rgba{0, 0, 255, 7}));
+    EXPECT_NE(PixelOf(fromArray, 0, 98), (Rgba{7, 7, 7, 7}));
+    EXPECT_EQ(PixelOf(fromArray, 0, 99), (Rgba{7, 7, 7, 7})) << "rows below the last band keep their pixels";
 
-    FXImage single = Solid(2, 2, {7, 7, 7, 7});
+    FXImage single = Solid<FXImage>(2, 2, {7, 7, 7, 7});
     single.GradientV(colors + 1, 1, true);
-    EXPECT_EQ(Get(single, 1, 1), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(PixelOf(single, 1, 1), (Rgba{0, 255, 0, 255}));
     single.GradientV(colors, 0, true);
-    EXPECT_EQ(Get(single, 1, 1), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(PixelOf(single, 1, 1), (Rgba{0, 255, 0, 255}));
 }
 
 TEST(FXImageEllipse, SoftEdgedWhiteEllipse)
@@ -302,11 +266,11 @@ TEST(FXImageEllipse, SoftEdgedWhiteEllipse)
     image.MakeEllipseImage(10, 10);
     ASSERT_EQ(image.mWidth, 25);
     ASSERT_EQ(image.mHeight, 25);
-    EXPECT_EQ(Get(image, 12, 12).a, 255);
-    EXPECT_EQ(Get(image, 12, 3).a, 255);
-    EXPECT_EQ(Get(image, 12, 2).a, 0);
-    EXPECT_EQ(Get(image, 12, 22).a, 0);
-    EXPECT_EQ(Get(image, 0, 0).a, 0);
+    EXPECT_EQ(PixelOf(image, 12, 12).a, 255);
+    EXPECT_EQ(PixelOf(image, 12, 3).a, 255);
+    EXPECT_EQ(PixelOf(image, 12, 2).a, 0);
+    EXPECT_EQ(PixelOf(image, 12, 22).a, 0);
+    EXPECT_EQ(PixelOf(image, 0, 0).a, 0);
     for (size_t i = 0; i < image.mBits.size(); i += 4)
         EXPECT_EQ(image.mBits[i] + image.mBits[i + 1] + image.mBits[i + 2], 3 * 255);
 
@@ -314,10 +278,10 @@ TEST(FXImageEllipse, SoftEdgedWhiteEllipse)
     oval.MakeEllipseImage(20, 10);
     ASSERT_EQ(oval.mWidth, 45);
     ASSERT_EQ(oval.mHeight, 25);
-    EXPECT_EQ(Get(oval, 22 + 18, 12).a, 255) << "x is squeezed along the longer radius";
-    EXPECT_EQ(Get(oval, 22 + 20, 12).a, 0);
-    EXPECT_EQ(Get(oval, 22, 12 + 10).a, 0);
-    EXPECT_GT(Get(oval, 22 + 19, 12).a, 0);
+    EXPECT_EQ(PixelOf(oval, 22 + 18, 12).a, 255) << "x is squeezed along the longer radius";
+    EXPECT_EQ(PixelOf(oval, 22 + 20, 12).a, 0);
+    EXPECT_EQ(PixelOf(oval, 22, 12 + 10).a, 0);
+    EXPECT_GT(PixelOf(oval, 22 + 19, 12).a, 0);
 }
 
 // The hard outline paints every clear pixel within `width` of a source pixel.
@@ -333,7 +297,7 @@ void ExpectDiscsAround(const FXImage& image, const std::vector<std::pair<int, in
                 covered = covered || dx * dx + dy * dy <= width * width;
             }
             const Rgba expected = isSource ? source : covered ? paint : kClear;
-            ASSERT_EQ(Get(image, x, y), expected) << what << " at " << x << "," << y;
+            ASSERT_EQ(PixelOf(image, x, y), expected) << what << " at " << x << "," << y;
         }
     }
 }
@@ -344,12 +308,12 @@ TEST(FXImageOutline, HardOutlineCoversTheDiscOfEveryWidth)
     const Rgba paint = {255, 0, 0, 255};
     for (int width : {1, 4, 6, 8, 9, 10, 12, 20}) {
         const int size = 2 * width + 7;
-        FXImage image = Solid(size, size, kClear);
+        FXImage image = Solid<FXImage>(size, size, kClear);
         // A run of three sources and one apart, so runs and single sources both show.
         const std::vector<std::pair<int, int>> sources = {
             {width, width}, {width + 1, width}, {width + 2, width}, {width + 4, width + 6}};
         for (const auto& s : sources)
-            Set(image, s.first, s.second, white);
+            SetPixel(image, s.first, s.second, white);
         image.Outline(Color(1, 0, 0, 1), width, 0.5f, false);
         ExpectDiscsAround(image, sources, width, paint, white, "width " + std::to_string(width));
     }
@@ -357,17 +321,17 @@ TEST(FXImageOutline, HardOutlineCoversTheDiscOfEveryWidth)
 
 TEST(FXImageOutline, LeavesPixelsAtTheThresholdAndNearTheEdge)
 {
-    FXImage image = Solid(9, 9, kClear);
-    Set(image, 4, 4, {255, 255, 255, 255});
-    Set(image, 5, 4, {1, 2, 3, 130});  // at the threshold already: kept
-    Set(image, 1, 1, {255, 255, 255, 255});  // nearer than 2 to the edge: not a source
+    FXImage image = Solid<FXImage>(9, 9, kClear);
+    SetPixel(image, 4, 4, {255, 255, 255, 255});
+    SetPixel(image, 5, 4, {1, 2, 3, 130});  // at the threshold already: kept
+    SetPixel(image, 1, 1, {255, 255, 255, 255});  // nearer than 2 to the edge: not a source
     image.Outline(Color(0, 0, 1, 1), 2, 0.5f, false);
-    EXPECT_EQ(Get(image, 5, 4), (Rgba{1, 2, 3, 130}));
-    EXPECT_EQ(Get(image, 4, 2), (Rgba{0, 0, 255, 255}));
-    EXPECT_EQ(Get(image, 0, 0), kClear);
+    EXPECT_EQ(PixelOf(image, 5, 4), (Rgba{1, 2, 3, 130}));
+    EXPECT_EQ(PixelOf(image, 4, 2), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(PixelOf(image, 0, 0), kClear);
 
-    FXImage narrow = Solid(8, 30, kClear);
-    Set(narrow, 4, 15, {255, 255, 255, 255});
+    FXImage narrow = Solid<FXImage>(8, 30, kClear);
+    SetPixel(narrow, 4, 15, {255, 255, 255, 255});
     const std::vector<unsigned char> before = narrow.mBits;
     narrow.Outline(Color(1, 0, 0, 1), 4, 0.5f, false);
     EXPECT_EQ(narrow.mBits, before) << "a picture too narrow for the width has no sources";
@@ -378,36 +342,36 @@ TEST(FXImageOutline, LeavesPixelsAtTheThresholdAndNearTheEdge)
 
 TEST(FXImageOutline, AdditiveModeAddsPerCoveringDisc)
 {
-    FXImage image = Solid(12, 12, kClear);
-    Set(image, 5, 5, {255, 255, 255, 255});
-    Set(image, 6, 5, {255, 255, 255, 255});
+    FXImage image = Solid<FXImage>(12, 12, kClear);
+    SetPixel(image, 5, 5, {255, 255, 255, 255});
+    SetPixel(image, 6, 5, {255, 255, 255, 255});
     image.Outline(Color(0.2f, 0.2f, 0.2f, 0.2f), 2, 0.5f, true);
-    EXPECT_EQ(Get(image, 5, 4), (Rgba{102, 102, 102, 102})) << "under both discs";
-    EXPECT_EQ(Get(image, 3, 5), (Rgba{51, 51, 51, 51})) << "under one disc";
-    EXPECT_EQ(Get(image, 4, 4), (Rgba{51, 51, 51, 51})) << "under one disc";
-    EXPECT_EQ(Get(image, 5, 5), (Rgba{255, 255, 255, 255})) << "sources reach the threshold";
-    EXPECT_EQ(Get(image, 2, 5), kClear) << "beyond the width";
+    EXPECT_EQ(PixelOf(image, 5, 4), (Rgba{102, 102, 102, 102})) << "under both discs";
+    EXPECT_EQ(PixelOf(image, 3, 5), (Rgba{51, 51, 51, 51})) << "under one disc";
+    EXPECT_EQ(PixelOf(image, 4, 4), (Rgba{51, 51, 51, 51})) << "under one disc";
+    EXPECT_EQ(PixelOf(image, 5, 5), (Rgba{255, 255, 255, 255})) << "sources reach the threshold";
+    EXPECT_EQ(PixelOf(image, 2, 5), kClear) << "beyond the width";
 }
 
 TEST(FXImageCrop, BoundsAndCrop)
 {
-    FXImage image = Solid(6, 5, kClear);
+    FXImage image = Solid<FXImage>(6, 5, kClear);
     EXPECT_EQ(image.GetBounds(), Rect(0, 0, 1, 1));
-    Set(image, 2, 1, {1, 1, 1, 1});
-    Set(image, 4, 3, {2, 2, 2, 2});
+    SetPixel(image, 2, 1, {1, 1, 1, 1});
+    SetPixel(image, 4, 3, {2, 2, 2, 2});
     EXPECT_EQ(image.GetBounds(), Rect(2, 1, 3, 3));
 
     FXImage cropped = image;
     cropped.Crop(Rect());
     EXPECT_EQ(cropped.mWidth, 3);
     EXPECT_EQ(cropped.mHeight, 3);
-    EXPECT_EQ(Get(cropped, 2, 2), (Rgba{2, 2, 2, 2}));
+    EXPECT_EQ(PixelOf(cropped, 2, 2), (Rgba{2, 2, 2, 2}));
 
-    FXImage clear = Solid(4, 4, kClear);
-    Set(clear, 0, 0, {5, 0, 0, 0});
+    FXImage clear = Solid<FXImage>(4, 4, kClear);
+    SetPixel(clear, 0, 0, {5, 0, 0, 0});
     clear.Crop(Rect());
     EXPECT_EQ(clear.mWidth, 1);
-    EXPECT_EQ(Get(clear, 0, 0), (Rgba{5, 0, 0, 0}));
+    EXPECT_EQ(PixelOf(clear, 0, 0), (Rgba{5, 0, 0, 0}));
 
     struct Case
     {
@@ -428,45 +392,45 @@ TEST(FXImageCrop, BoundsAndCrop)
     }
     FXImage corner = image;
     corner.Crop(Rect(4, 3, 100, 100));
-    EXPECT_EQ(Get(corner, 0, 0), (Rgba{2, 2, 2, 2}));
+    EXPECT_EQ(PixelOf(corner, 0, 0), (Rgba{2, 2, 2, 2}));
 }
 
 TEST(FXImageBorders, AddBordersAndTilingBorder)
 {
-    FXImage image = Solid(2, 1, {10, 20, 30, 255});
-    Set(image, 1, 0, {99, 99, 99, 2});
+    FXImage image = Solid<FXImage>(2, 1, {10, 20, 30, 255});
+    SetPixel(image, 1, 0, {99, 99, 99, 2});
     image.AddBorders(2, Color(1, 0, 0, 1));
     ASSERT_EQ(image.mWidth, 6);
     ASSERT_EQ(image.mHeight, 5);
-    EXPECT_EQ(Get(image, 0, 0), (Rgba{255, 0, 0, 255}));
-    EXPECT_EQ(Get(image, 2, 2), (Rgba{10, 20, 30, 255}));
-    EXPECT_EQ(Get(image, 3, 2), (Rgba{255, 0, 0, 255})) << "a faint pixel lets the border colour show";
+    EXPECT_EQ(PixelOf(image, 0, 0), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelOf(image, 2, 2), (Rgba{10, 20, 30, 255}));
+    EXPECT_EQ(PixelOf(image, 3, 2), (Rgba{255, 0, 0, 255})) << "a faint pixel lets the border colour show";
 
     FXImage tile;
     tile.MakeBlank(2, 2, true);
     const Rgba a = {1, 0, 0, 255}, b = {2, 0, 0, 255}, c = {3, 0, 0, 255}, d = {4, 0, 0, 255};
-    Set(tile, 0, 0, a);
-    Set(tile, 1, 0, b);
-    Set(tile, 0, 1, c);
-    Set(tile, 1, 1, d);
+    SetPixel(tile, 0, 0, a);
+    SetPixel(tile, 1, 0, b);
+    SetPixel(tile, 0, 1, c);
+    SetPixel(tile, 1, 1, d);
     tile.MakeTilingBorder();
     ASSERT_EQ(tile.mWidth, 4);
     const Rgba expected[4][4] = {{a, a, b, b}, {a, a, b, b}, {c, c, d, d}, {c, c, d, d}};
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(Get(tile, x, y), expected[y][x]) << x << "," << y;
+            EXPECT_EQ(PixelOf(tile, x, y), expected[y][x]) << x << "," << y;
 }
 
 TEST(FXImageFlip, MirrorsLeftToRight)
 {
-    FXImage image = Solid(3, 1, kClear);
-    Set(image, 0, 0, {255, 0, 0, 255});
-    Set(image, 1, 0, {0, 255, 0, 128});
-    Set(image, 2, 0, {0, 0, 255, 9});
+    FXImage image = Solid<FXImage>(3, 1, kClear);
+    SetPixel(image, 0, 0, {255, 0, 0, 255});
+    SetPixel(image, 1, 0, {0, 255, 0, 128});
+    SetPixel(image, 2, 0, {0, 0, 255, 9});
     image.FlipH();
-    EXPECT_EQ(Get(image, 0, 0), (Rgba{0, 0, 255, 9}));
-    EXPECT_EQ(Get(image, 1, 0), (Rgba{0, 255, 0, 128}));
-    EXPECT_EQ(Get(image, 2, 0), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelOf(image, 0, 0), (Rgba{0, 0, 255, 9}));
+    EXPECT_EQ(PixelOf(image, 1, 0), (Rgba{0, 255, 0, 128}));
+    EXPECT_EQ(PixelOf(image, 2, 0), (Rgba{255, 0, 0, 255}));
 }
 
 TEST(FXImageFilters, EachFilterOnOnePixel)
@@ -500,9 +464,9 @@ TEST(FXImageFilters, EachFilterOnOnePixel)
          [](FXImage& i) { i.CleanAlpha(Color(1, 0, 0.5f, 0.3f)); }, {255, 0, 127, 0}},
     };
     for (const Case& c : cases) {
-        FXImage image = Solid(1, 1, c.before);
+        FXImage image = Solid<FXImage>(1, 1, c.before);
         c.apply(image);
-        EXPECT_EQ(Get(image, 0, 0), c.after) << c.what;
+        EXPECT_EQ(PixelOf(image, 0, 0), c.after) << c.what;
     }
 }
 
@@ -531,31 +495,31 @@ TEST(FXImageFilters, PictureWithoutPixelsIsLeftAlone)
 
 TEST(FXImageFilters, AverageBlursTheInteriorAndSkipsClearPixels)
 {
-    FXImage image = Solid(5, 3, {90, 90, 90, 255});
+    FXImage image = Solid<FXImage>(5, 3, {90, 90, 90, 255});
     for (int x = 0; x < 5; ++x)
-        Set(image, x, 2, {0, 0, 0, 255});
-    Set(image, 3, 0, {0, 0, 0, 0});  // clear: counts as its left neighbour in the centre row
+        SetPixel(image, x, 2, {0, 0, 0, 255});
+    SetPixel(image, 3, 0, {0, 0, 0, 0});  // clear: counts as its left neighbour in the centre row
     image.Average();
-    EXPECT_EQ(Get(image, 2, 1), (Rgba{60, 60, 60, 255}));
-    EXPECT_EQ(Get(image, 3, 1), (Rgba{60, 60, 60, 255}));
-    EXPECT_EQ(Get(image, 1, 1), (Rgba{90, 90, 90, 255})) << "column 1 is not written";
-    EXPECT_EQ(Get(image, 3, 0), kClear) << "the outer ring is not written";
+    EXPECT_EQ(PixelOf(image, 2, 1), (Rgba{60, 60, 60, 255}));
+    EXPECT_EQ(PixelOf(image, 3, 1), (Rgba{60, 60, 60, 255}));
+    EXPECT_EQ(PixelOf(image, 1, 1), (Rgba{90, 90, 90, 255})) << "column 1 is not written";
+    EXPECT_EQ(PixelOf(image, 3, 0), kClear) << "the outer ring is not written";
 
-    FXImage small = Solid(3, 3, {90, 90, 90, 255});
-    Set(small, 1, 1, {0, 0, 0, 255});
+    FXImage small = Solid<FXImage>(3, 3, {90, 90, 90, 255});
+    SetPixel(small, 1, 1, {0, 0, 0, 255});
     small.Average();
-    EXPECT_EQ(Get(small, 1, 1), (Rgba{0, 0, 0, 255})) << "pictures 3 wide or less are left alone";
+    EXPECT_EQ(PixelOf(small, 1, 1), (Rgba{0, 0, 0, 255})) << "pictures 3 wide or less are left alone";
 }
 
 TEST(FXImageFilters, SpeckleDarkensSomePixelsByAQuarter)
 {
     gRand.Seed(1234);
-    FXImage image = Solid(10, 10, {200, 100, 40, 77});
+    FXImage image = Solid<FXImage>(10, 10, {200, 100, 40, 77});
     image.Speckle(1);
     int darkened = 0;
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x) {
-            Rgba p = Get(image, x, y);
+            Rgba p = PixelOf(image, x, y);
             EXPECT_EQ(p.a, 77);
             int r = 200, g = 100, b = 40;
             while (r > p.r) {
@@ -572,39 +536,39 @@ TEST(FXImageFilters, SpeckleDarkensSomePixelsByAQuarter)
 
 TEST(FXImageAlpha, SplitAndSubtract)
 {
-    FXImage source = Solid(1, 1, {1, 2, 3, 255});
+    FXImage source = Solid<FXImage>(1, 1, {1, 2, 3, 255});
     struct Case
     {
         char letter;
         int alpha;
     };
     for (Case c : {Case{'R', 3}, Case{'r', 3}, Case{'G', 2}, Case{'b', 1}, Case{'x', 200}}) {
-        FXImage image = Solid(1, 1, {0, 0, 0, 200});
+        FXImage image = Solid<FXImage>(1, 1, {0, 0, 0, 200});
         image.SplitRGBAlpha(source, c.letter, Rect());
-        EXPECT_EQ(Get(image, 0, 0).a, c.alpha) << c.letter;
+        EXPECT_EQ(PixelOf(image, 0, 0).a, c.alpha) << c.letter;
     }
-    FXImage wide = Solid(3, 1, {0, 0, 0, 200});
+    FXImage wide = Solid<FXImage>(3, 1, {0, 0, 0, 200});
     wide.SplitRGBAlpha(source, 'G', Rect(0, 0, 2, 1));
-    EXPECT_EQ(Get(wide, 0, 0).a, 2);
-    EXPECT_EQ(Get(wide, 1, 0).a, 0) << "outside the source";
-    EXPECT_EQ(Get(wide, 2, 0).a, 0) << "outside the rectangle is cleared";
+    EXPECT_EQ(PixelOf(wide, 0, 0).a, 2);
+    EXPECT_EQ(PixelOf(wide, 1, 0).a, 0) << "outside the source";
+    EXPECT_EQ(PixelOf(wide, 2, 0).a, 0) << "outside the rectangle is cleared";
 
-    FXImage image = Solid(2, 1, {0, 0, 0, 100});
-    FXImage other = Solid(2, 1, {30, 0, 0, 0});
-    Set(other, 1, 0, {200, 0, 0, 0});
+    FXImage image = Solid<FXImage>(2, 1, {0, 0, 0, 100});
+    FXImage other = Solid<FXImage>(2, 1, {30, 0, 0, 0});
+    SetPixel(other, 1, 0, {200, 0, 0, 0});
     image.SubtractRGBFromAlpha(&other);
-    EXPECT_EQ(Get(image, 0, 0).a, 70);
-    EXPECT_EQ(Get(image, 1, 0).a, 0);
-    FXImage otherSize = Solid(1, 1, {50, 0, 0, 0});
+    EXPECT_EQ(PixelOf(image, 0, 0).a, 70);
+    EXPECT_EQ(PixelOf(image, 1, 0).a, 0);
+    FXImage otherSize = Solid<FXImage>(1, 1, {50, 0, 0, 0});
     image.SubtractRGBFromAlpha(&otherSize);
-    EXPECT_EQ(Get(image, 0, 0).a, 70);
+    EXPECT_EQ(PixelOf(image, 0, 0).a, 70);
 }
 
 TEST(FXImageQueries, ApproximateColour)
 {
-    FXImage image = Solid(3, 1, {200, 200, 200, 0});
-    Set(image, 1, 0, {10, 20, 30, 255});
-    Set(image, 2, 0, {30, 40, 50, 128});
+    FXImage image = Solid<FXImage>(3, 1, {200, 200, 200, 0});
+    SetPixel(image, 1, 0, {10, 20, 30, 255});
+    SetPixel(image, 2, 0, {30, 40, 50, 128});
     // Byte 2 is reported as red and byte 0 as blue.
     Color mean = image.GetApproximateColor(0.5f, false);
     EXPECT_FLOAT_EQ(mean.mRed, 40 / 255.0f);
@@ -614,7 +578,7 @@ TEST(FXImageQueries, ApproximateColour)
     Color first = image.GetApproximateColor(0.5f, true);
     EXPECT_FLOAT_EQ(first.mRed, 30 / 255.0f);
     EXPECT_FLOAT_EQ(first.mBlue, 10 / 255.0f);
-    EXPECT_EQ(Solid(2, 2, kClear).GetApproximateColor(0.5f, false), Color(0, 0, 0, 1));
+    EXPECT_EQ(Solid<FXImage>(2, 2, kClear).GetApproximateColor(0.5f, false), Color(0, 0, 0, 1));
 }
 
 std::vector<int> Ints(IOBuffer& buffer)
@@ -628,9 +592,9 @@ std::vector<int> Ints(IOBuffer& buffer)
 
 TEST(FXImageStrips, ExportsRunsAndImportsThemBack)
 {
-    FXImage image = Solid(3, 1, kClear);
-    Set(image, 0, 0, {9, 9, 9, 0});
-    Set(image, 1, 0, {0x11, 0x22, 0x33, 0xFF});
+    FXImage image = Solid<FXImage>(3, 1, kClear);
+    SetPixel(image, 0, 0, {9, 9, 9, 0});
+    SetPixel(image, 1, 0, {0x11, 0x22, 0x33, 0xFF});
     IOBuffer buffer;
     image.ExportAsStrips(buffer);
     const uint32_t pixel = 0xFF332211u;
@@ -638,22 +602,22 @@ TEST(FXImageStrips, ExportsRunsAndImportsThemBack)
     EXPECT_EQ(Ints(buffer), expected);
 
     buffer.SeekBeginning();
-    FXImage back = Solid(1, 1, {5, 5, 5, 5});
+    FXImage back = Solid<FXImage>(1, 1, {5, 5, 5, 5});
     back.ImportAsStrips(buffer);
     ASSERT_EQ(back.mWidth, 3);
     ASSERT_EQ(back.mHeight, 1);
-    EXPECT_EQ(Get(back, 0, 0), kClear) << "clear pixels come back as zeros";
-    EXPECT_EQ(Get(back, 1, 0), (Rgba{0x11, 0x22, 0x33, 0xFF}));
-    EXPECT_EQ(Get(back, 2, 0), kClear);
+    EXPECT_EQ(PixelOf(back, 0, 0), kClear) << "clear pixels come back as zeros";
+    EXPECT_EQ(PixelOf(back, 1, 0), (Rgba{0x11, 0x22, 0x33, 0xFF}));
+    EXPECT_EQ(PixelOf(back, 2, 0), kClear);
 }
 
 TEST(FXImageStrips, RoundTripOfAMixedPicture)
 {
-    FXImage image = Solid(7, 5, kClear);
+    FXImage image = Solid<FXImage>(7, 5, kClear);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
             if ((x * 3 + y * 5) % 4 != 0)
-                Set(image, x, y, {x * 30, y * 40, x + y, (x * 37 + y * 11) % 255 + 1});
+                SetPixel(image, x, y, {x * 30, y * 40, x + y, (x * 37 + y * 11) % 255 + 1});
     IOBuffer buffer;
     image.ExportAsStrips(buffer);
     buffer.SeekBeginning();
@@ -667,7 +631,7 @@ TEST(FXImageStrips, RoundTripOfAMixedPicture)
     FXImage().ExportAsStrips(emptyBuffer);
     EXPECT_EQ(Ints(emptyBuffer), (std::vector<int>{-1, -1}));
     emptyBuffer.SeekBeginning();
-    FXImage kept = Solid(2, 2, {1, 2, 3, 4});
+    FXImage kept = Solid<FXImage>(2, 2, {1, 2, 3, 4});
     kept.ImportAsStrips(emptyBuffer);
     EXPECT_EQ(kept.mWidth, 2) << "an empty picture in the stream leaves the picture as it was";
 }
@@ -691,7 +655,7 @@ TEST_P(FXImageDamagedStrips, EndsTheImportWithoutOverrun)
     for (int v : c.ints)
         buffer.WriteInt(v);
     buffer.SeekBeginning();
-    FXImage image = Solid(1, 1, {5, 5, 5, 5});
+    FXImage image = Solid<FXImage>(1, 1, {5, 5, 5, 5});
     image.ImportAsStrips(buffer);
     EXPECT_EQ(image.mWidth, c.width) << c.what;
     EXPECT_EQ(image.mHeight, c.height) << c.what;

@@ -1,8 +1,9 @@
 // Image: the load chain over picture and side files the tests write into a temporary
 // folder, the pixel byte layout, the raw ".cached" form with its refusals of damaged
 // files, redirect circles and over-long names, copies, surfaces and resampling.
-#include "TempFolder.h"
 #include "Image.h"
+#include "Rgba.h"
+#include "TempFolder.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -19,36 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Rgba
-{
-    int r, g, b, a;
-    bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
-};
-
-std::ostream& operator<<(std::ostream& os, const Rgba& c)
-{
-    return os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
-}
-
-Image Solid(int width, int height, Rgba c)
-{
-    Image image;
-    image.MakeBlank(width, height, true);
-    for (size_t i = 0; i < image.mBits.size(); i += 4) {
-        image.mBits[i] = static_cast<unsigned char>(c.r);
-        image.mBits[i + 1] = static_cast<unsigned char>(c.g);
-        image.mBits[i + 2] = static_cast<unsigned char>(c.b);
-        image.mBits[i + 3] = static_cast<unsigned char>(c.a);
-    }
-    return image;
-}
-
-Rgba PixelOf(const Image& image, int x, int y)
-{
-    const unsigned char* p = image.PixelAt(x, y);
-    return {p[0], p[1], p[2], p[3]};
-}
-
 void AppendInt(std::vector<unsigned char>& out, int32_t v)
 {
     for (int shift = 0; shift < 32; shift += 8)
@@ -61,7 +32,7 @@ std::vector<unsigned char> CachedBytes(int width, int height, Rgba c, int extraS
     std::vector<unsigned char> bytes;
     AppendInt(bytes, width);
     AppendInt(bytes, height);
-    Image solid = Solid(width, height, c);
+    Image solid = Solid<Image>(width, height, c);
     bytes.insert(bytes.end(), solid.mBits.begin(), solid.mBits.end());
     AppendInt(bytes, extraSize);
     bytes.insert(bytes.end(), size_t(std::max(extraSize, 0)), 0x5A);
@@ -107,7 +78,7 @@ protected:
     void WritePng(const std::string& path, int width, int height, Rgba c) const
     {
         mFolder.MakeFolder(fs::path(path).parent_path());
-        ASSERT_TRUE(Solid(width, height, c).SavePNG(path.c_str())) << path;
+        ASSERT_TRUE(Solid<Image>(width, height, c).SavePNG(path.c_str())) << path;
     }
 
     // Loads and returns what standard error received meanwhile.
@@ -280,7 +251,7 @@ TEST_F(ImageFiles, PicturesOfOtherColourTypesLoadAsRedGreenBlueAlpha)
 TEST_F(ImageFiles, UndecodableFileLeavesImageUnchanged)
 {
     WriteText("bad.png", "not a png");
-    Image image = Solid(1, 1, kRed);
+    Image image = Solid<Image>(1, 1, kRed);
     image.LoadBits("bad.png");
     EXPECT_EQ(image.mWidth, 1);
     EXPECT_EQ(PixelOf(image, 0, 0), kRed);
@@ -288,7 +259,7 @@ TEST_F(ImageFiles, UndecodableFileLeavesImageUnchanged)
 
 TEST_F(ImageFiles, CacheRoundTripKeepsPixelsAndExtraData)
 {
-    Image image = Solid(3, 2, {1, 2, 3, 4});
+    Image image = Solid<Image>(3, 2, {1, 2, 3, 4});
     image.mBits[5] = 99;
     const unsigned char extra[] = {7, 8, 9};
     image.SetExtraData(extra, 3);
@@ -340,7 +311,7 @@ TEST_P(ImageDamagedCached, IsRefusedAndTheChainMovesOn)
 {
     const DamagedCached& c = GetParam();
     WriteBytes("textures/foo.cached", c.bytes);
-    Image image = Solid(1, 1, kRed);
+    Image image = Solid<Image>(1, 1, kRed);
     testing::internal::CaptureStderr();
     image.LoadCached("textures/foo.cached");
     testing::internal::GetCapturedStderr();
@@ -415,7 +386,7 @@ TEST_F(ImageFiles, LoadAlphaTakesRedOfSameSizedPicture)
 {
     WritePng("m.png", 2, 2, {33, 0, 0, 255});
     WritePng("wrong.png", 3, 2, {99, 0, 0, 255});
-    Image image = Solid(2, 2, kGreen);
+    Image image = Solid<Image>(2, 2, kGreen);
     image.LoadAlpha("wrong");
     EXPECT_EQ(PixelOf(image, 1, 1).a, 255);
     image.LoadAlpha("m");
@@ -424,7 +395,7 @@ TEST_F(ImageFiles, LoadAlphaTakesRedOfSameSizedPicture)
 
 TEST_F(ImageFiles, SavedPngLoadsBackByteForByte)
 {
-    Image image = Solid(3, 2, {0, 0, 0, 0});
+    Image image = Solid<Image>(3, 2, {0, 0, 0, 0});
     for (size_t i = 0; i < image.mBits.size(); ++i)
         image.mBits[i] = static_cast<unsigned char>(i * 11);
     ASSERT_TRUE(image.SavePNG("out.png"));
@@ -439,7 +410,7 @@ TEST_F(ImageFiles, SavedPngLoadsBackByteForByte)
 
 TEST(Image, CopyClipsTheRectangleToTheSource)
 {
-    Image source = Solid(4, 3, kRed);
+    Image source = Solid<Image>(4, 3, kRed);
     source.PixelAt(3, 2)[0] = 1;
     const unsigned char extra[] = {42};
     source.SetExtraData(extra, 1);
@@ -472,7 +443,7 @@ TEST(Image, CopyClipsTheRectangleToTheSource)
 
 TEST(Image, CopyOfItselfKeepsTheRectangle)
 {
-    Image image = Solid(3, 3, kRed);
+    Image image = Solid<Image>(3, 3, kRed);
     image.PixelAt(2, 2)[1] = 77;
     image.Copy(&image, 1, 1, 2, 2);
     ASSERT_EQ(image.mWidth, 2);
@@ -494,7 +465,7 @@ TEST(Image, CopyConstructionOfEmptyImageIsEmpty)
 TEST(Image, MakeBlankRefusesImpossibleSizes)
 {
     for (auto size : {std::pair<int, int>{-1, 4}, {4, -1}, {Image::kMaxSide + 1, 1}, {1 << 14, 1 << 14}}) {
-        Image image = Solid(1, 1, kRed);
+        Image image = Solid<Image>(1, 1, kRed);
         image.MakeBlank(size.first, size.second, true);
         EXPECT_EQ(image.mWidth, -1) << size.first << "x" << size.second;
         EXPECT_TRUE(image.mBits.empty());
@@ -503,7 +474,7 @@ TEST(Image, MakeBlankRefusesImpossibleSizes)
 
 TEST(Image, SurfaceHoldsThePixelBytes)
 {
-    Image image = Solid(3, 2, {1, 2, 3, 4});
+    Image image = Solid<Image>(3, 2, {1, 2, 3, 4});
     image.PixelAt(2, 1)[2] = 250;
     SDL_Surface* surface = image.GetSDLSurface();
     ASSERT_NE(surface, nullptr);
@@ -551,10 +522,10 @@ TEST(Image, ResizeInterpolatesGrowsAndAveragesShrinks)
 
 TEST(Image, ResizeIntoTargetLeavesSourceAndCopiesExtraData)
 {
-    Image source = Solid(4, 4, {100, 50, 25, 255});
+    Image source = Solid<Image>(4, 4, {100, 50, 25, 255});
     const unsigned char extra[] = {1, 2};
     source.SetExtraData(extra, 2);
-    Image target = Solid(1, 1, kRed);
+    Image target = Solid<Image>(1, 1, kRed);
     source.Resize(2, 8, &target);
     EXPECT_EQ(source.mWidth, 4);
     ASSERT_EQ(target.mWidth, 2);
