@@ -408,6 +408,16 @@ TEST_F(ImageFiles, SavedPngLoadsBackByteForByte)
     EXPECT_FALSE(fs::exists("empty.png"));
 }
 
+TEST_F(ImageFiles, SavesThatCannotBeWrittenReportFailure)
+{
+    const Image image = Solid<Image>(2, 2, kRed);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(image.Cache("missing/picture.cached"));
+    EXPECT_FALSE(image.SavePNG("missing/picture.png"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists("missing"));
+}
+
 TEST(Image, CopyClipsTheRectangleToTheSource)
 {
     Image source = Solid<Image>(4, 3, kRed);
