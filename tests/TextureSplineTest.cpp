@@ -12,6 +12,7 @@
 #include "DisplayFixture.h"
 #include "Graphics.h"
 #include "Image.h"
+#include "Rgba.h"
 #include "Sprite.h"
 #include "Texture.h"
 #include "TextureSpline.h"
@@ -21,15 +22,10 @@ namespace {
 // A picture whose left half (the start side of a strip) is red and right half green.
 Image HalvesPicture(int w, int h)
 {
-    Image image;
-    image.MakeBlank(w, h, true);
+    Image image = Solid<Image>(w, h, {255, 0, 0, 255});
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-        {
-            unsigned char* p = image.PixelAt(x, y);
-            p[x < w / 2 ? 0 : 1] = 255;
-            p[3] = 255;
-        }
+        for (int x = w / 2; x < w; ++x)
+            SetPixel(image, x, y, {0, 255, 0, 255});
     return image;
 }
 
