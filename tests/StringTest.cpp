@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 const char* Text(const String& s)
@@ -132,10 +134,10 @@ TEST(StringTest, Comparison)
 	{
 		const String s(c.own);
 		const bool counted = c.n != 0;
-		EXPECT_EQ(c.sensitive, counted ? s.CompareS(c.text, c.n) : s.CompareS(c.text))
-			<< (c.own ? c.own : "(none)") << " vs " << (c.text ? c.text : "(null)") << " n=" << c.n;
-		EXPECT_EQ(c.insensitive, counted ? s.CompareI(c.text, c.n) : s.CompareI(c.text))
-			<< (c.own ? c.own : "(none)") << " vs " << (c.text ? c.text : "(null)") << " n=" << c.n;
+		SCOPED_TRACE(std::string(c.own ? c.own : "(none)") + " vs " + (c.text ? c.text : "(null)") +
+			" n=" + std::to_string(c.n));
+		EXPECT_EQ(c.sensitive, counted ? s.CompareS(c.text, c.n) : s.CompareS(c.text));
+		EXPECT_EQ(c.insensitive, counted ? s.CompareI(c.text, c.n) : s.CompareI(c.text));
 	}
 }
 
