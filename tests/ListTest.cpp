@@ -69,6 +69,8 @@ TEST(ListTest, LoopFollowsChangesMadeByItsBody)
         {"at B clear", "ABC", [](List& l, char c) { if (c == 'B') l.Clear(); }, "AB", ""},
         {"at C remove by index past the end", "ABC",
          [](List& l, char c) { if (c == 'C') l.Remove(7); }, "ABC", "ABC"},
+        {"at B remove by a negative index", "ABC",
+         [](List& l, char c) { if (c == 'B') l.Remove(-1); }, "ABC", "ABC"},
         {"empty list", "", [](List&, char) {}, "", ""},
     };
     for (const Case& c : cases) {
