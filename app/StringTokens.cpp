@@ -45,6 +45,19 @@ const char* SkipLeadingSpaces(const char* text)
     return text;
 }
 
+// For the GetNext token readers: true when no text is left to read (no cursor, or the
+// cursor at the text's end, from where it steps on up to just past the NUL).
+bool TokensExhausted(char*& cursor, char* data, int length)
+{
+    if (!cursor)
+        return true;
+    if (cursor - data < length)
+        return false;
+    if (cursor < data + length + 1)
+        ++cursor;
+    return true;
+}
+
 float TokenValue(const String& token)
 {
     return static_cast<float>(atof(token));
@@ -60,15 +73,8 @@ String String::GetToken(char delim, bool keep)
 
 String String::GetNextToken(char delim, bool keep)
 {
-    if (!mCursor)
+    if (TokensExhausted(mCursor, mData, mLength))
         return String();
-    char* end = mData + mLength + 1;
-    if (mCursor - mData >= mLength)
-    {
-        if (mCursor < end)
-            ++mCursor;
-        return String();
-    }
     char* stop = mCursor;
     while (*stop && *stop != delim)
         ++stop;
@@ -120,15 +126,8 @@ String String::GetBracedToken(char open, char close, bool keep)
 
 String String::GetNextBracedToken(char open, char close, bool keep)
 {
-    if (!mCursor)
+    if (TokensExhausted(mCursor, mData, mLength))
         return String();
-    char* end = mData + mLength + 1;
-    if (mCursor - mData >= mLength)
-    {
-        if (mCursor < end)
-            ++mCursor;
-        return String();
-    }
     char* start = mCursor;
     while (*start && *start != open)
         ++start;
@@ -146,7 +145,7 @@ String String::GetNextBracedToken(char open, char close, bool keep)
     }
     if (!*start || !*stop)
     {
-        mCursor = end;
+        mCursor = mData + mLength + 1;
         return String();
     }
     String token = keep ? Bytes(start, static_cast<int>(stop - start) + 1)
