@@ -254,12 +254,7 @@ String String::operator+(char c) const
 
 void String::Append(const char* bytes, int n)
 {
-	char* buffer = NewBuffer(mLength + n);
-	if (mLength > 0)
-		std::memcpy(buffer, mData, mLength);
-	if (n > 0)
-		std::memcpy(buffer + mLength, bytes, n);
-	Install(buffer, mLength + n);
+	*this = Joined(bytes, n);
 }
 
 String& String::operator+=(char c)
