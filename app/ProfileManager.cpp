@@ -212,7 +212,7 @@ String ProfileManager::GetCurrentProfileDir()
     if (DataFolder().mLength == 0)
         return String();
     MakeDirectory(ProfilesFolder());
-    String folder = Sprintf("%s/Profiles/%s", DataFolder(), mCurrentProfile);
+    String folder = ProfilesFolder() + mCurrentProfile;
     MakeDirectory(folder + "/");
     return folder;
 }
