@@ -2,7 +2,7 @@
 // order and destroyed in the reverse one: the console log first (so everything built
 // after it can write, and its closing line comes last), then the random-number
 // generator (seeded from the clock), the maths object, and after them the audio,
-// graphics, input, keyboard and font-packer services, in that order.
+// graphics, input and keyboard services, in that order.
 #include "Audio.h"
 #include "Console.h"
 #include "Graphics.h"
