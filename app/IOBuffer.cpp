@@ -79,6 +79,17 @@ bool ReadOpenFile(int fd, const char* file, std::vector<unsigned char>& bytes)
 
 bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
 
+// A line's bytes as its text: every CR left out.
+std::string WithoutCR(const unsigned char* bytes, int length)
+{
+    std::string line;
+    line.reserve(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i)
+        if (bytes[i] != kCR)
+            line += static_cast<char>(bytes[i]);
+    return line;
+}
+
 } // namespace
 
 IOBuffer::IOBuffer() = default;
@@ -391,14 +402,7 @@ String IOBuffer::ReadLine()
     if (mPosition >= mSize || mError)
         return String();
     int length = LineLength();
-    std::string line;
-    line.reserve(static_cast<std::size_t>(length));
-    for (int i = 0; i < length; ++i)
-    {
-        unsigned char byte = mData[mPosition + i];
-        if (byte != kCR)
-            line += static_cast<char>(byte);
-    }
+    std::string line = WithoutCR(mData + mPosition, length);
     mPosition = std::min(mSize, mPosition + length + 1);
     // A NUL ends the line's text: the String keeps the bytes before it.
     return String(line.c_str());
@@ -409,19 +413,11 @@ int IOBuffer::ReadLine(char* target)
     if (mPosition >= mSize || mError)
         return 0;
     int length = LineLength();
-    int kept = 0;
-    for (int i = 0; i < length; ++i)
-    {
-        unsigned char byte = mData[mPosition + i];
-        if (byte == kCR)
-            continue;
-        if (target)
-            target[kept] = static_cast<char>(byte);
-        ++kept;
-    }
+    std::string line = WithoutCR(mData + mPosition, length);
+    int kept = static_cast<int>(line.size());
     if (!target)
         return kept + 1;
-    target[kept] = 0;
+    memcpy(target, line.c_str(), line.size() + 1);
     mPosition = std::min(mSize, mPosition + length + 1);
     return kept + 1;
 }
