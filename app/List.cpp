@@ -22,8 +22,7 @@ void List::Insert(void* p, int index)
         return;
     if (mFixed && mCount >= mCapacity)
         return;
-    if (mCount + 1 > mCapacity)
-        Reallocate(mCount + 1 + mCapacity / 2);
+    GuaranteeSize(mCount + 1);
     index = std::clamp(index, 0, mCount);
     std::copy_backward(mData.get() + index, mData.get() + mCount, mData.get() + mCount + 1);
     // A loop whose next fetch is exactly this index visits the new element.
@@ -83,7 +82,7 @@ void List::SetSize(int n)
     if (n == mCapacity)
         return;
     if (n > mCapacity)
-        Reallocate(n + mCapacity / 2);
+        GuaranteeSize(n);
     else
         Reallocate(std::max({n, mCount, 1}));
 }
