@@ -75,10 +75,7 @@ float Random::DrawFraction()
 
 float Random::GetFraction(bool negative)
 {
-    float f = DrawFraction();
-    if (negative && SignBit(Draw()))
-        return -f;
-    return f;
+    return GetFloat(1.0f, negative);
 }
 
 float Random::GetFloat(float max, bool negative)
