@@ -16,50 +16,24 @@ namespace {
 
 constexpr const char* kChildFlag = "ZUB_CONSOLE_CHILD";
 
-// Sends standard error into a file while it lives.
-class CapturedStandardError
-{
-public:
-    explicit CapturedStandardError(const std::string& path)
-    {
-        fflush(stderr);
-        mSaved = dup(STDERR_FILENO);
-        int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, STDERR_FILENO);
-        close(fd);
-    }
-    ~CapturedStandardError()
-    {
-        dup2(mSaved, STDERR_FILENO);
-        close(mSaved);
-    }
-
-private:
-    int mSaved;
-};
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 TEST(Console, OutFormatsWithTheCLibraryRulesOneLineAtATime)
 {
-    TempFolder folder;
-    {
-        CapturedStandardError capture(folder / "err");
-        gOut.Out("x=%d", 5);
-        gOut.Out("%c %.2f %s", 'A', 0.5, "ok");
-        gOut.Out("%s", std::string(5000, 'L').c_str());
-    }
-    EXPECT_EQ("x=5\nA 0.50 ok\n" + std::string(5000, 'L') + "\n", folder.ReadFile("err"));
+    CaptureStderr();
+    gOut.Out("x=%d", 5);
+    gOut.Out("%c %.2f %s", 'A', 0.5, "ok");
+    gOut.Out("%s", std::string(5000, 'L').c_str());
+    EXPECT_EQ("x=5\nA 0.50 ok\n" + std::string(5000, 'L') + "\n", GetCapturedStderr());
 }
 
 TEST(Console, MessageBoxWritesItsTextAndReturnsMinusOne)
 {
-    TempFolder folder;
-    int result = 0;
-    {
-        CapturedStandardError capture(folder / "err");
-        result = MessageBox(nullptr, "hello", "Image Load Error", 48);
-    }
+    CaptureStderr();
+    int result = MessageBox(nullptr, "hello", "Image Load Error", 48);
+    EXPECT_EQ("MSGBOX: hello\n", GetCapturedStderr());
     EXPECT_EQ(-1, result);
-    EXPECT_EQ("MSGBOX: hello\n", folder.ReadFile("err"));
 }
 
 TEST(Console, DeviceContextStandInsReturnTheirFixedResults)
