@@ -19,16 +19,6 @@ constexpr float kDiagonal = 0.707107f;
 // Linking starts from a distance no real outline reaches.
 constexpr float kFarAway = 1e16f;
 
-float Right(const Rect& r)
-{
-    return r.mX + r.mWidth;
-}
-
-float Bottom(const Rect& r)
-{
-    return r.mY + r.mHeight;
-}
-
 // Closed intervals [p, p + lp] and [q, q + lq]; sharing an end counts.
 bool Touch(float p, float lp, float q, float lq)
 {
@@ -135,7 +125,7 @@ void RectComplex::Add(float x, float y, float w, float h)
     for (int i = mRects.mCount - 1; i >= 0; --i)
     {
         const Rect& piece = *Piece(i);
-        if (!added.Intersects(piece.mX, piece.mY, piece.mWidth, piece.mHeight))
+        if (!added.Intersects(piece))
             continue;
         uncovered.Subtract(piece.mX, piece.mY, piece.mWidth, piece.mHeight);
         if (uncovered.mRects.mCount == 0)
@@ -285,7 +275,7 @@ void RectComplex::MergeBlocksOfFour()
                 for (Rect* candidate : ListWalk<Rect>(mRects, LIST_SITE))
                 {
                     if (candidate != a && candidate != b && candidate != c &&
-                        Right(*candidate) == Right(block) && Bottom(*candidate) == Bottom(block))
+                        candidate->Right() == block.Right() && candidate->Bottom() == block.Bottom())
                     {
                         d = candidate;
                         break;
@@ -378,17 +368,17 @@ float RectComplex::GetMinY() const
 
 float RectComplex::GetMaxX() const
 {
-    float value = mRects.mCount ? Right(*Piece(0)) : 0.0f;
+    float value = mRects.mCount ? Piece(0)->Right() : 0.0f;
     for (int i = 1; i < mRects.mCount; ++i)
-        value = std::max(value, Right(*Piece(i)));
+        value = std::max(value, Piece(i)->Right());
     return value;
 }
 
 float RectComplex::GetMaxY() const
 {
-    float value = mRects.mCount ? Bottom(*Piece(0)) : 0.0f;
+    float value = mRects.mCount ? Piece(0)->Bottom() : 0.0f;
     for (int i = 1; i < mRects.mCount; ++i)
-        value = std::max(value, Bottom(*Piece(i)));
+        value = std::max(value, Piece(i)->Bottom());
     return value;
 }
 
@@ -410,8 +400,8 @@ void RectComplex::FindCorners(float offset)
         const Rect piece = *Piece(i);
         const float left = piece.mX;
         const float top = piece.mY;
-        const float right = Right(piece);
-        const float bottom = Bottom(piece);
+        const float right = piece.Right();
+        const float bottom = piece.Bottom();
         for (Point corner : {Point(left, top), Point(right, top), Point(right, bottom),
                              Point(left, bottom)})
             BuildPerimeterCorner(&outline.mCorners, &outline.mCornerPoints,
@@ -421,9 +411,9 @@ void RectComplex::FindCorners(float offset)
             if (j == i)
                 continue;
             const Rect other = *Piece(j);
-            if (other.mX <= left && left <= Right(other))
+            if (other.mX <= left && left <= other.Right())
                 FindCrossings(left, top, bottom, other, offset);
-            if (other.mX < right && right < Right(other))
+            if (other.mX < right && right < other.Right())
                 FindCrossings(right, top, bottom, other, offset);
         }
     }
@@ -433,7 +423,7 @@ void RectComplex::FindCrossings(float x, float top, float bottom, const Rect& ot
                                 float offset)
 {
     PerimeterData& outline = *mPerimeter;
-    for (float y : {Bottom(other), other.mY})
+    for (float y : {other.Bottom(), other.mY})
         if (top < y && y < bottom)
             BuildPerimeterCorner(&outline.mCorners, &outline.mCornerPoints,
                                  &outline.mCornerNormals, Point(x, y), offset);
