@@ -136,8 +136,7 @@ void Sound::PlayAtRate(float rateFactor, float volume)
     Reference();
     SoundInstance* instance = GetSoundInstance();
     if (!instance) return;
-    Mixer& mixer = gAudio.GetMixer();
-    mixer.SetRate(instance->mChannel, SoundFrequency(instance->mInfo.mRate * rateFactor));
+    instance->SetPitch(rateFactor);
     instance->Play(volume);
 }
 
