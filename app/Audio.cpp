@@ -16,7 +16,7 @@
 namespace
 {
 const int kUpdatesPerSecond = 100;
-const Uint32 kUpdatePeriodMs = 10;
+const Uint32 kUpdatePeriodMs = 1000 / kUpdatesPerSecond;
 const int kSilentDSVolume = -10000;
 const int kDSVolumeScale = 2333;
 
