@@ -36,7 +36,7 @@ protected:
 
 void WriteSettings(const TempFolder& dir, const std::string& text)
 {
-    WriteFile((dir / "config.cfg"), std::vector<uint8_t>(text.begin(), text.end()));
+    dir.WriteFile("config.cfg", text);
 }
 }
 

@@ -6,11 +6,8 @@
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace audiofixtures
 {
@@ -212,9 +209,6 @@ std::vector<int16_t> HeadlessAudio::Render(int frames)
 
 std::string HeadlessAudio::ReadSettings() const
 {
-    std::ifstream file((mDir / "config.cfg"), std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return mDir.ReadFile("config.cfg");
 }
 }
