@@ -35,7 +35,7 @@ protected:
     std::string LoadJukebox(Music& music, const std::string& body, const std::string& module = "songs.mod")
     {
         std::string text = "<SONGFILE>" + (mAudio.mDir / module) + "</SONGFILE>\n" + body;
-        WriteFile((mAudio.mDir / "jukebox.xml"), std::vector<uint8_t>(text.begin(), text.end()));
+        mAudio.mDir.WriteFile("jukebox.xml", text);
         CaptureStderr();
         music.LoadJukebox((mAudio.mDir / "jukebox").c_str());
         return GetCapturedStderr();
@@ -54,17 +54,6 @@ protected:
     {
         std::vector<int16_t> out = mAudio.Render(kTick);
         return std::any_of(out.begin(), out.end(), [](int16_t v) { return std::abs(int(v)) > 1000; });
-    }
-
-    int UpdatesUntilStopped(Music& music, int limit)
-    {
-        int updates = 0;
-        while (music.IsPlaying() && updates < limit)
-        {
-            gAudio.Update();
-            ++updates;
-        }
-        return updates;
     }
 
     HeadlessAudio mAudio;
@@ -134,7 +123,7 @@ TEST_F(MusicTest, DamagedJukeboxOrModuleIsReportedAndLeavesAQuietPlayer)
     };
     for (const Case& c : cases)
     {
-        WriteFile((mAudio.mDir / "broken.xml"), std::vector<uint8_t>(c.mText.begin(), c.mText.end()));
+        mAudio.mDir.WriteFile("broken.xml", c.mText);
         Music music;
         CaptureStderr();
         music.LoadJukebox((mAudio.mDir / "broken").c_str());
