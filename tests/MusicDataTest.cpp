@@ -4,6 +4,7 @@
 #include "Audio.h"
 #include "AudioFixtures.h"
 #include "Music.h"
+#include "ResourceTable.h"
 #include "TrackerModule.h"
 
 #include <gtest/gtest.h>
@@ -65,11 +66,9 @@ Jukebox ReadJukebox()
     return jukebox;
 }
 
-fs::path ResourceFile(std::string name)
+fs::path ResourceFile(const std::string& name)
 {
-    std::replace(name.begin(), name.end(), '\\', '/');
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return fs::path(ZUB_RESOURCE_DIR) / name;
+    return fs::path(ZUB_RESOURCE_DIR) / GeneratedFileName(name.c_str(), "");
 }
 
 // The song-length byte of the 4-channel ProTracker layout: after the 20-byte title and
@@ -146,13 +145,13 @@ TEST(MusicDataTest, EverySongStartsAtItsOrderAndLoopsWithinItself)
 TEST(MusicDataTest, TheGamesJukeboxGivesAPlayerEverySongAudibly)
 {
     audiofixtures::HeadlessAudio audio;
-    const fs::path before = fs::current_path();
-    fs::current_path(ZUB_RESOURCE_DIR);
     Music music;
-    testing::internal::CaptureStderr();
-    music.LoadJukebox("music\\jukebox");
-    EXPECT_EQ("", testing::internal::GetCapturedStderr());
-    fs::current_path(before);
+    {
+        WorkingDirectory folder(ZUB_RESOURCE_DIR);
+        testing::internal::CaptureStderr();
+        music.LoadJukebox("music\\jukebox");
+        EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    }
     ASSERT_NE(0u, music.mHandle) << "the module did not load";
 
     const Jukebox jukebox = ReadJukebox();

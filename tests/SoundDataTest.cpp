@@ -93,21 +93,11 @@ std::vector<fs::path> FilesBelow(const fs::path& root)
 }
 }
 
-// The game resolves resource names from the resource folder as its working directory.
-class InResourceFolder
-{
-public:
-    InResourceFolder() : mBefore(fs::current_path()) { fs::current_path(ResourceDir()); }
-    ~InResourceFolder() { fs::current_path(mBefore); }
-
-private:
-    fs::path mBefore;
-};
-
 TEST(SoundDataTest, TheSoundLoaderFindsEverySoundAtItsFirstTry)
 {
     audiofixtures::HeadlessAudio audio;
-    InResourceFolder folder;
+    // The game resolves resource names from the resource folder as its working directory.
+    WorkingDirectory folder(ZUB_RESOURCE_DIR);
     for (const std::string& name : AllSoundNames())
     {
         SCOPED_TRACE(name);
@@ -179,6 +169,4 @@ TEST(SoundDataTest, GeneratingAgainGivesTheSameBytes)
         EXPECT_EQ(bytes, ReadFile(second / file));
         EXPECT_EQ(bytes, ReadFile(ResourceDir() / file)) << "the build's copy differs";
     }
-    fs::remove_all(first);
-    fs::remove_all(second);
 }
