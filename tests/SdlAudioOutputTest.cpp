@@ -4,19 +4,18 @@
 #include "Audio.h"
 #include "AudioFixtures.h"
 #include "Mixer.h"
+#include "ScopedVariable.h"
 #include "SdlAudioOutput.h"
 #include "Sound.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 using namespace audiofixtures;
 
 TEST(SdlAudioOutputTest, DummyDevicePlaysTheMixer)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
     Mixer mixer;
     SdlAudioOutput output;
     ASSERT_TRUE(output.Open(&mixer)) << SDL_GetError();
@@ -39,7 +38,7 @@ TEST(SdlAudioOutputTest, DummyDevicePlaysTheMixer)
 
 TEST(SdlAudioOutputTest, AudioServiceStartsOnTheDummyDevice)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
     TempFolder dir;
     App app;
     app.mSettingsFile = (dir / "config.cfg").c_str();
