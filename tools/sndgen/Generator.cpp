@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Composer.h"
+#include "EffectRecipes.h"
 #include "Jukebox.h"
 #include "OggReader.h"
 #include "OggWriter.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+constexpr int kEffectRate = 44100;
 constexpr float kEffectPeak = 0.89f;          // about -1 dB: the encoder's ripple stays below full scale
 constexpr float kLoopCrossfadeSeconds = 0.1f;
 // Silence around a one-shot: the encoder smears a sharp attack a few milliseconds back
@@ -42,8 +44,7 @@ void WriteFileWhole(const std::filesystem::path& path, const std::vector<unsigne
   WriteFileWhole(path, std::string(bytes.begin(), bytes.end()));
 }
 
-}  // namespace
-
+// The finished samples of one effect: normalised, de-clicked, looped where it loops.
 std::vector<float> RenderEffect(const EffectRecipe& recipe) {
   Synth synth(kEffectRate, SeedOf(recipe.name));
   std::vector<float> samples;
@@ -91,6 +92,8 @@ void CheckEveryTableSoundHasARecipe() {
   }
   if (!missing.empty()) throw std::runtime_error("no recipe for:" + missing);
 }
+
+}  // namespace
 
 void GenerateResources(const std::filesystem::path& folder) {
   CheckEveryTableSoundHasARecipe();

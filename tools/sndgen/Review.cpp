@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "Composer.h"
+#include "EffectRecipes.h"
 #include "Generator.h"
 #include "OggReader.h"
 #include "ResourceTable.h"

@@ -1,5 +1,4 @@
-// WavWriter.h: 16-bit PCM WAV files in memory, for looping effects (exact loop points) and
-// for the review renders.
+// WavWriter.h: 16-bit PCM WAV files in memory, for the review renders.
 #pragma once
 
 #include <cstdint>
