@@ -59,6 +59,18 @@ std::string Unquote(const std::string& value)
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
+// One attribute word as a tag: the name before '=', the unquoted value after it.
+ParseXMLTag ParamFromWord(const std::string& word)
+{
+    ParseXMLTag param;
+    std::size_t equals = word.find('=');
+    param.mName = word.substr(0, equals).c_str();
+    if (equals != std::string::npos)
+        param.mContents = Unquote(word.substr(equals + 1)).c_str();
+    param.mEnd = false;
+    return param;
+}
+
 } // namespace
 
 int ParseXMLTag::GetParamCount() const
@@ -68,25 +80,18 @@ int ParseXMLTag::GetParamCount() const
 
 ParseXMLTag ParseXMLTag::GetParam(int n) const
 {
-    ParseXMLTag param;
     std::vector<std::string> words = SplitParams(mParams);
     if (n < 0 || n >= static_cast<int>(words.size()))
-        return param;
-    const std::string& word = words[static_cast<std::size_t>(n)];
-    std::size_t equals = word.find('=');
-    param.mName = word.substr(0, equals).c_str();
-    if (equals != std::string::npos)
-        param.mContents = Unquote(word.substr(equals + 1)).c_str();
-    param.mEnd = false;
-    return param;
+        return ParseXMLTag();
+    return ParamFromWord(words[static_cast<std::size_t>(n)]);
 }
 
 String ParseXMLTag::GetParam(const char* name) const
 {
-    int count = GetParamCount();
-    for (int i = 0; i < count; ++i)
+    // The attributes are split once, not once for every one looked at.
+    for (const std::string& word : SplitParams(mParams))
     {
-        ParseXMLTag param = GetParam(i);
+        ParseXMLTag param = ParamFromWord(word);
         if (param.mName.CompareI(name) == 0)
             return param.mContents;
     }
