@@ -65,10 +65,12 @@ void HighScoreList::Load(String file)
     for (std::size_t i = 0; i < mSlots.size(); ++i)
     {
         int index = static_cast<int>(i);
-        if (store.GetEntry(NameKey(index).c_str()))
-            mSlots[i].mName = store.GetString(NameKey(index).c_str());
-        if (store.GetEntry(ScoreKey(index).c_str()))
-            mSlots[i].mScore = store.GetInt(ScoreKey(index).c_str());
+        std::string name = NameKey(index);
+        std::string score = ScoreKey(index);
+        if (store.GetEntry(name.c_str()))
+            mSlots[i].mName = store.GetString(name.c_str());
+        if (store.GetEntry(score.c_str()))
+            mSlots[i].mScore = store.GetInt(score.c_str());
     }
     store.Close();
 }
