@@ -3,6 +3,7 @@
 #include "TitleScreen.h"
 
 #include "Font.h"
+#include "ResourceTable.h"
 #include "Sound.h"
 #include "ZubBrovaneApp.h"
 
@@ -10,16 +11,23 @@ namespace {
 constexpr int kFillFromLeft = 1;
 constexpr float kFullBar = 1.0f;
 constexpr float kFullVolume = 1.0f;
+
+// The screen's own pictures, named where every other resource is.
+const ResourceEntry& Picture(ResourceId id)
+{
+    return *ResourceTable::TitleScreen().Find(id);
+}
 }
 
 TitleScreen::TitleScreen(ZubBrovaneApp* app) : mApp(app)
 {
     Size();
     mName = "titlescreen";
-    mLoadingBar.Load(kLoadingBarPicture);
-    mPlayButtonStrip.Load(kPlayButtonPicture, kPlayButtonFrames);
+    mLoadingBar.Load(Picture(ResourceId::LoadingBarFilled).name);
+    const ResourceEntry& playButton = Picture(ResourceId::BigPlayButton);
+    mPlayButtonStrip.Load(playButton.name, playButton.frames);
     // In safe mode the picture is kept as a static sprite that survives display changes.
-    mTitle.LoadStatic(kTitlePicture);
+    mTitle.LoadStatic(Picture(ResourceId::Title).name);
     mApp->mTitleScreen = this;
     mPlayButton.QuickSetup(this, &mPlayButtonStrip, BarPosition(), &mApp->mSoundClickButton, &mApp->mSoundHilite);
     // Nothing to press until every resource has loaded.

@@ -35,10 +35,6 @@ public:
     // The version text ends here whatever its length, so it stays clear of the title.
     static constexpr float kVersionRight = 600.0f;
     static constexpr float kVersionTop = 200.0f;
-    static constexpr int kPlayButtonFrames = 3;
-    static constexpr const char* kTitlePicture = "textures\\title";
-    static constexpr const char* kLoadingBarPicture = "textures\\loadingbarfilled";
-    static constexpr const char* kPlayButtonPicture = "textures\\bigplaybutton";
 
     ZubBrovaneApp* mApp;
     Sprite mTitle;
