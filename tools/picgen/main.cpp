@@ -2,6 +2,7 @@
 // files under the resource folder, the same bytes on every run. With "--sheet FILE" it also
 // writes a contact sheet of all pictures for review.
 #include "ContactSheet.h"
+#include "Files.h"
 #include "Recipe.h"
 #include "ResourceTable.h"
 
@@ -44,18 +45,21 @@ cairo_surface_t* Render(const ResourceEntry& entry, const Painter& paint,
   return surface;
 }
 
-// Writes a temporary file beside the target and renames it, so a picture is never half written.
-bool WritePng(cairo_surface_t* surface, const std::filesystem::path& path) {
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  std::string temporary = path.string() + ".tmp";
-  if (cairo_surface_write_to_png(surface, temporary.c_str()) != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "picgen: cannot write %s\n", temporary.c_str());
+cairo_status_t AppendBytes(void* bytes, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<std::vector<unsigned char>*>(bytes);
+  out->insert(out->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// Saved through the game's own writer, so a picture is never half written.
+bool WritePng(cairo_surface_t* surface, const std::string& path) {
+  std::vector<unsigned char> bytes;
+  if (cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes) != CAIRO_STATUS_SUCCESS) {
+    std::fprintf(stderr, "picgen: cannot encode %s\n", path.c_str());
     return false;
   }
-  std::filesystem::rename(temporary, path, error);
-  if (error) std::fprintf(stderr, "picgen: cannot rename to %s\n", path.string().c_str());
-  return !error;
+  MakeDirectory(path.c_str());
+  return WriteWholeFile(path.c_str(), bytes.data(), bytes.size());
 }
 
 struct Face {
@@ -92,7 +96,7 @@ int Generate(const std::filesystem::path& root, const char* sheetFile) {
         return 1;
       }
       cairo_surface_t* surface = Render(entry, painter->second, face.cairo);
-      bool written = WritePng(surface, root / GeneratedFileName(entry.name, ".png"));
+      bool written = WritePng(surface, (root / GeneratedFileName(entry.name, ".png")).string());
       if (sheetFile) sheet.Add(GeneratedFileName(entry.name, ""), surface);
       cairo_surface_destroy(surface);
       if (!written) return 1;
