@@ -11,11 +11,6 @@ constexpr double kInkExtra = 2.4;  // outline around every limb
 
 double Rad(double degrees) { return degrees * kPi / 180; }
 
-Point2 Forward(Point2 from, double angleDegrees, double length) {
-  return {from.x - std::sin(Rad(angleDegrees)) * length,
-          from.y + std::cos(Rad(angleDegrees)) * length};
-}
-
 // Mirrors limb angles for the right-hand limbs of a figure seen from behind.
 double Side(const HeroPose& pose, bool back, double angle) {
   return pose.fromBehind && back ? -angle : angle;
@@ -46,8 +41,8 @@ Rgb AccentColor(const HeroLook& look) {
 
 void Leg(cairo_t* cr, const HeroPose& pose, const HeroLook& look, const Limb& leg, bool back) {
   Point2 hip{pose.hipX + (pose.fromBehind ? (back ? 2.5 : -2.5) : 0), pose.hipY};
-  Point2 knee = Forward(hip, Side(pose, back, leg.upper), kThigh);
-  Point2 foot = Forward(knee, Side(pose, back, leg.lower), kShin);
+  Point2 knee = LimbEnd(hip, Side(pose, back, leg.upper), kThigh);
+  Point2 foot = LimbEnd(knee, Side(pose, back, leg.lower), kShin);
   Stroke2(cr, hip, knee, foot, kLegWidth, BodyColor(look, back && !pose.fromBehind));
   double toe = pose.fromBehind ? (back ? 1.5 : -1.5) : -2.2;
   cairo_save(cr);
@@ -61,15 +56,15 @@ void Leg(cairo_t* cr, const HeroPose& pose, const HeroLook& look, const Limb& le
 void Arm(cairo_t* cr, const HeroPose& pose, const HeroLook& look, const Limb& arm, bool back) {
   Point2 shoulder = Shoulder(pose);
   if (pose.fromBehind) shoulder.x += back ? 4.5 : -4.5;
-  Point2 elbow = Forward(shoulder, Side(pose, back, arm.upper), kUpperArm);
-  Point2 hand = Forward(elbow, Side(pose, back, arm.lower), kForearm);
+  Point2 elbow = LimbEnd(shoulder, Side(pose, back, arm.upper), kUpperArm);
+  Point2 hand = LimbEnd(elbow, Side(pose, back, arm.lower), kForearm);
   Stroke2(cr, shoulder, elbow, hand, kArmWidth, BodyColor(look, back && !pose.fromBehind));
   cairo_arc(cr, hand.x, hand.y, 2.5, 0, 2 * kPi);
   Solid(cr, AccentColor(look), hand.x - 2, hand.y - 2, hand.x + 2, hand.y + 2, 1.1);
 }
 
 void Backpack(cairo_t* cr, const HeroPose& pose, const HeroLook& look) {
-  Point2 mid = Forward({pose.hipX, pose.hipY}, 180 + pose.lean, 6.5);
+  Point2 mid = LimbEnd({pose.hipX, pose.hipY}, 180 + pose.lean, 6.5);
   double dx = pose.fromBehind ? 0 : 5.5;
   double w = pose.fromBehind ? 9 : 5;
   cairo_save(cr);
@@ -99,7 +94,7 @@ void Torso(cairo_t* cr, const HeroPose& pose, const HeroLook& look) {
   cairo_stroke(cr);
   cairo_pattern_destroy(shade);
   // Belt.
-  Point2 belt = Forward(hip, 180 + pose.lean, 2.2);
+  Point2 belt = LimbEnd(hip, 180 + pose.lean, 2.2);
   cairo_save(cr);
   cairo_translate(cr, belt.x, belt.y);
   cairo_rotate(cr, Rad(-pose.lean));
@@ -107,7 +102,7 @@ void Torso(cairo_t* cr, const HeroPose& pose, const HeroLook& look) {
   cairo_restore(cr);
   Solid(cr, AccentColor(look), belt.x - 6, belt.y - 2, belt.x + 6, belt.y + 2, 1.0);
   if (pose.fromBehind || look.charred) return;
-  Point2 chest = Forward(hip, 180 + pose.lean, 8.5);
+  Point2 chest = LimbEnd(hip, 180 + pose.lean, 8.5);
   StarPath(cr, chest.x - 1.5, chest.y, 2.6, 1.1, 5, 0);
   SetColor(cr, palette::kGold);
   cairo_fill(cr);
@@ -156,8 +151,8 @@ void Helmet(cairo_t* cr, const HeroPose& pose, const HeroLook& look) {
 Point2 FrontHand(const HeroPose& pose) {
   Point2 shoulder = Shoulder(pose);
   if (pose.fromBehind) shoulder.x -= 4.5;
-  Point2 elbow = Forward(shoulder, pose.frontArm.upper, kUpperArm);
-  return Forward(elbow, pose.frontArm.lower, kForearm);
+  Point2 elbow = LimbEnd(shoulder, pose.frontArm.upper, kUpperArm);
+  return LimbEnd(elbow, pose.frontArm.lower, kForearm);
 }
 
 // The gun sits in the front hand; the cannon rests on the shoulder.
@@ -188,19 +183,20 @@ void GearItem(cairo_t* cr, const HeroPose& pose) {
 }  // namespace
 
 Point2 LimbEnd(Point2 from, double angleDegrees, double length) {
-  return Forward(from, angleDegrees, length);
+  return {from.x - std::sin(Rad(angleDegrees)) * length,
+          from.y + std::cos(Rad(angleDegrees)) * length};
 }
 
 Point2 Neck(const HeroPose& pose) {
-  return Forward({pose.hipX, pose.hipY}, 180 + pose.lean, kTorso);
+  return LimbEnd({pose.hipX, pose.hipY}, 180 + pose.lean, kTorso);
 }
 
 Point2 Shoulder(const HeroPose& pose) {
-  return Forward({pose.hipX, pose.hipY}, 180 + pose.lean, kTorso - 2);
+  return LimbEnd({pose.hipX, pose.hipY}, 180 + pose.lean, kTorso - 2);
 }
 
 Point2 HeadCentre(const HeroPose& pose) {
-  return Forward(Neck(pose), 180 + pose.lean, kHeadRadius - 1);
+  return LimbEnd(Neck(pose), 180 + pose.lean, kHeadRadius - 1);
 }
 
 void DrawHero(cairo_t* cr, const HeroPose& pose, const HeroLook& look) {

@@ -41,6 +41,7 @@ struct Point2 {
   double x, y;
 };
 
+// The point `length` pixels from `from` along a limb or the body at the given angle.
 Point2 LimbEnd(Point2 from, double angleDegrees, double length);
 Point2 Neck(const HeroPose& pose);
 Point2 Shoulder(const HeroPose& pose);
