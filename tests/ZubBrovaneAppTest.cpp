@@ -4,10 +4,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
-#include <dirent.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -23,19 +19,8 @@
 
 namespace {
 
-std::vector<std::string> FolderEntries(const std::string& path)
-{
-    std::vector<std::string> names;
-    DIR* folder = opendir(path.c_str());
-    if (!folder)
-        return names;
-    while (dirent* entry = readdir(folder))
-        if (entry->d_name[0] != '.')
-            names.push_back(entry->d_name);
-    closedir(folder);
-    std::sort(names.begin(), names.end());
-    return names;
-}
+// The per-user folder below the temporary data home.
+const std::string kDataFolder = "data/Moltarken/Zub Brovane";
 
 struct ScoreRow
 {
@@ -59,19 +44,17 @@ protected:
         mHome = std::make_unique<ScopedVariable>("HOME", (mRoot / "home").c_str());
         mDataHome = std::make_unique<ScopedVariable>("XDG_DATA_HOME", (mRoot / "data").c_str());
         mResources = std::make_unique<ScopedVariable>("ZUB_RESOURCES", ZUB_RESOURCE_DIR);
-        mFolder = mRoot / "data/Moltarken/Zub Brovane";
     }
     void TearDown() override
     {
         SDL_Quit();
     }
-    std::string File(const char* name) const { return mFolder + "/" + name; }
+    std::string File(const char* name) const { return mRoot / (kDataFolder + "/" + name); }
 
     TempFolder mRoot;
     std::unique_ptr<ScopedVariable> mHome;
     std::unique_ptr<ScopedVariable> mDataHome;
     std::unique_ptr<ScopedVariable> mResources;
-    std::string mFolder;
 };
 
 TEST_F(ZubBrovaneAppTest, FirstStartWritesTheDefaultScoresAndSettings)
@@ -110,7 +93,7 @@ TEST_F(ZubBrovaneAppTest, FirstStartWritesTheDefaultScoresAndSettings)
                             "DX::UseCustomCursors", "DX::SafeMode"})
         EXPECT_NE(settings.GetEntry(key), nullptr) << key << " is saved at shut-down";
     EXPECT_EQ(settings.GetEntry("UpControl"), nullptr) << "control keys are written only when saved";
-    EXPECT_EQ(FolderEntries(mFolder), (std::vector<std::string>{"HS.CFG", "config.cfg"}))
+    EXPECT_EQ(mRoot.Entries(kDataFolder), (std::vector<std::string>{"HS.CFG", "config.cfg"}))
         << "a temporary file was left behind";
 }
 
@@ -135,8 +118,8 @@ TEST_F(ZubBrovaneAppTest, SavedControlsAreReadByTheNextStart)
 
 TEST_F(ZubBrovaneAppTest, DamagedSettingsAndPartialScoresFallBackSafely)
 {
-    mRoot.WriteFile("data/Moltarken/Zub Brovane/config.cfg", "UpControl=abc\r\nShowTutorial=false\r\n");
-    mRoot.WriteFile("data/Moltarken/Zub Brovane/HS.CFG", "NAME0=Ace\r\nSCORE0=9999999\r\n");
+    mRoot.WriteFile(kDataFolder + "/config.cfg", "UpControl=abc\r\nShowTutorial=false\r\n");
+    mRoot.WriteFile(kDataFolder + "/HS.CFG", "NAME0=Ace\r\nSCORE0=9999999\r\n");
     {
         ZubBrovaneApp app;
         app.Initialize();

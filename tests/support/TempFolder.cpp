@@ -1,6 +1,7 @@
 // The temporary folder and working-directory helpers of the tests.
 #include "TempFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,16 @@ std::string TempFolder::ReadFile(const std::string& name) const
 void TempFolder::MakeFolder(const std::string& name) const
 {
     fs::create_directories(fs::path(mPath) / name);
+}
+
+std::vector<std::string> TempFolder::Entries(const std::string& name) const
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(mPath) / name, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 WorkingDirectory::WorkingDirectory(const std::string& path)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TempFolder
 {
@@ -22,6 +23,8 @@ public:
     std::string ReadFile(const std::string& name) const;
     // Makes the folder `name` below this one, with its parents.
     void MakeFolder(const std::string& name) const;
+    // The names in the folder `name` below this one, sorted; empty when it is missing.
+    std::vector<std::string> Entries(const std::string& name) const;
 
 private:
     std::string mPath;
