@@ -26,14 +26,28 @@ void Piston(cairo_t* cr, Point2 a, Point2 b, Point2 c, double width) {
   Ball(cr, b.x, b.y, width * 0.45, palette::kSteel, 0.8);
 }
 
+// Lengths and thickness of a robot limb's two pistons.
+struct PistonLimb {
+  double upper, lower, width;
+};
+constexpr PistonLimb kRobotLegSize{kRobotLeg, kRobotLeg, 4.5};
+constexpr PistonLimb kRobotArmSize{kUpperArm, kForearm, 3.5};
+
+// A robot limb bent at the angles of the hero's matching limb, the back one (side 0)
+// mirrored when seen from behind; returns where the limb ends.
+Point2 RobotLimb(cairo_t* cr, const HeroPose& pose, int side, const Limb& limb, Point2 start,
+                 const PistonLimb& size) {
+  double sign = pose.fromBehind && side == 0 ? -1 : 1;
+  Point2 joint = LimbEnd(start, limb.upper * sign, size.upper);
+  Point2 end = LimbEnd(joint, limb.lower * sign, size.lower);
+  Piston(cr, start, joint, end, size.width);
+  return end;
+}
+
 void RobotLegs(cairo_t* cr, const HeroPose& pose, Point2 hip) {
   for (int side = 0; side < 2; ++side) {
-    const Limb& leg = side ? pose.frontLeg : pose.backLeg;
-    double sign = pose.fromBehind && side == 0 ? -1 : 1;
     Point2 h{hip.x + (pose.fromBehind ? (side ? -4 : 4) : (side ? -1.5 : 1.5)), hip.y};
-    Point2 knee = LimbEnd(h, leg.upper * sign, kRobotLeg);
-    Point2 foot = LimbEnd(knee, leg.lower * sign, kRobotLeg);
-    Piston(cr, h, knee, foot, 4.5);
+    Point2 foot = RobotLimb(cr, pose, side, side ? pose.frontLeg : pose.backLeg, h, kRobotLegSize);
     RoundedRectPath(cr, foot.x - 4.5, foot.y - 1.5, 8, 3.5, 1.2);
     Solid(cr, palette::kSteelDark, 0, foot.y - 2, 0, foot.y + 2, 1.0);
   }
@@ -41,12 +55,8 @@ void RobotLegs(cairo_t* cr, const HeroPose& pose, Point2 hip) {
 
 void RobotArms(cairo_t* cr, const HeroPose& pose, Point2 shoulder) {
   for (int side = 0; side < 2; ++side) {
-    const Limb& arm = side ? pose.frontArm : pose.backArm;
-    double sign = pose.fromBehind && side == 0 ? -1 : 1;
     Point2 s{shoulder.x + (pose.fromBehind ? (side ? -10 : 10) : (side ? -3 : 4)), shoulder.y};
-    Point2 elbow = LimbEnd(s, arm.upper * sign, kUpperArm);
-    Point2 hand = LimbEnd(elbow, arm.lower * sign, kForearm);
-    Piston(cr, s, elbow, hand, 3.5);
+    Point2 hand = RobotLimb(cr, pose, side, side ? pose.frontArm : pose.backArm, s, kRobotArmSize);
     cairo_arc(cr, hand.x, hand.y, 2.4, 0, 2 * kPi);
     Solid(cr, palette::kSteelDark, hand.x - 2, hand.y - 2, hand.x + 2, hand.y + 2, 1.0);
   }
