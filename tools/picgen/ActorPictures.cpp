@@ -682,7 +682,7 @@ std::vector<Recipe> ActorRecipes() {
       {R::FootBombLadder, [](cairo_t* cr, const Frame& f) { FootBomb(cr, f, true); }},
       {R::OttoStanding, Otto(stand, 60.5)},
       {R::OttoRun, Otto(run, 60.5)},
-      {R::OttoClimb, Otto([](const Frame& f) { return ClimbPose(f.Cycle(), false); }, 57.5)},
+      {R::OttoClimb, Otto(climb, 57.5)},
       {R::Liz0, [](cairo_t* cr, const Frame& f) { Lizard(cr, f, false); }},
       {R::Liz1, [](cairo_t* cr, const Frame& f) { Lizard(cr, f, true); }},
       {R::Eyeball, Eyeball},
