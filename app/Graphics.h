@@ -289,7 +289,8 @@ private:
     void ChangeMode(int w, int h, int depth, bool fullscreen);
     void CullNone();
     void ZEnable(bool on);
-    void EmitQuad(Vertex2DManual* v, const Shader& s);
+    // Draws n vertices as a strip with shader s, at the translation moved by offset.
+    void EmitFill(const Vertex2DManual* v, int n, const Shader& s, Point offset = Point());
 
     std::recursive_mutex mDeviceLock;
     std::vector<GraphicDevice*> mDevices;

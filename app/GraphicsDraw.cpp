@@ -345,12 +345,7 @@ void Graphics::FillRect(float x, float y, float w, float h)
         return;
     Vertex2DManual v[4] = {Corner(Point(0.0f, 0.0f), mColor), Corner(Point(w, 0.0f), mColor),
         Corner(Point(0.0f, h), mColor), Corner(Point(w, h), mColor)};
-    mWorldMatrix.Reset();
-    mWorldMatrix.Translate(x + mTranslate.mX, y + mTranslate.mY, 0.0f);
-    Go2D();
-    Shader plain(mColor);
-    SetShader(plain);
-    DrawPoly(&mClipRect, v, 4, mWorldMatrix);
+    EmitFill(v, 4, Shader(mColor), Point(x, y));
 }
 
 void Graphics::FillRect(RectComplex& area)
@@ -359,14 +354,14 @@ void Graphics::FillRect(RectComplex& area)
         FillRect(r->mX, r->mY, r->mWidth, r->mHeight);
 }
 
-void Graphics::EmitQuad(Vertex2DManual* v, const Shader& s)
+void Graphics::EmitFill(const Vertex2DManual* v, int n, const Shader& s, Point offset)
 {
     mWorldMatrix.Reset();
-    mWorldMatrix.Translate(mTranslate.mX, mTranslate.mY, 0.0f);
+    mWorldMatrix.Translate(offset.mX + mTranslate.mX, offset.mY + mTranslate.mY, 0.0f);
     Go2D();
     Shader shader(s);
     SetShader(shader);
-    DrawPoly(&mClipRect, v, 4, mWorldMatrix);
+    DrawPoly(&mClipRect, v, n, mWorldMatrix);
 }
 
 void Graphics::FillRectEX(const Point* p, const Color* c)
@@ -374,7 +369,7 @@ void Graphics::FillRectEX(const Point* p, const Color* c)
     Vertex2DManual v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = Corner(p[i], c[i]);
-    EmitQuad(v, Shader(mColor));
+    EmitFill(v, 4, Shader(mColor));
 }
 
 void Graphics::FillRectEX(const Point* p, const Color* c, Texture* t, Rect uv)
@@ -392,7 +387,7 @@ void Graphics::FillRectEX(const Point* p, const Color* c, Texture* t, Rect uv)
     }
     Shader textured(mColor);
     textured.mTexture = t;
-    EmitQuad(v, textured);
+    EmitFill(v, 4, textured);
 }
 
 // Two quads, one slanted and one flat, cover a line about a pixel wide in any direction.
@@ -419,12 +414,7 @@ void Graphics::FillTriangleEX(const Point* p, const Color* c)
     Vertex2DManual v[3];
     for (int i = 0; i < 3; ++i)
         v[i] = Corner(p[i], c[i]);
-    mWorldMatrix.Reset();
-    mWorldMatrix.Translate(mTranslate.mX, mTranslate.mY, 0.0f);
-    Go2D();
-    Shader plain(mColor);
-    SetShader(plain);
-    DrawPoly(&mClipRect, v, 3, mWorldMatrix);
+    EmitFill(v, 3, Shader(mColor));
 }
 
 void Graphics::FillRegion(Region* r)
