@@ -377,13 +377,7 @@ void Graphics::Destroy()
         RenderLock lock;
         mCursorManager.reset();
         std::lock_guard<std::recursive_mutex> devices(mDeviceLock);
-        std::vector<GraphicDevice*> listed = mDevices;
-        for (GraphicDevice* d : listed)
-        {
-            // Releasing one device may destroy another.
-            if (HasDevice(d))
-                d->Release();
-        }
+        CallListedDevices(&GraphicDevice::Release);
         mDevices.clear();
     }
     mScreen = nullptr;
@@ -542,13 +536,7 @@ void Graphics::Recover()
     if (mRecoveredGeneration != mContextGeneration)
     {
         RenderLock lock;
-        std::lock_guard<std::recursive_mutex> devices(mDeviceLock);
-        std::vector<GraphicDevice*> listed = mDevices;
-        for (GraphicDevice* d : listed)
-        {
-            if (HasDevice(d))
-                d->Recover();
-        }
+        CallListedDevices(&GraphicDevice::Recover);
         mRecoveredGeneration = mContextGeneration;
     }
     Defaults();
@@ -663,6 +651,18 @@ bool Graphics::HasDevice(const GraphicDevice* d)
 {
     std::lock_guard<std::recursive_mutex> devices(mDeviceLock);
     return std::find(mDevices.begin(), mDevices.end(), d) != mDevices.end();
+}
+
+void Graphics::CallListedDevices(void (GraphicDevice::*call)())
+{
+    std::lock_guard<std::recursive_mutex> devices(mDeviceLock);
+    std::vector<GraphicDevice*> listed = mDevices;
+    for (GraphicDevice* d : listed)
+    {
+        // A call on one device may destroy another.
+        if (HasDevice(d))
+            (d->*call)();
+    }
 }
 
 bool Graphics::CanTalkToGL() const

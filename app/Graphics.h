@@ -289,6 +289,8 @@ private:
     void ChangeMode(int w, int h, int depth, bool fullscreen);
     void CullNone();
     void ZEnable(bool on);
+    // Calls every listed device that is still listed when its turn comes.
+    void CallListedDevices(void (GraphicDevice::*call)());
     // Draws n vertices as a strip with shader s, at the translation moved by offset.
     void EmitFill(const Vertex2DManual* v, int n, const Shader& s, Point offset = Point());
 

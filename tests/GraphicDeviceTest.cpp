@@ -42,6 +42,39 @@ TEST(GraphicDevice, ShutDownReleasesEveryDeviceOnceAndEmptiesTheList)
     EXPECT_FALSE(display.HasDevice(&a));
 }
 
+// Leaves the given display's list when destroyed, as every device leaves the game's.
+class ListedDevice : public CountingDevice
+{
+public:
+    explicit ListedDevice(Graphics& display) : mDisplay(display) { mDisplay.AddDevice(this); }
+    ~ListedDevice() override { mDisplay.RemoveDevice(this); }
+    Graphics& mDisplay;
+};
+
+// Frees the device it owns when it is released, as a texture frees its surface.
+class OwningDevice : public GraphicDevice
+{
+public:
+    // Listed before the device it owns, so its release comes first.
+    explicit OwningDevice(Graphics& display)
+    {
+        display.AddDevice(this);
+        mOwned = std::make_unique<ListedDevice>(display);
+    }
+    void Release() override { mOwned.reset(); }
+    std::unique_ptr<ListedDevice> mOwned;
+};
+
+TEST(GraphicDevice, ShutDownSkipsADeviceThatAnEarlierReleaseDestroyed)
+{
+    Graphics display;
+    OwningDevice owner(display);
+    ASSERT_TRUE(display.HasDevice(owner.mOwned.get()));
+    display.Destroy();
+    EXPECT_EQ(owner.mOwned, nullptr);
+    EXPECT_FALSE(display.HasDevice(&owner));
+}
+
 TEST(VertexBuffer2D, GoReplacesTheArrayAndReleaseKeepsTheCount)
 {
     VertexBuffer2D vb;
