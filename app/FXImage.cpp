@@ -252,9 +252,7 @@ void FXImage::StampImage(const Image& source, int x, int y, Rect rect, Color col
         return;
     if (x + source.mWidth < 0 || y + source.mHeight < 0 || x >= mWidth || y >= mHeight)
         return;
-    const bool plain = color == Color(1.0f, 1.0f, 1.0f, 1.0f);
-    const float tint[3] = {color.mRed, color.mGreen, color.mBlue};
-    const float a = color.mAlpha;
+    const bool plain = IsPlainStamp(color);
     const int sx0 = int(rect.mX), sy0 = int(rect.mY);
     const int columns = int(rect.mWidth), rows = int(rect.mHeight);
     for (int j = FirstInside(y, sy0); j < rows && y + j < mHeight && sy0 + j < source.mHeight; ++j) {
@@ -262,33 +260,43 @@ void FXImage::StampImage(const Image& source, int x, int y, Rect rect, Color col
         unsigned char* d = PixelAt(0, y + j);
         for (int i = FirstInside(x, sx0); i < columns && x + i < mWidth && sx0 + i < source.mWidth; ++i) {
             const unsigned char* sp = s + (sx0 + i) * 4;
-            unsigned char* dp = d + (x + i) * 4;
-            const unsigned char sa = sp[3];
-            if (sa <= kStampSkipAlpha)
-                continue;
-            const float keep = 1.0f - sa / 255.0f;
-            if (plain) {
-                if (sa >= kStampOpaqueAlpha || dp[3] == 0) {
-                    std::memcpy(dp, sp, 4);
-                    continue;
-                }
-                const float k = sa / 255.0f;
-                for (int c = 0; c < 3; ++c)
-                    dp[c] = Blend(sp[c] * k, dp[c], keep);
-            } else {
-                if (sa * a >= kStampOpaqueAlpha || dp[3] == 0) {
-                    for (int c = 0; c < 3; ++c)
-                        dp[c] = static_cast<unsigned char>(int(sp[c] * tint[c]));
-                    dp[3] = static_cast<unsigned char>(int(sa * a));
-                    continue;
-                }
-                const float k = (sa / 255.0f) * a;
-                for (int c = 0; c < 3; ++c)
-                    dp[c] = Blend((sp[c] * tint[c]) * k, dp[c], keep);
-            }
-            dp[3] = std::max(dp[3], sa);
+            if (sp[3] > kStampSkipAlpha)
+                StampOver(sp, d + (x + i) * 4, color, plain);
         }
     }
+}
+
+bool FXImage::IsPlainStamp(Color color)
+{
+    return color == Color(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void FXImage::StampOver(const unsigned char* sp, unsigned char* dp, Color color, bool plain)
+{
+    const unsigned char sa = sp[3];
+    const float keep = 1.0f - sa / 255.0f;
+    if (plain) {
+        if (sa >= kStampOpaqueAlpha || dp[3] == 0) {
+            std::memcpy(dp, sp, 4);
+            return;
+        }
+        const float k = sa / 255.0f;
+        for (int c = 0; c < 3; ++c)
+            dp[c] = Blend(sp[c] * k, dp[c], keep);
+    } else {
+        const float tint[3] = {color.mRed, color.mGreen, color.mBlue};
+        const float a = color.mAlpha;
+        if (sa * a >= kStampOpaqueAlpha || dp[3] == 0) {
+            for (int c = 0; c < 3; ++c)
+                dp[c] = static_cast<unsigned char>(int(sp[c] * tint[c]));
+            dp[3] = static_cast<unsigned char>(int(sa * a));
+            return;
+        }
+        const float k = (sa / 255.0f) * a;
+        for (int c = 0; c < 3; ++c)
+            dp[c] = Blend((sp[c] * tint[c]) * k, dp[c], keep);
+    }
+    dp[3] = std::max(dp[3], sa);
 }
 
 void FXImage::StampImage(const Image& source, int x, int y, Color color)

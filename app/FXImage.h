@@ -74,6 +74,12 @@ public:
     void ImportAsStrips(IOBuffer& in);
 
 private:
+    // Whether a stamp in this colour copies the source's colours untinted.
+    static bool IsPlainStamp(Color color);
+    // Lays one source pixel over a target pixel: a near-opaque source pixel (or any over
+    // a transparent target) replaces it, the rest mix by the source alpha; a colour that
+    // is not plain tints.
+    static void StampOver(const unsigned char* sp, unsigned char* dp, Color color, bool plain);
     void StampGlyph(const Image& glyph, int x, int y, Color color);
     void CopyGlyph(const Image& glyph, int x, int y);
     void PaintRows(int firstRow, int endRow, Color start, Color step, bool withAlpha);

@@ -12,8 +12,6 @@
 
 namespace {
 
-// A glyph pixel at least this opaque (after the tint's alpha) replaces the ground.
-constexpr float kGlyphOpaqueAlpha = 250.0f;
 // Codes at or below the space have nothing to stamp.
 constexpr int kLastBlankCode = 32;
 constexpr int kBalloonMargin = 10;
@@ -25,46 +23,15 @@ constexpr float kBalloonDiagonal = 45.0f;
 // blends with weights 0 and 1 over a visible ground pixel.
 void FXImage::StampGlyph(const Image& glyph, int x, int y, Color color)
 {
-    const bool plain = color == Color(1.0f, 1.0f, 1.0f, 1.0f);
-    const float tint[3] = {color.mRed, color.mGreen, color.mBlue};
-    const float a = color.mAlpha;
+    const bool plain = IsPlainStamp(color);
     for (int j = 0; j < glyph.mHeight; ++j)
     {
         if (y + j < 0 || y + j >= mHeight)
             continue;
         for (int i = 0; i < glyph.mWidth; ++i)
         {
-            if (x + i < 0 || x + i >= mWidth)
-                continue;
-            const unsigned char* sp = glyph.PixelAt(i, j);
-            unsigned char* dp = PixelAt(x + i, y + j);
-            const unsigned char sa = sp[3];
-            const float keep = 1.0f - sa / 255.0f;
-            if (plain)
-            {
-                if (sa >= kGlyphOpaqueAlpha || dp[3] == 0)
-                {
-                    std::memcpy(dp, sp, 4);
-                    continue;
-                }
-                const float k = sa / 255.0f;
-                for (int c = 0; c < 3; ++c)
-                    dp[c] = Blend(sp[c] * k, dp[c], keep);
-            }
-            else
-            {
-                if (sa * a >= kGlyphOpaqueAlpha || dp[3] == 0)
-                {
-                    for (int c = 0; c < 3; ++c)
-                        dp[c] = static_cast<unsigned char>(int(sp[c] * tint[c]));
-                    dp[3] = static_cast<unsigned char>(int(sa * a));
-                    continue;
-                }
-                const float k = (sa / 255.0f) * a;
-                for (int c = 0; c < 3; ++c)
-                    dp[c] = Blend((sp[c] * tint[c]) * k, dp[c], keep);
-            }
-            dp[3] = std::max(dp[3], sa);
+            if (x + i >= 0 && x + i < mWidth)
+                StampOver(glyph.PixelAt(i, j), PixelAt(x + i, y + j), color, plain);
         }
     }
 }
