@@ -19,12 +19,9 @@ void FXImage::Copy(Texture* texture)
     SDL_Surface* s = texture->mSurface->KeptSurface();
     if (!s || s->format->BytesPerPixel != 4)
         return;
-    if (SDL_MUSTLOCK(s))
-        SDL_LockSurface(s);
+    SurfaceLock surfaceLock(s);
     int rows = std::min(mHeight, s->h);
     size_t rowBytes = size_t(std::min(mWidth, s->w)) * 4;
     for (int y = 0; y < rows; ++y)
         std::memcpy(PixelAt(0, y), static_cast<const unsigned char*>(s->pixels) + size_t(y) * s->pitch, rowBytes);
-    if (SDL_MUSTLOCK(s))
-        SDL_UnlockSurface(s);
 }

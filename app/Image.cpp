@@ -192,6 +192,18 @@ void ResampleLine(const int64_t* in, int oldCount, int inStep, int64_t* out, int
 
 } // namespace
 
+SurfaceLock::SurfaceLock(SDL_Surface* s) : mSurface(SDL_MUSTLOCK(s) ? s : nullptr)
+{
+    if (mSurface)
+        SDL_LockSurface(mSurface);
+}
+
+SurfaceLock::~SurfaceLock()
+{
+    if (mSurface)
+        SDL_UnlockSurface(mSurface);
+}
+
 Image::Image(const char* name, const char* mask)
 {
     Load(name, mask);
@@ -399,13 +411,10 @@ void Image::LoadBits(const char* path)
         mWidth = rgba->w;
         mHeight = rgba->h;
         mBits.resize(size_t(mWidth) * mHeight * 4);
-        if (SDL_MUSTLOCK(rgba))
-            SDL_LockSurface(rgba);
+        SurfaceLock lock(rgba);
         for (int row = 0; row < mHeight; ++row)
             std::memcpy(PixelAt(0, row), static_cast<unsigned char*>(rgba->pixels) + size_t(row) * rgba->pitch,
                         size_t(mWidth) * 4);
-        if (SDL_MUSTLOCK(rgba))
-            SDL_UnlockSurface(rgba);
     }
     if (rgba && rgba != decoded)
         SDL_FreeSurface(rgba);
@@ -470,13 +479,10 @@ SDL_Surface* Image::GetSDLSurface() const
     SDL_Surface* surface = MakeRgbaSurface(std::max(mWidth, 0), std::max(mHeight, 0));
     if (!surface || !HasPixels())
         return surface;
-    if (SDL_MUSTLOCK(surface))
-        SDL_LockSurface(surface);
+    SurfaceLock lock(surface);
     for (int row = 0; row < mHeight; ++row)
         std::memcpy(static_cast<unsigned char*>(surface->pixels) + size_t(row) * surface->pitch,
                     PixelAt(0, row), size_t(mWidth) * 4);
-    if (SDL_MUSTLOCK(surface))
-        SDL_UnlockSurface(surface);
     return surface;
 }
 

@@ -8,6 +8,20 @@
 
 struct SDL_Surface;
 
+// Holds a surface locked for the scope where SDL needs that before its pixels are read
+// or written.
+class SurfaceLock
+{
+public:
+    explicit SurfaceLock(SDL_Surface* s);
+    ~SurfaceLock();
+    SurfaceLock(const SurfaceLock&) = delete;
+    SurfaceLock& operator=(const SurfaceLock&) = delete;
+
+private:
+    SDL_Surface* mSurface;
+};
+
 class Image
 {
 public:

@@ -21,26 +21,6 @@ constexpr float kTexelCentre = 0.5f;
 constexpr float kInsetNear = 1.0f;
 constexpr float kInsetFar = 1.5f;
 
-class SurfaceLock
-{
-public:
-    explicit SurfaceLock(SDL_Surface* s) : mSurface(SDL_MUSTLOCK(s) ? s : nullptr)
-    {
-        if (mSurface)
-            SDL_LockSurface(mSurface);
-    }
-    ~SurfaceLock()
-    {
-        if (mSurface)
-            SDL_UnlockSurface(mSurface);
-    }
-    SurfaceLock(const SurfaceLock&) = delete;
-    SurfaceLock& operator=(const SurfaceLock&) = delete;
-
-private:
-    SDL_Surface* mSurface;
-};
-
 bool IsPowerOfTwoSized(const SDL_Surface* s)
 {
     return gMath.IsPowerOfTwo(s->w) && gMath.IsPowerOfTwo(s->h);
