@@ -6,6 +6,7 @@
 #include "Graphics.h"
 #include "IOBuffer.h"
 #include "Image.h"
+#include "Math.h"
 #include "Sprite.h"
 #include "Texture.h"
 
@@ -431,8 +432,8 @@ void Font::BuildSexyGlyphs(const Image& layer, List& chars, List& widths, List& 
         const float width = float(*static_cast<int*>(widths.Fetch(i)));
         const Rect r = *static_cast<Rect*>(rects.Fetch(i));
         const Point o = *static_cast<Point*>(offsets.Fetch(i));
-        const int cutWidth = int(std::trunc(r.mWidth)) + 2;
-        const int cutHeight = int(std::trunc(r.mHeight)) + 2;
+        const int cutWidth = Trunc(r.mWidth) + 2;
+        const int cutHeight = Trunc(r.mHeight) + 2;
         if (!(r.mWidth >= 0.0f && r.mHeight >= 0.0f) || !Image::IsPlausibleSize(cutWidth, cutHeight))
         {
             ShowDamaged("text-definition font", "impossible glyph rectangle");

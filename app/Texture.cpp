@@ -238,10 +238,10 @@ void Texture::CopyImage(Image* image)
 
 void Texture::CopyImage(Image* image, Rect r)
 {
-    int x1 = int(std::trunc(r.mX));
-    int y1 = int(std::trunc(r.mY));
-    int x2 = int(std::trunc(r.mX + r.mWidth));
-    int y2 = int(std::trunc(r.mY + r.mHeight));
+    int x1 = Trunc(r.mX);
+    int y1 = Trunc(r.mY);
+    int x2 = Trunc(r.mX + r.mWidth);
+    int y2 = Trunc(r.mY + r.mHeight);
     if (!(x1 < image->mWidth && y1 < image->mHeight && x2 >= 0 && y2 >= 0))
         return;
     SDL_Surface* s = image->GetSDLSurface();
