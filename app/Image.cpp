@@ -3,13 +3,13 @@
 
 #include "Console.h"
 #include "Files.h"
+#include "IOBuffer.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,7 +21,6 @@ namespace {
 constexpr int kMaxRedirects = 8;
 // Only the first line of a redirect file matters, and only this much of it is read.
 constexpr int kShortcutReadLimit = 512;
-constexpr int kCachedHeaderBytes = 8;
 constexpr int kCachedExtraSizeBytes = 4;
 
 const char* const kDecodedKinds[] = {".gif", ".jpg", ".png", nullptr};
@@ -73,19 +72,6 @@ std::string ReadShortcut(const std::string& path)
         result += static_cast<char>(c);
     }
     return result;
-}
-
-int32_t ReadLittleEndian32(const unsigned char* p)
-{
-    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                                uint32_t(p[3]) << 24);
-}
-
-void AppendLittleEndian32(std::vector<unsigned char>& out, int32_t value)
-{
-    uint32_t v = static_cast<uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<unsigned char>(v >> shift));
 }
 
 // Channel masks that put red, green, blue and alpha in consecutive bytes on either host
@@ -427,33 +413,27 @@ void Image::LoadBits(const char* path)
 void Image::LoadCached(const char* path)
 {
     Clean();
-    std::FILE* file = std::fopen(Resolve(path ? path : "").c_str(), "rb");
-    if (!file)
+    const std::string file = Resolve(path ? path : "");
+    if (!Exists(file))
         return;
-    std::fseek(file, 0, SEEK_END);
-    const int64_t fileSize = std::ftell(file);
-    std::fseek(file, 0, SEEK_SET);
-    unsigned char header[kCachedHeaderBytes];
-    bool ok = std::fread(header, 1, sizeof header, file) == sizeof header;
-    const int32_t width = ok ? ReadLittleEndian32(header) : 0;
-    const int32_t height = ok ? ReadLittleEndian32(header + 4) : 0;
+    IOBuffer in;
+    in.SetFileSource(file.c_str());
+    const int32_t width = in.ReadInt();
+    const int32_t height = in.ReadInt();
     const int64_t pixelBytes = int64_t(width) * height * 4;
-    ok = ok && width > 0 && height > 0 && IsPlausibleSize(width, height) &&
-         fileSize >= kCachedHeaderBytes + pixelBytes + kCachedExtraSizeBytes;
+    auto remaining = [&in]() { return int64_t(in.mSize) - in.mPosition; };
+    bool ok = !in.mError && width > 0 && height > 0 && IsPlausibleSize(width, height) &&
+              remaining() >= pixelBytes + kCachedExtraSizeBytes;
     if (ok) {
         mBits.resize(size_t(pixelBytes));
-        unsigned char extraHeader[kCachedExtraSizeBytes];
-        ok = std::fread(mBits.data(), 1, mBits.size(), file) == mBits.size() &&
-             std::fread(extraHeader, 1, sizeof extraHeader, file) == sizeof extraHeader;
-        const int64_t extraSize = ok ? ReadLittleEndian32(extraHeader) : -1;
-        ok = ok && extraSize >= 0 &&
-             extraSize <= fileSize - (kCachedHeaderBytes + pixelBytes + kCachedExtraSizeBytes);
+        in.ReadRaw(mBits.data(), int(pixelBytes));
+        const int32_t extraSize = in.ReadInt();
+        ok = extraSize >= 0 && extraSize <= remaining();
         if (ok && extraSize > 0) {
             mExtraData.resize(size_t(extraSize));
-            ok = std::fread(mExtraData.data(), 1, mExtraData.size(), file) == mExtraData.size();
+            in.ReadRaw(mExtraData.data(), extraSize);
         }
     }
-    std::fclose(file);
     if (!ok) {
         gOut.Out("Refused damaged cached picture: %s", path);
         Clean();
@@ -465,13 +445,13 @@ void Image::LoadCached(const char* path)
 
 bool Image::Cache(const char* path) const
 {
-    std::vector<unsigned char> bytes;
-    AppendLittleEndian32(bytes, mWidth);
-    AppendLittleEndian32(bytes, mHeight);
-    bytes.insert(bytes.end(), mBits.begin(), mBits.end());
-    AppendLittleEndian32(bytes, int32_t(mExtraData.size()));
-    bytes.insert(bytes.end(), mExtraData.begin(), mExtraData.end());
-    return WriteWholeFile(path, bytes.data(), bytes.size());
+    IOBuffer out;
+    out.WriteInt(mWidth);
+    out.WriteInt(mHeight);
+    out.WriteRaw(mBits.data(), int(mBits.size()));
+    out.WriteInt(int(mExtraData.size()));
+    out.WriteRaw(mExtraData.data(), int(mExtraData.size()));
+    return out.CommitFile(path);
 }
 
 SDL_Surface* Image::GetSDLSurface() const
