@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -29,33 +28,32 @@ void ShowDamaged(const char* path, const char* why)
     MessageBox(nullptr, text.c_str(), "Font Load Error", 0);
 }
 
-int32_t LittleInt(const unsigned char* p)
+// One character of a description file: code, data picture, source rectangle, advance
+// and pixel offset.
+struct DescriptionEntry
 {
-    uint32_t v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-    return static_cast<int32_t>(v);
-}
+    char code = 0;
+    int picture = 0;
+    Rect source;
+    int width = 0;
+    Point offset;
+};
 
-float LittleFloat(const unsigned char* p)
+DescriptionEntry ReadDescriptionEntry(IOBuffer& in)
 {
-    int32_t bits = LittleInt(p);
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
-bool ReadWholeFile(const char* path, std::vector<unsigned char>& bytes, bool& opened)
-{
-    FILE* f = std::fopen(path, "rb");
-    opened = f != nullptr;
-    if (!f)
-        return false;
-    unsigned char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    DescriptionEntry e;
+    e.code = in.ReadChar();
+    e.picture = in.ReadInt();
+    const float x = in.ReadFloat();
+    const float y = in.ReadFloat();
+    const float w = in.ReadFloat();
+    const float h = in.ReadFloat();
+    e.source = Rect(x, y, w, h);
+    e.width = in.ReadInt();
+    const int ox = in.ReadInt();
+    const int oy = in.ReadInt();
+    e.offset = Point(float(ox), float(oy));
+    return e;
 }
 
 // The folder part of a font name with one '\' added ("fonts\Big" gives "fonts\"); empty
@@ -126,40 +124,40 @@ void Font::Load(String name, bool keepColour)
     mLoaded = true;
 }
 
-// False only when the file does not open, so that the next format is tried; a file that
-// opens but is damaged is refused whole with a message.
+// False only when there is no such file, so that the next format is tried; a file that
+// is there but unreadable or damaged is refused whole with a message.
 bool Font::LoadDescription(const char* path, const String& name, bool keepColour)
 {
-    std::vector<unsigned char> bytes;
-    bool opened = false;
-    if (!ReadWholeFile(path, bytes, opened))
+    if (!DoesFileExist(path))
+        return false;
+    IOBuffer in;
+    if (!in.SetFileSource(path))
     {
-        if (opened)
-            ShowDamaged(path, "unreadable");
-        return opened;
+        ShowDamaged(path, "unreadable");
+        return true;
     }
-    if (bytes.size() < size_t(kDescriptionHeaderSize))
+    if (in.mSize < kDescriptionHeaderSize)
     {
         ShowDamaged(path, "no header");
         return true;
     }
-    const int32_t pictures = LittleInt(&bytes[0]);
-    const int32_t entries = LittleInt(&bytes[4]);
+    const int pictures = in.ReadInt();
+    const int entries = in.ReadInt();
     if (pictures < 0 || pictures > kMaxDataPictures || entries < 0)
     {
         ShowDamaged(path, "impossible counts");
         return true;
     }
-    const size_t needed = kDescriptionHeaderSize + size_t(entries) * kDescriptionEntrySize;
-    if (bytes.size() < needed)
+    if (int64_t(in.mSize) - in.mPosition < int64_t(entries) * kDescriptionEntrySize)
     {
         ShowDamaged(path, "shorter than its entries");
         return true;
     }
-    for (int32_t i = 0; i < entries; ++i)
+    std::vector<DescriptionEntry> list;
+    for (int i = 0; i < entries; ++i)
     {
-        int32_t picture = LittleInt(&bytes[kDescriptionHeaderSize + i * kDescriptionEntrySize + 1]);
-        if (picture < 0 || picture >= pictures)
+        list.push_back(ReadDescriptionEntry(in));
+        if (list.back().picture < 0 || list.back().picture >= pictures)
         {
             ShowDamaged(path, "an entry names a missing data picture");
             return true;
@@ -167,17 +165,14 @@ bool Font::LoadDescription(const char* path, const String& name, bool keepColour
     }
 
     const int firstTexture = mTextureList.mCount;
-    for (int32_t i = 0; i < pictures; ++i)
-        ManualAddTexture(Sprintf("%s\\data%d", static_cast<const char*>(name), int(i)), keepColour);
+    for (int i = 0; i < pictures; ++i)
+        ManualAddTexture(Sprintf("%s\\data%d", static_cast<const char*>(name), i), keepColour);
     mLineHeight = 0.0f;
-    for (int32_t i = 0; i < entries; ++i)
+    for (const DescriptionEntry& e : list)
     {
-        const unsigned char* e = &bytes[kDescriptionHeaderSize + i * kDescriptionEntrySize];
-        float h = LittleFloat(e + 17);
-        mLineHeight = std::max(mLineHeight, h);
-        ManualSetupCharacter(static_cast<char>(e[0]), firstTexture + LittleInt(e + 1), LittleFloat(e + 5),
-                             LittleFloat(e + 9), LittleFloat(e + 13), h, float(LittleInt(e + 21)),
-                             float(LittleInt(e + 25)), float(LittleInt(e + 29)));
+        mLineHeight = std::max(mLineHeight, e.source.mHeight);
+        ManualSetupCharacter(e.code, firstTexture + e.picture, e.source.mX, e.source.mY, e.source.mWidth,
+                             e.source.mHeight, float(e.width), e.offset.mX, e.offset.mY);
     }
     return true;
 }
