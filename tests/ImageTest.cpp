@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -281,6 +282,17 @@ TEST_F(ImageFiles, CachedFileWithoutExtraEndsAfterExtraSize)
     EXPECT_EQ(image.mWidth, 1);
     EXPECT_EQ(PixelOf(image, 0, 0), kGreen);
     EXPECT_TRUE(image.mExtraData.empty());
+}
+
+TEST_F(ImageFiles, CachedPipeIsRefusedWithoutWaitingForAWriter)
+{
+    ASSERT_EQ(0, mkfifo("pipe.cached", 0600));
+    Image image = Solid<Image>(1, 1, kRed);
+    testing::internal::CaptureStderr();
+    image.LoadCached("pipe.cached");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(image.mWidth, -1);
+    EXPECT_TRUE(image.mBits.empty());
 }
 
 struct DamagedCached
