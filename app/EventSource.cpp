@@ -33,8 +33,3 @@ unsigned int SdlEventSource::Ticks()
 {
     return SDL_GetTicks();
 }
-
-bool SdlEventSource::RightButtonDown()
-{
-    return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
-}

@@ -24,8 +24,6 @@ public:
     virtual uint8_t AppState() = 0;
     // Milliseconds, for double-click timing.
     virtual unsigned int Ticks() = 0;
-    // The secondary mouse button is held.
-    virtual bool RightButtonDown() = 0;
 };
 
 class SdlEventSource : public EventSource
@@ -37,5 +35,4 @@ public:
     void MouseState(int* x, int* y) override;
     uint8_t AppState() override;
     unsigned int Ticks() override;
-    bool RightButtonDown() override;
 };

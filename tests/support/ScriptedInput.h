@@ -27,7 +27,6 @@ public:
     void MouseState(int* x, int* y) override;
     uint8_t AppState() override { return mAppState; }
     unsigned int Ticks() override { return mTicks; }
-    bool RightButtonDown() override { return false; }
 
     // Holds or lets go of a key in the key-state array (what the snapshots read).
     void Hold(int key, bool down = true);
