@@ -1,8 +1,6 @@
 // The key snapshots and the key-name table.
 #include "Keyboard.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -65,13 +63,6 @@ Keyboard::Keyboard()
         mKeyName[e.mKey] = e.mName;
 }
 
-void Keyboard::Poll()
-{
-    int count = 0;
-    const Uint8* state = SDL_GetKeyState(&count);
-    Poll(state, state ? count : 0);
-}
-
 void Keyboard::Poll(const uint8_t* state, int count)
 {
     mCurrent = 1 - mCurrent;
@@ -85,11 +76,6 @@ void Keyboard::Poll(const uint8_t* state, int count)
 void Keyboard::Reset()
 {
     std::memset(mState, 0, sizeof mState);
-}
-
-void Keyboard::Initialize(void*)
-{
-    Reset();
 }
 
 bool Keyboard::IsDown(int key) const

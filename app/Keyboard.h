@@ -15,16 +15,13 @@ public:
     Keyboard& operator=(const Keyboard&) = delete;
     virtual ~Keyboard() = default;
 
-    // Takes a new snapshot from the platform's key-state array. Once per update, before
-    // that update's events.
-    void Poll();
-    // The same from a given key-state array of count entries (at most kKeyCount are
-    // read; the rest of the snapshot is clear). Tests feed held keys through it.
+    // Takes a new snapshot from a key-state array of count entries (at most kKeyCount are
+    // read; the rest of the snapshot is clear). Once per update, before that update's
+    // events; the application reads the array from its event source, so tests can hold keys.
     void Poll(const uint8_t* state, int count);
     // Forgets both snapshots, so keys held while the game was in the background do not
     // count as held.
     void Reset();
-    void Initialize(void* unused = nullptr);
 
     // A code outside 0..511 is no key at all: never down, never named.
     bool IsDown(int key) const;
