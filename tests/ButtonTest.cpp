@@ -4,14 +4,13 @@
 // alpha and shared strips.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "App.h"
 #include "Button.h"
 #include "Image.h"
 #include "RecordingGadget.h"
-#include "ScriptedInput.h"
+#include "ScriptedAppFixture.h"
 #include "SpriteStrip.h"
 
 namespace {
@@ -43,14 +42,12 @@ public:
     bool& mDeleted;
 };
 
-class ButtonTest : public ::testing::Test
+class ButtonTest : public ScriptedAppFixture
 {
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        mApp = std::make_unique<App>();
-        mInput = &ScriptedInput::Install(*mApp);
+        ScriptedAppFixture::SetUp();
         mApp->mMouseInWindow = true;
         mOwner = new RecordingGadget("owner", mLog, Rect(0, 0, 800, 600));
         mApp->mGadgets += mOwner;
@@ -58,14 +55,6 @@ protected:
         mButton.SetNotify(mOwner, true);
         Pump();
     }
-
-    void TearDown() override
-    {
-        mOwner->Kill();
-        mApp.reset();
-    }
-
-    void Pump() { mApp->ProcessThreadsafeMessages(); }
 
     void Press(int x, int y, unsigned int after = kLater, int button = SDL_BUTTON_LEFT)
     {
@@ -85,8 +74,6 @@ protected:
     size_t Clicks() const { return mOwner->Entries("notify").size(); }
 
     std::vector<std::string> mLog;
-    std::unique_ptr<App> mApp;
-    ScriptedInput* mInput = nullptr;
     RecordingGadget* mOwner = nullptr;
     Button mButton;
 };

@@ -5,9 +5,7 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,7 @@
 #include "EditBox.h"
 #include "Font.h"
 #include "RecordingGadget.h"
-#include "ScriptedInput.h"
+#include "ScriptedAppFixture.h"
 
 namespace {
 
@@ -58,14 +56,12 @@ public:
     Gadget* mFocusAtNotify = nullptr;
 };
 
-class EditBoxTest : public ::testing::Test
+class EditBoxTest : public ScriptedAppFixture
 {
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        mApp = std::make_unique<App>();
-        mInput = &ScriptedInput::Install(*mApp);
+        ScriptedAppFixture::SetUp();
         DefineTestFont(mFont);
         mOwner = new Owner(mLog);
         mApp->mGadgets += mOwner;
@@ -76,18 +72,10 @@ protected:
         mBox.FocusKeyboard();
     }
 
-    void TearDown() override
-    {
-        mOwner->Kill();
-        mApp.reset();
-    }
-
     std::string Text() const { return static_cast<const char*>(mBox.mText); }
     size_t Notifications() const { return mOwner->Entries("notify").size(); }
 
     std::vector<std::string> mLog;
-    std::unique_ptr<App> mApp;
-    ScriptedInput* mInput = nullptr;
     Font mFont;
     Owner* mOwner = nullptr;
     EditBox mBox;
@@ -310,19 +298,19 @@ TEST_F(EditBoxTest, TypingThroughTheApplicationReachesTheFocusedBox)
     mInput->KeyPress(SDLK_b);
     mInput->KeyPress(SDLK_BACKSPACE);
     mInput->KeyPress(SDLK_b);
-    mApp->ProcessThreadsafeMessages();
+    Pump();
     EXPECT_EQ(Text(), "ZUb");
     EditBox other;
     other.mFont = &mFont;
     other.FocusKeyboard();
     mInput->KeyPress(SDLK_x);
     mInput->KeyPress(SDLK_RETURN);
-    mApp->ProcessThreadsafeMessages();
+    Pump();
     EXPECT_EQ(Text(), "ZUb") << "only the focused box takes keys";
     EXPECT_EQ(Notifications(), 0u);
     mBox.FocusKeyboard();
     mInput->KeyPress(SDLK_RETURN);
-    mApp->ProcessThreadsafeMessages();
+    Pump();
     EXPECT_EQ(Notifications(), 1u);
 }
 

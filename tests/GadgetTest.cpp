@@ -3,7 +3,6 @@
 // modal loops and the delayed deletion of killed gadgets.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +11,7 @@
 #include "GadgetManager.h"
 #include "Keyboard.h"
 #include "RecordingGadget.h"
-#include "ScriptedInput.h"
+#include "ScriptedAppFixture.h"
 
 namespace {
 
@@ -29,15 +28,13 @@ public:
     unsigned int mNow = 1000;
 };
 
-class GadgetTest : public ::testing::Test
+class GadgetTest : public ScriptedAppFixture
 {
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        mApp = std::make_unique<App>();
+        ScriptedAppFixture::SetUp();
         mApp->SetClock(std::make_unique<StepClock>());
-        mInput = &ScriptedInput::Install(*mApp);
         mApp->mMouseInWindow = true;
         gThrottleMouseWarning = 0;
         // The first pump counts as an activation for double clicks.
@@ -48,9 +45,7 @@ protected:
     void TearDown() override
     {
         mChildren.clear();
-        for (Gadget* g : ListWalk<Gadget>(mApp->mGadgets.mList, LIST_SITE))
-            g->Kill();
-        mApp.reset();
+        ScriptedAppFixture::TearDown();
     }
 
     RecordingGadget* Screen(const std::string& name, Rect r)
@@ -67,8 +62,6 @@ protected:
         return mChildren.back().get();
     }
 
-    void Pump() { mApp->ProcessThreadsafeMessages(); }
-
     // A click well apart from any earlier one.
     void Click(int x, int y)
     {
@@ -84,8 +77,6 @@ protected:
     }
 
     Log mLog;
-    std::unique_ptr<App> mApp;
-    ScriptedInput* mInput = nullptr;
     std::vector<std::unique_ptr<RecordingGadget>> mChildren;
 };
 

@@ -2,39 +2,33 @@
 // window of any size hits the same gadgets, and back again when hover is refreshed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "App.h"
 #include "Graphics.h"
 #include "RecordingGadget.h"
-#include "ScriptedInput.h"
+#include "ScriptedAppFixture.h"
 
 namespace {
 
 constexpr unsigned int kLater = 5000;
 
-class PagePositionTest : public ::testing::Test
+class PagePositionTest : public ScriptedAppFixture
 {
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        mApp = std::make_unique<App>();
-        mInput = &ScriptedInput::Install(*mApp);
+        ScriptedAppFixture::SetUp();
         mApp->mMouseInWindow = true;
         // The first pump counts as an activation: later presses are single clicks.
-        mApp->ProcessThreadsafeMessages();
+        Pump();
         mInput->mTicks += kLater;
     }
 
     void TearDown() override
     {
-        for (Gadget* g : ListWalk<Gadget>(mApp->mGadgets.mList, LIST_SITE))
-            g->Kill();
-        mApp.reset();
+        ScriptedAppFixture::TearDown();
         gG.mScaleX = 0.0f;
         gG.mScaleY = 0.0f;
     }
@@ -45,8 +39,6 @@ protected:
         gG.mScaleY = float(screenHeight) / float(Graphics::kPageHeight);
     }
 
-    std::unique_ptr<App> mApp;
-    ScriptedInput* mInput = nullptr;
     std::vector<std::string> mLog;
 };
 
@@ -85,7 +77,7 @@ TEST_F(PagePositionTest, ScaledMouseReachesTheGadgetAtItsPagePosition)
     mApp->mGadgets += g;
     mInput->Move(512, 384);
     mInput->Press(512, 384);
-    mApp->ProcessThreadsafeMessages();
+    Pump();
     EXPECT_EQ(g->Entries("move"), std::vector<std::string>{"move 100,100"});
     EXPECT_EQ(g->Entries("down"), std::vector<std::string>{"down 100,100,-1"});
     EXPECT_FLOAT_EQ(mApp->mMousePos.mX, 400.0f);

@@ -2,12 +2,10 @@
 // notification at every drag step, and a slider without travel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 
 #include "App.h"
 #include "RecordingGadget.h"
-#include "ScriptedInput.h"
+#include "ScriptedAppFixture.h"
 #include "Slider.h"
 
 namespace {
@@ -16,14 +14,12 @@ constexpr unsigned int kLater = 5000;
 constexpr int kLeft = 100;
 constexpr int kTop = 100;
 
-class SliderTest : public ::testing::Test
+class SliderTest : public ScriptedAppFixture
 {
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        mApp = std::make_unique<App>();
-        mInput = &ScriptedInput::Install(*mApp);
+        ScriptedAppFixture::SetUp();
         mOwner = new RecordingGadget("owner", mLog, Rect(0, 0, 800, 600));
         mApp->mGadgets += mOwner;
         mSlider.Size(Rect(kLeft, kTop, 288, 20));
@@ -31,14 +27,6 @@ protected:
         mSlider.SetNotify(mOwner, true);
         Pump();
     }
-
-    void TearDown() override
-    {
-        mOwner->Kill();
-        mApp.reset();
-    }
-
-    void Pump() { mApp->ProcessThreadsafeMessages(); }
 
     // Presses at slider x, moves through the given xs, releases at the last one.
     void DragFrom(int x, std::initializer_list<int> path, int y = 10)
@@ -54,8 +42,6 @@ protected:
     size_t Notifications() const { return mOwner->Entries("notify").size(); }
 
     std::vector<std::string> mLog;
-    std::unique_ptr<App> mApp;
-    ScriptedInput* mInput = nullptr;
     RecordingGadget* mOwner = nullptr;
     Slider mSlider;
 };

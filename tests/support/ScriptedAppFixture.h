@@ -1,0 +1,24 @@
+// A fixture for gadget tests without a window: an application object whose input comes
+// from a ScriptedInput, so a test queues mouse and key events and pumps them through the
+// application's routing. Every screen still on the application is killed at the end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "App.h"
+#include "ScriptedInput.h"
+
+class ScriptedAppFixture : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Delivers the queued events.
+    void Pump() { mApp->ProcessThreadsafeMessages(); }
+
+    std::unique_ptr<App> mApp;
+    ScriptedInput* mInput = nullptr;
+};
