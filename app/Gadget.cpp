@@ -17,8 +17,8 @@ int gThrottleMouseWarning = 0;
 namespace {
 // A gadget without its own clipping may draw anywhere its parent allows.
 const Rect kUnclipped(-10000.0f, -10000.0f, 20000.0f, 20000.0f);
-constexpr float kPageWidth = 800.0f;
-constexpr float kPageHeight = 600.0f;
+constexpr float kPageWidth = Graphics::kPageWidth;
+constexpr float kPageHeight = Graphics::kPageHeight;
 constexpr float kFullAlphaByte = 255.0f;
 const Color kOpaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
 }
