@@ -20,20 +20,18 @@ double CpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Counts its updates and quits once the run time is over.
+// Quits once the run time after its first update is over.
 class IdleApp : public App
 {
 public:
     void Update() override
     {
-        if (mUpdates == 0)
+        if (mUpdateCount == 1)
             mStart = Tick();
-        ++mUpdates;
         if (Tick() - mStart >= kRunTime)
             Quit();
     }
 
-    int mUpdates = 0;
     unsigned int mStart = 0;
 };
 }
@@ -49,7 +47,7 @@ int main()
     double wall = (App::Tick() - wallBefore) / 1000.0;
     double cpu = CpuSeconds() - cpuBefore;
     double seconds = (App::Tick() - app.mStart) / 1000.0;
-    double rate = (app.mUpdates - 1) / seconds;
+    double rate = (app.mUpdateCount - 1) / seconds;
     printf("updates per second over %.1f s: %.2f (target %.0f, within 1)\n", seconds, rate, kTargetRate);
     printf("idle loop CPU share: %.2f%% of one processor\n", 100.0 * cpu / wall);
     SDL_Quit();
