@@ -10,11 +10,10 @@
 #include <dirent.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "TempHome.h"
 #include "App.h"
 #include "Audio.h"
 #include "Registry.h"
@@ -59,11 +58,6 @@ std::vector<std::string> FolderEntries(const std::string& path)
 class AppStartupTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        mHome = std::make_unique<ScopedVariable>("HOME", (mRoot + "/home").c_str());
-        mDataHome = std::make_unique<ScopedVariable>("XDG_DATA_HOME", (mRoot + "/data").c_str());
-    }
     void TearDown() override
     {
         SDL_Quit();
@@ -74,10 +68,8 @@ protected:
             GTEST_SKIP() << "no DISPLAY: start-up needs a window system";
     }
 
-    TempFolder mFolder;
+    TempHome mFolder;
     std::string mRoot = mFolder.Path();
-    std::unique_ptr<ScopedVariable> mHome;
-    std::unique_ptr<ScopedVariable> mDataHome;
 };
 
 TEST_F(AppStartupTest, EntersTheResourceFolderAndMakesThePerUserFolder)

@@ -16,7 +16,7 @@
 #include "ResourceTable.h"
 #include "ScopedVariable.h"
 #include "Screenshot.h"
-#include "TempFolder.h"
+#include "TempHome.h"
 #include "TitleScreen.h"
 #include "ZubBrovaneApp.h"
 
@@ -80,9 +80,7 @@ protected:
     {
         SDL_Quit();
     }
-    TempFolder mFolder;
-    ScopedVariable mHome{"HOME", (mFolder / "home").c_str()};
-    ScopedVariable mDataHome{"XDG_DATA_HOME", (mFolder / "data").c_str()};
+    TempHome mFolder;
     ScopedVariable mResources{"ZUB_RESOURCES", ZUB_RESOURCE_DIR};
     ScopedVariable mAudio{"SDL_AUDIODRIVER", "dummy"};
 };

@@ -15,7 +15,7 @@
 #include "FXImage.h"
 #include "Graphics.h"
 #include "ScopedVariable.h"
-#include "TempFolder.h"
+#include "TempHome.h"
 #include "Texture.h"
 #include "ZubBrovaneApp.h"
 
@@ -41,9 +41,7 @@ class LoadedGame
 {
 public:
     explicit LoadedGame(const char* settings, const std::string& resources = ZUB_RESOURCE_DIR)
-        : mHome("HOME", (mRoot / "home").c_str()),
-          mDataHome("XDG_DATA_HOME", (mRoot / "data").c_str()),
-          mResources("ZUB_RESOURCES", resources.c_str())
+        : mResources("ZUB_RESOURCES", resources.c_str())
     {
         mRoot.WriteFile(std::string(kDataFolder) + "config.cfg", settings);
         mApp = std::make_unique<ZubBrovaneApp>();
@@ -63,9 +61,7 @@ public:
         return testing::internal::GetCapturedStderr();
     }
 
-    TempFolder mRoot;
-    ScopedVariable mHome;
-    ScopedVariable mDataHome;
+    TempHome mRoot;
     ScopedVariable mResources;
     std::unique_ptr<ZubBrovaneApp> mApp;
 };

@@ -19,7 +19,7 @@
 #include "ScopedVariable.h"
 #include "Screenshot.h"
 #include "ScriptedInput.h"
-#include "TempFolder.h"
+#include "TempHome.h"
 #include "TitleScreen.h"
 #include "ZubBrovaneApp.h"
 
@@ -321,9 +321,7 @@ protected:
 
     static constexpr int kBandTop = 190;
     static constexpr int kBandBottom = 240;
-    TempFolder mFolder;
-    ScopedVariable mHome{"HOME", (mFolder / "home").c_str()};
-    ScopedVariable mDataHome{"XDG_DATA_HOME", (mFolder / "data").c_str()};
+    TempHome mFolder;
     ScopedVariable mResources{"ZUB_RESOURCES", ZUB_RESOURCE_DIR};
     std::unique_ptr<ZubBrovaneApp> mApp;
 };

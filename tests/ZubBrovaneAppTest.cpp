@@ -14,7 +14,7 @@
 #include "HighScoreList.h"
 #include "Registry.h"
 #include "ScopedVariable.h"
-#include "TempFolder.h"
+#include "TempHome.h"
 #include "ZubBrovaneApp.h"
 
 namespace {
@@ -41,8 +41,6 @@ protected:
     {
         if (!getenv("DISPLAY"))
             GTEST_SKIP() << "no DISPLAY: start-up needs a window system";
-        mHome = std::make_unique<ScopedVariable>("HOME", (mRoot / "home").c_str());
-        mDataHome = std::make_unique<ScopedVariable>("XDG_DATA_HOME", (mRoot / "data").c_str());
         mResources = std::make_unique<ScopedVariable>("ZUB_RESOURCES", ZUB_RESOURCE_DIR);
     }
     void TearDown() override
@@ -51,9 +49,7 @@ protected:
     }
     std::string File(const char* name) const { return mRoot / (kDataFolder + "/" + name); }
 
-    TempFolder mRoot;
-    std::unique_ptr<ScopedVariable> mHome;
-    std::unique_ptr<ScopedVariable> mDataHome;
+    TempHome mRoot;
     std::unique_ptr<ScopedVariable> mResources;
 };
 

@@ -1,0 +1,6 @@
+#include "TempHome.h"
+
+TempHome::TempHome()
+    : mHome("HOME", (*this / "home").c_str()), mDataHome("XDG_DATA_HOME", (*this / "data").c_str())
+{
+}
