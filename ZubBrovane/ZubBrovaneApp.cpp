@@ -2,10 +2,10 @@
 // music players, quitting with a fade, the control states and the game modes.
 #include "ZubBrovaneApp.h"
 
-#include "Graphics.h"
-#include "Keyboard.h"
-#include "Registry.h"
-#include "TitleScreen.h"
+#include "gfx/Graphics.h"
+#include "platform/Keyboard.h"
+#include "io/Registry.h"
+#include "screens/TitleScreen.h"
 
 ZubBrovaneApp* gApp = nullptr;
 

@@ -4,14 +4,14 @@
 // shared pictures and sounds come with it from GameResources.
 #pragma once
 
-#include "App.h"
-#include "Font.h"
-#include "GameResources.h"
-#include "HighScoreList.h"
-#include "Joystick.h"
-#include "Music.h"
-#include "ProfileManager.h"
-#include "String.h"
+#include "shell/App.h"
+#include "gfx/Font.h"
+#include "resources/GameResources.h"
+#include "io/HighScoreList.h"
+#include "platform/Joystick.h"
+#include "audio/Music.h"
+#include "io/ProfileManager.h"
+#include "core/String.h"
 
 class TitleScreen;
 

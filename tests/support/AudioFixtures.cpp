@@ -1,7 +1,7 @@
 // Sound files made by the audio tests themselves, so no test depends on generated data.
 #include "AudioFixtures.h"
 
-#include "Audio.h"
+#include "audio/Audio.h"
 
 #include <vorbis/vorbisenc.h>
 

@@ -2,8 +2,8 @@
 // four-channel ProTracker module, plus a scratch folder to put them in.
 #pragma once
 
-#include "App.h"
-#include "AudioOutput.h"
+#include "shell/App.h"
+#include "platform/AudioOutput.h"
 #include "TempFolder.h"
 
 #include <array>

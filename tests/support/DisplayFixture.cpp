@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Graphics.h"
+#include "gfx/Graphics.h"
 
 void DisplayFixture::SetUp()
 {

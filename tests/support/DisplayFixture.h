@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "App.h"
+#include "shell/App.h"
 #include "TempFolder.h"
 
 class DisplayFixture : public testing::Test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Gadget.h"
+#include "ui/Gadget.h"
 
 class RecordingGadget : public Gadget
 {

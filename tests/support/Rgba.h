@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "Image.h"
+#include "gfx/Image.h"
 
 struct Rgba
 {

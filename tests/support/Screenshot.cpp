@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "App.h"
-#include "Graphics.h"
+#include "shell/App.h"
+#include "gfx/Graphics.h"
 
 namespace {
 constexpr int kChannels = 3;

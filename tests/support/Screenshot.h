@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Graphics.h"
+#include "gfx/Graphics.h"
 
 class App;
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "Gadget.h"
+#include "ui/Gadget.h"
 
 void ScriptedAppFixture::SetUp()
 {

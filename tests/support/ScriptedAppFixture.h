@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "App.h"
+#include "shell/App.h"
 #include "ScriptedInput.h"
 
 class ScriptedAppFixture : public testing::Test

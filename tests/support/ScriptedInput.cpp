@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "App.h"
-#include "Keyboard.h"
+#include "shell/App.h"
+#include "platform/Keyboard.h"
 
 ScriptedInput::ScriptedInput() : mKeys(Keyboard::kKeyCount, 0) {}
 

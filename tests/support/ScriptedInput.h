@@ -9,7 +9,7 @@
 #include <deque>
 #include <vector>
 
-#include "EventSource.h"
+#include "platform/EventSource.h"
 
 class App;
 

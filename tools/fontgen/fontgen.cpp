@@ -4,8 +4,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "Files.h"
-#include "Image.h"
+#include "io/Files.h"
+#include "gfx/Image.h"
 
 #include <algorithm>
 #include <cmath>

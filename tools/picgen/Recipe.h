@@ -2,7 +2,7 @@
 // with the cairo context clipped and moved to that frame.
 #pragma once
 
-#include "ResourceTable.h"
+#include "resources/ResourceTable.h"
 
 #include <cairo.h>
 

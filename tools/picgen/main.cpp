@@ -2,9 +2,9 @@
 // files under the resource folder, the same bytes on every run. With "--sheet FILE" it also
 // writes a contact sheet of all pictures for review.
 #include "ContactSheet.h"
-#include "Files.h"
+#include "io/Files.h"
 #include "Recipe.h"
-#include "ResourceTable.h"
+#include "resources/ResourceTable.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>

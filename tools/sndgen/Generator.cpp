@@ -12,7 +12,7 @@
 #include "Jukebox.h"
 #include "OggReader.h"
 #include "OggWriter.h"
-#include "ResourceTable.h"
+#include "resources/ResourceTable.h"
 #include "Songs.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "EffectRecipes.h"
 #include "Generator.h"
 #include "OggReader.h"
-#include "ResourceTable.h"
+#include "resources/ResourceTable.h"
 #include "Songs.h"
 #include "WavWriter.h"
 

@@ -1,7 +1,0 @@
-// Tile: a bordered sprite.
-#include "Tile.h"
-
-Tile::Tile()
-{
-    mBorder = true;
-}

@@ -1,0 +1,146 @@
+// The title screen: loading bar, version text, and the play button driven by mouse or
+// controls.
+#include "screens/TitleScreen.h"
+
+#include "gfx/Font.h"
+#include "resources/ResourceTable.h"
+#include "audio/Sound.h"
+#include "ZubBrovaneApp.h"
+
+namespace {
+constexpr int kFillFromLeft = 1;
+constexpr float kFullBar = 1.0f;
+constexpr float kFullVolume = 1.0f;
+
+// The screen's own pictures, named where every other resource is.
+const ResourceEntry& Picture(ResourceId id)
+{
+    return *ResourceTable::TitleScreen().Find(id);
+}
+}
+
+TitleScreen::TitleScreen(ZubBrovaneApp* app) : mApp(app)
+{
+    Size();
+    mName = "titlescreen";
+    mLoadingBar.Load(Picture(ResourceId::LoadingBarFilled).name);
+    const ResourceEntry& playButton = Picture(ResourceId::BigPlayButton);
+    mPlayButtonStrip.Load(playButton.name, playButton.frames);
+    // In safe mode the picture is kept as a static sprite that survives display changes.
+    mTitle.LoadStatic(Picture(ResourceId::Title).name);
+    mApp->mTitleScreen = this;
+    mPlayButton.QuickSetup(this, &mPlayButtonStrip, BarPosition(), &mApp->mSoundClickButton, &mApp->mSoundHilite);
+    // Nothing to press until every resource has loaded.
+    mPlayButton.mHidden = true;
+    mPlayButton.BaseLeave();
+    mPlayButton.mDisabled = true;
+}
+
+TitleScreen::~TitleScreen()
+{
+    if (mApp->mTitleScreen == this)
+        mApp->mTitleScreen = nullptr;
+}
+
+// The halving is a whole-pixel division, so the bar and the button meet the same pixel.
+Point TitleScreen::BarPosition() const
+{
+    int halfWidth = mLoadingBar.mWidth / 2;
+    return Point(kBarCentreX - static_cast<float>(halfWidth), kBarTop);
+}
+
+String TitleScreen::VersionText() const
+{
+    return Sprintf("Version %s", mApp->mAppVersion);
+}
+
+float TitleScreen::LoadedFraction() const
+{
+    int total = mApp->mLoadTotal;
+    if (!mApp->mLoading || total <= 0)
+        return kFullBar;
+    return static_cast<float>(mApp->mLoadProgress) / static_cast<float>(total);
+}
+
+void TitleScreen::Draw()
+{
+    mTitle.Draw(0.0f, 0.0f);
+    String version = VersionText();
+    Font& font = mApp->mFont15;
+    font.Draw(version, kVersionRight - static_cast<float>(font.StringWidth(version)), kVersionTop);
+    Point bar = BarPosition();
+    // After loading the bar stays full under the play button.
+    mLoadingBar.ProgressDrawH(bar.mX, bar.mY, LoadedFraction(), kFillFromLeft);
+}
+
+void TitleScreen::Update()
+{
+    if (mApp->mLoaded)
+        UpdateKeyboardMode();
+    else
+        ClearPlayButtonLook();
+    if (mApp->mMousePos != mLastMousePos) {
+        mLastMousePos = mApp->mMousePos;
+        mKeyboardMode = false;
+    }
+}
+
+// Holding Jump shows the button pressed; letting go of it counts as the click, but only
+// when the press was seen here, so a key held down during loading opens nothing.
+void TitleScreen::UpdateKeyboardMode()
+{
+    for (bool changed : mApp->mControlChanged)
+        if (changed)
+            mKeyboardMode = true;
+    if (!mKeyboardMode)
+        return;
+    bool jumpChanged = mApp->mControlChanged[Control::Jump];
+    if (mApp->mControlPressed[Control::Jump]) {
+        mPlayButton.mMouseOver = true;
+        mPlayButton.mDown = true;
+        if (jumpChanged)
+            mApp->mSoundClickButton.Play(kFullVolume);
+        return;
+    }
+    if (jumpChanged && mPlayButton.mMouseOver && mPlayButton.mDown)
+        Notify(&mPlayButton);
+    ClearPlayButtonLook();
+}
+
+void TitleScreen::ClearPlayButtonLook()
+{
+    mPlayButton.mMouseOver = false;
+    mPlayButton.mDown = false;
+}
+
+void TitleScreen::OnLoadComplete()
+{
+    mPlayButton.mHidden = false;
+    mPlayButton.BaseLeave();
+    mPlayButton.mDisabled = false;
+    ClearPlayButtonLook();
+    // A second reading drops the joystick's edges from the loading period: its second poll
+    // sees the first one's buttons and axes as the previous ones. Key edges stay until the
+    // keyboard's next frame.
+    mApp->UpdateControlStates();
+    mApp->UpdateControlStates();
+    HoverUnderRestingMouse();
+}
+
+// A mouse already resting where the button appeared gives it its hover look at once.
+// The position goes back through the display's scale, as the mouse's own moves do.
+void TitleScreen::HoverUnderRestingMouse()
+{
+    Point mouse = mApp->mMousePos;
+    mApp->MouseMove(App::kFarAway, App::kFarAway);
+    mApp->mMousePos = mouse;
+    mApp->CursorCleanup();
+}
+
+void TitleScreen::Notify(void* sender)
+{
+    if (sender != &mPlayButton)
+        return;
+    mApp->GoGameMenu();
+    Kill();
+}

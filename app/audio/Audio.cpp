@@ -1,0 +1,195 @@
+// Audio: the program's one audio service.
+#include "audio/Audio.h"
+
+#include "shell/App.h"
+#include "audio/Music.h"
+#include "io/Registry.h"
+#include "platform/SdlAudioOutput.h"
+#include "audio/Sound.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+const int kUpdatesPerSecond = 100;
+const Uint32 kUpdatePeriodMs = 1000 / kUpdatesPerSecond;
+const int kSilentDSVolume = -10000;
+const int kDSVolumeScale = 2333;
+
+// A volume read from a damaged settings file may be anything, even not a number.
+float ClampVolume(float volume)
+{
+    if (!(volume > 0.0f)) return 0.0f;
+    return std::min(volume, 1.0f);
+}
+
+template <class T>
+void Forget(std::vector<T*>& list, T* item)
+{
+    auto found = std::find(list.begin(), list.end(), item);
+    if (found != list.end()) list.erase(found);
+}
+}
+
+Audio::Audio() = default;
+
+Audio::~Audio()
+{
+    Destroy();
+}
+
+void Audio::SetOutput(std::unique_ptr<AudioOutput> output)
+{
+    mOutput = std::move(output);
+}
+
+void Audio::Initialize()
+{
+    mShutDown = false;
+    if (!mOutput) mOutput = std::make_unique<SdlAudioOutput>();
+    if (mOutput->Open(&mMixer))
+        mMixer.Open();
+    else
+        std::fputs("BASS_Init failed", stderr);
+    mFocusLost = false;
+    mGamePaused = false;
+    ApplyHolds();
+    GetSettings();
+}
+
+void Audio::Destroy()
+{
+    if (mShutDown) return;
+    SetSettings();
+    if (mOutput) mOutput->Close();
+    mMixer.Close();
+    {
+        std::lock_guard<std::mutex> hold(mInstanceLock);
+        mSoundInstanceList.clear();
+    }
+    mShutDown = true;
+}
+
+void Audio::Update()
+{
+    for (Music* music : mMusicList) music->Update();
+}
+
+void Audio::Activate(bool active)
+{
+    mFocusLost = !active;
+    ApplyHolds();
+}
+
+void Audio::PauseForGame(bool paused)
+{
+    mGamePaused = paused;
+    ApplyHolds();
+}
+
+void Audio::ApplyHolds()
+{
+    if (mFocusLost || mGamePaused)
+        mMixer.Pause();
+    else
+        mMixer.Start();
+}
+
+bool Audio::IsFading() const
+{
+    return std::any_of(mMusicList.begin(), mMusicList.end(), [](const Music* m) { return m->mFadingIn || m->mFadingOut; });
+}
+
+void Audio::FinishFades(float maxSeconds)
+{
+    // Fades that nobody can hear need no waiting for.
+    if (!mMixer.IsRunning()) return;
+    const int maxUpdates = int(maxSeconds * kUpdatesPerSecond);
+    for (int update = 0; update < maxUpdates && IsFading(); ++update)
+    {
+        Update();
+        SDL_Delay(kUpdatePeriodMs);
+    }
+}
+
+void Audio::SetSoundVolume(float volume, bool)
+{
+    mSoundVolume = volume;
+    mMixer.SetSampleLevel(volume);
+}
+
+void Audio::SetMusicVolume(float volume)
+{
+    mMusicVolume = volume;
+    mMixer.SetMusicLevel(volume);
+}
+
+void Audio::GetSettings()
+{
+    Registry settings;
+    settings.Open(gAppPtr ? (const char*)gAppPtr->mSettingsFile : "");
+    if (!settings.GetEntry(kSoundVolumeKey)) settings.SetFloat(kSoundVolumeKey, kDefaultSoundVolume);
+    if (!settings.GetEntry(kMusicVolumeKey)) settings.SetFloat(kMusicVolumeKey, kDefaultMusicVolume);
+    float sound = ClampVolume(settings.GetFloat(kSoundVolumeKey));
+    float music = ClampVolume(settings.GetFloat(kMusicVolumeKey));
+    settings.Close();
+    SetSoundVolume(sound, true);
+    SetMusicVolume(music);
+    mSettingsLoaded = true;
+}
+
+void Audio::SetSettings()
+{
+    if (!mSettingsLoaded) return;
+    Registry settings;
+    settings.Open(gAppPtr ? (const char*)gAppPtr->mSettingsFile : "");
+    settings.SetFloat(kSoundVolumeKey, mSoundVolume);
+    settings.SetFloat(kMusicVolumeKey, mMusicVolume);
+    settings.Close();
+}
+
+void Audio::StopAllSound()
+{
+    std::lock_guard<std::mutex> hold(mInstanceLock);
+    for (SoundInstance* instance : mSoundInstanceList) instance->Stop();
+}
+
+void Audio::SetAudioState(bool on)
+{
+    mAudioOn = on;
+    mMixer.SetSampleLevel(mSoundVolume);
+}
+
+int Audio::GetDSVolume(float volume)
+{
+    if (!mAudioOn) return kSilentDSVolume;
+    float scaled = 9.0f * volume + 1.0f;
+    int result = int((std::log10(double(scaled)) - 1.0) * kDSVolumeScale);
+    return result <= -kDSVolumeScale ? kSilentDSVolume : result;
+}
+
+void Audio::AddMusic(Music* music)
+{
+    if (std::find(mMusicList.begin(), mMusicList.end(), music) == mMusicList.end()) mMusicList.push_back(music);
+}
+
+void Audio::RemoveMusic(Music* music)
+{
+    Forget(mMusicList, music);
+}
+
+void Audio::AddSoundInstance(SoundInstance* instance)
+{
+    std::lock_guard<std::mutex> hold(mInstanceLock);
+    mSoundInstanceList.push_back(instance);
+}
+
+void Audio::RemoveSoundInstance(SoundInstance* instance)
+{
+    std::lock_guard<std::mutex> hold(mInstanceLock);
+    Forget(mSoundInstanceList, instance);
+}

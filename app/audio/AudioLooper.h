@@ -1,0 +1,40 @@
+// AudioLooper: one channel of a Sound turned into a looping sound shared by any number
+// of sources (ropes being slid down, sirens, wind, fuses). The loop starts when the first
+// source counts itself in and fades out after the last one has left.
+#pragma once
+
+#include "core/Object.h"
+
+class Sound;
+class SoundInstance;
+
+class AudioLooper : public Object
+{
+public:
+    // Joins the application's free objects, so it is updated once per update.
+    AudioLooper();
+    ~AudioLooper() override;
+
+    // Takes the sound's next channel at the sound's own pitch.
+    void Setup(Sound* sound);
+    // A source arrives: the first one starts the loop from the beginning at full level.
+    void Inc();
+    // A source leaves: after the last one the loop fades out.
+    void Dec();
+    void SetVolume(float volume);
+    void SetPitch(float factor);
+    // One fade step while the loop is ending.
+    void Update() override;
+    // Silences the loop at once and forgets every source.
+    void Stop();
+
+    static constexpr float kDefaultFadeStep = 0.025f;
+
+    int mUsers = 0;
+    bool mStopping = false;
+    float mVolume = 1.0f;
+    float mStartLevel = 1.0f;
+    float mLevel = 1.0f;
+    float mFadeStep = kDefaultFadeStep;  // level lost per update while ending
+    SoundInstance* mInstance = nullptr;  // borrowed from the sound
+};

@@ -1,0 +1,7 @@
+// Tile: a bordered sprite.
+#include "gfx/Tile.h"
+
+Tile::Tile()
+{
+    mBorder = true;
+}

@@ -1,0 +1,239 @@
+// ProfileManager: profile names become folder names, so every name is checked where it
+// enters (the settings file, a new profile) and every path is built under "Profiles".
+#include "io/ProfileManager.h"
+
+#include "shell/App.h"
+#include "core/Console.h"
+#include "io/Files.h"
+#include "io/Registry.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kProfilesKey = "Profiles";
+constexpr const char* kCurrentProfileKey = "CurrentProfile";
+constexpr const char* kNobody = "Nobody";
+constexpr char kListSeparator = ',';
+
+String DataFolder()
+{
+    return gAppPtr ? gAppPtr->mDataFolder : String();
+}
+
+String ProfilesFolder()
+{
+    return Sprintf("%s/Profiles/", DataFolder());
+}
+
+// The file's path with '/' only and without empty, "." or ".." components.
+std::string ConfinedRelativePath(const char* file)
+{
+    std::string path;
+    std::string part;
+    for (const char* p = file;; ++p)
+    {
+        if (*p && *p != '/' && *p != '\\')
+        {
+            part += *p;
+            continue;
+        }
+        if (!part.empty() && part != "." && part != "..")
+            path += (path.empty() ? "" : "/") + part;
+        part.clear();
+        if (!*p)
+            return path;
+    }
+}
+
+} // namespace
+
+ProfileManager::ProfileManager() = default;
+
+ProfileManager::~ProfileManager()
+{
+    DeleteNames();
+}
+
+bool ProfileManager::IsValidProfileName(const char* name)
+{
+    if (!name || !*name || name[0] == '.')
+        return false;
+    int length = 0;
+    for (const char* p = name; *p; ++p, ++length)
+    {
+        unsigned char byte = static_cast<unsigned char>(*p);
+        if (byte < 32 || byte == 127 || byte == '/' || byte == '\\' || byte == kListSeparator)
+            return false;
+    }
+    return length <= kMaxProfileNameLength;
+}
+
+void ProfileManager::Open(String path)
+{
+    mSettingsPath = path;
+    Registry settings;
+    settings.Open(mSettingsPath);
+    String list = settings.GetString(kProfilesKey);
+    String current = settings.GetString(kCurrentProfileKey);
+    settings.Close();
+
+    mCurrentProfile = "";
+    if (IsValidProfileName(current))
+        mCurrentProfile = current;
+    else if (current.mLength > 0)
+        gOut.Out("Ignoring the current profile \"%s\": not a valid profile name",
+                 static_cast<const char*>(current));
+    for (String name = list.GetToken(kListSeparator); name.mLength > 0;
+         name = list.GetNextToken(kListSeparator))
+    {
+        if (IsValidProfileName(name))
+            mProfiles.Append(new String(name));
+        else
+            gOut.Out("Ignoring the profile \"%s\": not a valid profile name",
+                     static_cast<const char*>(name));
+    }
+    if (mCurrentProfile.mLength == 0 && mProfiles.mCount > 0)
+        mCurrentProfile = ProfileAt(0);
+    mOpened = true;
+}
+
+void ProfileManager::Freshen()
+{
+    if (!mOpened || !gAppPtr)
+        return;
+    String joined = "";
+    for (int i = 0; i < mProfiles.mCount; ++i)
+    {
+        if (i > 0)
+            joined += kListSeparator;
+        joined += ProfileAt(i);
+    }
+    Registry settings;
+    settings.Open(gAppPtr->mSettingsFile);
+    settings.SetString(kProfilesKey, joined);
+    settings.SetString(kCurrentProfileKey, mCurrentProfile);
+    settings.Close();
+}
+
+void ProfileManager::Close()
+{
+    Freshen();
+    DeleteNames();
+    mOpened = false;
+}
+
+bool ProfileManager::AddProfile(String name)
+{
+    if (!IsValidProfileName(name))
+    {
+        gOut.Out("Refusing the profile name \"%s\"", static_cast<const char*>(name));
+        return false;
+    }
+    String candidate = name;
+    int counter = 2;
+    for (bool taken = true; taken;)
+    {
+        String suffix;
+        taken = false;
+        for (int i = 0; i < mProfiles.mCount; ++i)
+        {
+            if (ProfileAt(i).CompareI(candidate) != 0)
+                continue;
+            suffix = Sprintf("%d", counter++);
+            taken = true;
+        }
+        if (taken)
+            candidate = name + suffix;
+    }
+    if (!IsValidProfileName(candidate))
+    {
+        gOut.Out("Refusing the profile name \"%s\": too long", static_cast<const char*>(candidate));
+        return false;
+    }
+    mProfiles.Append(new String(candidate));
+    mCurrentProfile = candidate;
+    mNewProfile = true;
+    mChanged = true;
+    return true;
+}
+
+void ProfileManager::DeleteProfile(int index)
+{
+    mNewProfile = false;
+    String* name = static_cast<String*>(mProfiles.Fetch(index));
+    if (!name)
+        return;
+    mProfiles.Remove(index);
+    // A profile folder that is a symbolic link is removed as a link, never followed.
+    if (IsValidProfileName(*name) && DataFolder().mLength > 0)
+        DeleteDirectory(ProfilesFolder() + *name);
+    if (mCurrentProfile.CompareI(*name) == 0)
+        mCurrentProfile = mProfiles.mCount > 0 ? ProfileAt(0) : String("");
+    delete name;
+    mChanged = true;
+}
+
+void ProfileManager::SetCurrentProfile(int index)
+{
+    if (index < 0 || index >= mProfiles.mCount)
+        return;
+    String name = ProfileAt(index);
+    if (mCurrentProfile.CompareI(name) != 0)
+        mNewProfile = false;
+    mCurrentProfile = name;
+}
+
+String ProfileManager::GetProfile(int index)
+{
+    return ProfileAt(index);
+}
+
+int ProfileManager::GetProfileNumber()
+{
+    for (int i = 0; i < mProfiles.mCount; ++i)
+        if (ProfileAt(i).CompareI(mCurrentProfile) == 0)
+            return i;
+    return -1;
+}
+
+bool ProfileManager::DoesProfileNameExist(String name)
+{
+    for (int i = 0; i < mProfiles.mCount; ++i)
+        if (ProfileAt(i).CompareI(name) == 0)
+            return true;
+    return false;
+}
+
+String ProfileManager::GetCurrentProfileDir()
+{
+    if (!IsValidProfileName(mCurrentProfile))
+        mCurrentProfile = kNobody;
+    if (DataFolder().mLength == 0)
+        return String();
+    MakeDirectory(ProfilesFolder());
+    String folder = ProfilesFolder() + mCurrentProfile;
+    MakeDirectory(folder + "/");
+    return folder;
+}
+
+String ProfileManager::PointAtProfile(String file)
+{
+    String folder = GetCurrentProfileDir();
+    if (folder.mLength == 0)
+        return String();
+    return folder + "/" + ConfinedRelativePath(file).c_str();
+}
+
+String ProfileManager::ProfileAt(int index)
+{
+    String* name = static_cast<String*>(mProfiles.Fetch(index));
+    return name ? *name : String();
+}
+
+void ProfileManager::DeleteNames()
+{
+    for (int i = 0; i < mProfiles.mCount; ++i)
+        delete static_cast<String*>(mProfiles.Fetch(i));
+    mProfiles.Clear();
+}

@@ -1,0 +1,57 @@
+// The sound device through SDL 1.2. SDL converts our 16-bit stereo to whatever the
+// device wants, so the mixer always renders one format.
+#include "platform/SdlAudioOutput.h"
+
+#include "audio/Mixer.h"
+
+#include <SDL.h>
+
+namespace
+{
+// About 23 ms at 44100 Hz: short enough that a sound starts with its action.
+const Uint16 kBufferFrames = 1024;
+const int kBytesPerFrame = Mixer::kChannels * int(sizeof(int16_t));
+}
+
+SdlAudioOutput::~SdlAudioOutput()
+{
+    Close();
+}
+
+bool SdlAudioOutput::Open(Mixer* mixer)
+{
+    Close();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
+    SDL_AudioSpec wanted = {};
+    wanted.freq = Mixer::kRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = Mixer::kChannels;
+    wanted.samples = kBufferFrames;
+    wanted.callback = &SdlAudioOutput::Fill;
+    wanted.userdata = this;
+    mMixer = mixer;
+    if (SDL_OpenAudio(&wanted, nullptr) < 0)
+    {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mMixer = nullptr;
+        return false;
+    }
+    mOpen = true;
+    SDL_PauseAudio(0);
+    return true;
+}
+
+void SdlAudioOutput::Close()
+{
+    if (!mOpen) return;
+    SDL_CloseAudio();  // waits for a running callback, so the mixer is not used after this
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mOpen = false;
+    mMixer = nullptr;
+}
+
+void SdlAudioOutput::Fill(void* self, unsigned char* stream, int length)
+{
+    SdlAudioOutput* output = static_cast<SdlAudioOutput*>(self);
+    output->mMixer->Render(reinterpret_cast<int16_t*>(stream), length / kBytesPerFrame);
+}

@@ -1,0 +1,402 @@
+// The application object: construction, start-up and shut-down, the fixed-step main
+// loop with its forced frames and owed-time cap, and the loader thread.
+#include "shell/App.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <unistd.h>
+
+#include "audio/Audio.h"
+#include "io/Files.h"
+#include "gfx/Graphics.h"
+#include "platform/InputManager.h"
+#include "platform/Platform.h"
+#include "core/Random.h"
+
+namespace {
+constexpr double kLongestDelay = 4294967295.0;
+constexpr const char* kDefaultAppName = "Unnamed App";
+constexpr const char* kSettingsFileName = "config.cfg";
+}
+
+App* gAppPtr = nullptr;
+
+App::App() : mRenderMutex(SDL_CreateMutex()), mClock(std::make_unique<SdlClock>())
+{
+    ResetDisplay();
+    gAppPtr = this;
+    mInstanceNumber = gRand.Get(kInstanceNumberRange, true);
+    SetAppName(kDefaultAppName);
+    SetCursor(nullptr);
+}
+
+App::~App()
+{
+    FreeCursors();
+    CleanUpGadgets();
+    gAudio.Destroy();
+    gInputManager.Quit();
+    StopDisplay();
+    gAppPtr = nullptr;
+}
+
+void App::MutexDeleter::operator()(SDL_mutex* m) const
+{
+    SDL_DestroyMutex(m);
+}
+
+void App::FreeCursors()
+{
+    for (SDL_Cursor* c : {mBlankCursor, mHandCursor, mFingerCursor, mArrowCursor, mWaitCursor, mIBeamCursor})
+        if (c)
+            SDL_FreeCursor(c);
+}
+
+void App::Initialize(void*)
+{
+    EnterResourceFolder();
+    InitializeWorkingDirInformation();
+    StartVideo();
+    MakeStandardCursors();
+    SetCursor(mArrowCursor);
+    StartDisplay();
+    gAudio.Initialize();
+    mMouseInWindow = (SDL_GetAppState() & SDL_APPMOUSEFOCUS) != 0;
+    SetCursor(mArrowCursor);
+    mResendMouse = true;
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+}
+
+// Every resource name is relative to the resource folder; without it nothing could load.
+void App::EnterResourceFolder()
+{
+    String folder = ResourceFolder();
+    if (chdir(folder) != 0) {
+        perror("chdir");
+        exit(EXIT_FAILURE);
+    }
+}
+
+void App::StartVideo()
+{
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
+        exit(EXIT_FAILURE);
+    }
+    setenv("SDL_VIDEO_ALLOW_SCREENSAVER", "1", 1);
+}
+
+void App::InitializeWorkingDirInformation()
+{
+    mDataFolder = Sprintf("%s/%s/%s", UserDataHome(), mMakerName, mAppName);
+    MakeDirectory(mDataFolder + "/");
+    mSettingsFile = Sprintf("%s/%s", mDataFolder, kSettingsFileName);
+}
+
+String App::PointAtWorkingDir(String name) const
+{
+    return mDataFolder + "/" + name;
+}
+
+void App::SetAppName(String name)
+{
+    mAppName = name;
+    SetAppWindowTitle(name);
+}
+
+void App::SetAppWindowTitle(String title)
+{
+    mAppWindowTitle = title;
+    SDL_WM_SetCaption(mAppWindowTitle, nullptr);
+}
+
+void App::SetAppVersion(String version)
+{
+    mAppVersion = version;
+}
+
+bool App::Quit()
+{
+    mQuit = true;
+    return true;
+}
+
+void App::Reboot()
+{
+    mReboot = true;
+    Quit();
+}
+
+void App::Go()
+{
+    // Set before the thread starts, so that a quit in the very first pass still waits
+    // for the loader instead of leaving it running.
+    mLoading = true;
+    std::thread loader(&App::LoadController, this);
+    ResetLoopTiming();
+    mUpdatedSinceDraw = true;
+    while (!mQuit || mLoading)
+        Throttle();
+    loader.join();
+    // The loop runs no updates while quitting, yet the music was told to fade out over
+    // a few seconds: let those fades run out before the players are destroyed.
+    gAudio.FinishFades(Audio::kQuitFadeSeconds);
+}
+
+void App::LoadController()
+{
+    mLoading = true;
+    mLoaded = false;
+    mLoadProgress = 0;
+    mLoaderActive = true;
+    Load();
+    mLoaderActive = false;
+    mLoadFrameSum = 0;
+    mLoaded = true;
+    mLoadCompletePending = true;
+    mLoading = false;
+}
+
+void App::Throttle()
+{
+    mSpeed = mRequestedSpeed;
+    SampleFrameRate();
+    // The period is divided in single precision, as the speed factor is a float.
+    double period = static_cast<float>(mUpdatePeriod) / mSpeed;
+    if (mQuit && !mForcePaint) {
+        // Nothing runs while quitting; the loop only waits for the loader, and
+        // without a pause it would spin a whole core doing so.
+        mClock->Delay(kQuitWait);
+        return;
+    }
+    unsigned int start = mClock->Now();
+    AccumulateOwedTime();
+    unsigned int slept = UpdateOrDraw(period);
+    ShareWithLoader(start, slept);
+}
+
+void App::SampleFrameRate()
+{
+    if (!mShowFPS && mLoaded)
+        return;
+    unsigned int now = mClock->Now();
+    if (now < mFPSTime)
+        return;
+    if (!mLoaded) {
+        mLoadFrameSum += mFrameCount;
+        ++mLoadFrameSamples;
+    }
+    if (mShowFPS)
+        mFPSText = Sprintf("%d", mFrameCount);
+    mFrameCount = 0;
+    mFPSTime = now + kFrameSampleInterval;
+}
+
+void App::AccumulateOwedTime()
+{
+    unsigned int now = mClock->Now();
+    if (mLastTick != 0)
+        mOwedTime = std::min(mOwedTime + (now - mLastTick), kMaxOwedTime);
+    mLastTick = now;
+}
+
+unsigned int App::UpdateOrDraw(double period)
+{
+    ++mUpdatesWithoutDraw;
+    // While loading the screen only shows progress, so the loader gets the time
+    // forced frames would take.
+    int forcedFrameAfter = static_cast<int>(std::ceil(mSpeed * kForcedFrameUpdates));
+    if (!mLoading && mUpdatesWithoutDraw >= forcedFrameAfter) {
+        mUpdatesWithoutDraw = 0;
+        return DrawOrSleep(period);
+    }
+    if (mOwedTime >= period) {
+        RunUpdate();
+        mOwedTime -= period;
+        mUpdatedSinceDraw = true;
+        return 0;
+    }
+    mUpdatesWithoutDraw = 0;
+    return DrawOrSleep(period);
+}
+
+unsigned int App::DrawOrSleep(double period)
+{
+    if (mUpdatedSinceDraw) {
+        ThrottleDraw();
+        return 0;
+    }
+    int wait = static_cast<int>(period - mOwedTime);
+    if (wait <= 0)
+        return 0;
+    mClock->Delay(static_cast<unsigned int>(wait));
+    return static_cast<unsigned int>(wait);
+}
+
+void App::RunUpdate()
+{
+    ++mUpdateCount;
+    AppUpdate();
+    Update();
+}
+
+void App::ShareWithLoader(unsigned int passStart, unsigned int slept)
+{
+    if (!mLoaderActive)
+        return;
+    int worked = static_cast<int>(mClock->Now() - passStart - slept);
+    int share = kLoaderShareFactor * worked - static_cast<int>(slept);
+    if (share >= 0)
+        mClock->Delay(static_cast<unsigned int>(std::min(share, kMaxLoaderShare)));
+}
+
+void App::AppUpdate()
+{
+    if (mLoadCompletePending.exchange(false))
+        OnLoadComplete();
+    PollKeyboard();
+    ProcessThreadsafeMessages();
+    gAudio.Update();
+    if (mCheckCheats)
+        UpdateCheats();
+    UpdateGadgets();
+    mObjects.Update();
+}
+
+void App::ThrottleDraw()
+{
+    mUpdatedSinceDraw = false;
+    if (mQuit || FrameSkipped())
+        return;
+    ++mFrameCount;
+    if (!RecoveryPending())
+        DrawLocked();
+    ShowFrame();
+    mForcePaint = false;
+}
+
+void App::DrawLocked()
+{
+    ThreadSafety(true);
+    PreRender();
+    Render();
+    PostRender();
+    ThreadSafety(false);
+}
+
+void App::PreRender()
+{
+    BeginFrame();
+}
+
+void App::Render()
+{
+    if (RecoveryPending() || FrameSkipped())
+        return;
+    Draw();
+    DrawGadgets();
+    DrawOverlay();
+}
+
+void App::PostRender()
+{
+    if (!RecoveryPending())
+        EndFrame();
+}
+
+void App::ThreadSafety(bool lock)
+{
+    if (lock)
+        SDL_mutexP(mRenderMutex.get());
+    else
+        SDL_mutexV(mRenderMutex.get());
+}
+
+void App::SetAppSpeed(float factor)
+{
+    mRequestedSpeed = factor;
+}
+
+void App::ResetLoopTiming()
+{
+    mOwedTime = 0.0;
+    mStepRemainder = 0.0;
+    mUpdatesWithoutDraw = 0;
+    mLastTick = mClock->Now();
+}
+
+void App::RecoverTime()
+{
+    ResetLoopTiming();
+}
+
+void App::ForcePaint()
+{
+    mForcePaint = true;
+}
+
+void App::SetClock(std::unique_ptr<LoopClock> clock)
+{
+    mClock = std::move(clock);
+}
+
+unsigned int App::Tick()
+{
+    return SDL_GetTicks();
+}
+
+void Sleep(double ms)
+{
+    // A negative or NaN wait is no wait.
+    double clamped = ms > 0.0 ? std::min(ms, kLongestDelay) : 0.0;
+    SDL_Delay(static_cast<Uint32>(clamped));
+}
+
+void App::ResetDisplay()
+{
+    gG.Construct();
+}
+
+void App::StartDisplay()
+{
+    gG.Initialize();
+}
+
+void App::BeginFrame()
+{
+    gG.BeginRender();
+    gG.mTranslate = Point(0.0f, 0.0f);
+}
+
+void App::EndFrame()
+{
+    gG.EndRender();
+}
+
+void App::ShowFrame()
+{
+    gG.Show();
+}
+
+void App::StopDisplay()
+{
+    gG.Destroy();
+}
+
+bool App::FrameSkipped() const
+{
+    return !mActive && gG.mFullscreen;
+}
+
+bool App::RecoveryPending() const
+{
+    return gG.mRecoverPending;
+}

@@ -1,0 +1,279 @@
+// App: the framework's application object. Exactly one exists at a time, reachable
+// through gAppPtr; it owns the free-standing objects, the render lock, the loader thread
+// and the flags it shares, the fixed-step main loop and the per-user folder's names.
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "shell/EventPump.h"
+#include "ui/GadgetManager.h"
+#include "core/Geometry.h"
+#include "core/LoopClock.h"
+#include "core/Object.h"
+#include "core/String.h"
+
+struct SDL_mutex;
+struct SDL_Cursor;
+class Gadget;
+
+class App
+{
+    struct MutexDeleter
+    {
+        void operator()(SDL_mutex* m) const;
+    };
+    // Declared first so that it is destroyed last: the display's shut-down deletes
+    // textures under it.
+    std::unique_ptr<SDL_mutex, MutexDeleter> mRenderMutex;
+
+public:
+    App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    virtual ~App();
+
+    // The framework's part of one update: load completion, input, audio fades, screens
+    // and the free objects, in that order.
+    virtual void AppUpdate();
+    // The application's own part of each update, run after AppUpdate.
+    virtual void Update() {}
+    // The three steps of a frame, run under the render lock.
+    virtual void PreRender();
+    virtual void Render();
+    virtual void PostRender();
+    // Drawn before the screens and after them.
+    virtual void Draw() {}
+    virtual void DrawOverlay() {}
+    // Start-up on the main thread before the main loop: enters the resource folder,
+    // sets up the per-user folder, starts SDL, the display and audio. Exits the
+    // process when the resource folder or SDL is unavailable.
+    virtual void Initialize(void* unused = nullptr);
+    virtual void SetAppName(String name);
+    virtual void SetAppWindowTitle(String title);
+    virtual void SetAppVersion(String version);
+    // Requests the end of the main loop; the request cannot be withdrawn.
+    virtual bool Quit();
+    // Chooses the cursor shown (the wait cursor while a wait is running) and shows it,
+    // as the system cursor or, with custom cursors on, as the drawn one.
+    virtual void SetCursor(SDL_Cursor* cursor);
+    // Shows the current cursor again, after a change of how cursors are shown.
+    virtual void FreshenCursor();
+    // Focus change: timing, audio, key snapshots; losing the focus lets go of the mouse.
+    virtual void Activate(bool active);
+    // Mouse and key input in window pixels, delivered to the gadget under the mouse, the
+    // gadget that holds the press, or the gadget with the keyboard focus.
+    virtual void MouseMove(int x, int y);
+    virtual void MouseDrag(int x, int y);
+    virtual void MouseDown(int x, int y, int button);
+    virtual void MouseDoubleClick(int x, int y, int button);
+    virtual void MouseUp(int x, int y, int button);
+    virtual void MouseWheel(int delta);
+    // Ends any press with a synthetic release that notifies nobody.
+    virtual void MouseFunctionRelease();
+    virtual void KeyDown(int key);
+    virtual void KeyUp(int key);
+    virtual void Char(int c);
+    // Runs once on the loader thread; it should return early once mQuit is set.
+    virtual void Load() {}
+    // Runs on the main thread in the first update after Load returned.
+    virtual void OnLoadComplete() {}
+    // Requests a restart: the start-up loop builds a new application object.
+    virtual void Reboot();
+    // Delivers pending platform events.
+    virtual void ProcessThreadsafeMessages();
+    // Watches for the framework's cheat keys; the event routing fills this in.
+    virtual void UpdateCheats() {}
+    // Fills mDataFolder and mSettingsFile and makes the folder.
+    virtual void InitializeWorkingDirInformation();
+
+    bool IsMouseButtonDown() const { return mMouseButtonsDown > 0; }
+    void SetOverGadget(Gadget* g) { mOverGadget = g; }
+    void ClearOverGadget(Gadget* g);
+    // Sends the mouse position again, so hover state and cursor follow a changed tree.
+    void CursorCleanup();
+    // Queues a platform release of button at window position (x, y).
+    void PostMouseUp(int x, int y, int button);
+    // Nests: the wait cursor shows until every wait has ended.
+    void Wait(bool on);
+    // Minimises the window.
+    void Iconify();
+    // Shows or hides the system cursor (it is hidden while the drawn cursor is on or the
+    // blank cursor is chosen). Neither nests: one show undoes any number of hides.
+    void ShowSystemCursor();
+    void HideSystemCursor();
+    // A window position in page coordinates: divided by the display's scale.
+    Point PagePosition(int x, int y) const;
+    // Replaces where input comes from (tests feed keys and mouse events through it).
+    void SetEventSource(std::unique_ptr<EventSource> source);
+    EventSource& Events() { return mEventPump.Source(); }
+
+    // Runs the loader thread and the main loop until quit was requested and the
+    // loader has finished.
+    void Go();
+    // One pass of the main loop; modal loops call it too.
+    void Throttle();
+    // Draws one frame.
+    void ThrottleDraw();
+    // true locks the render lock, false unlocks it. The lock is recursive: a texture
+    // first used inside a frame takes it again while the frame holds it.
+    void ThreadSafety(bool lock);
+    // Takes effect at the start of the next loop pass; 1.0 is normal speed.
+    void SetAppSpeed(float factor);
+    // Forgets owed time, so a long piece of work is not made up by extra updates.
+    void RecoverTime();
+    // The next passes draw even while quitting, until a frame has been drawn.
+    void ForcePaint();
+    // A file in the per-user folder.
+    String PointAtWorkingDir(String name) const;
+    // Replaces the loop's clock (tests drive it by hand).
+    void SetClock(std::unique_ptr<LoopClock> clock);
+    // Milliseconds of the platform clock.
+    static unsigned int Tick();
+
+    // Read by the loader thread or written by it, without a lock, hence atomic.
+    std::atomic<bool> mLoading{false};
+    std::atomic<bool> mQuit{false};
+    int mUpdateCount = 0;
+    std::atomic<bool> mLoaderActive{false};
+    bool mShowFPS = false;
+    int mFrameCount = 0;
+    String mFPSText;
+    std::atomic<int> mLoadFrameSum{0};
+    int mLoadFrameSamples = 0;
+    // The name and version make the window caption; the name also ends the per-user folder.
+    String mAppName;
+    String mAppVersion = ".01alpha";
+    String mAppWindowTitle;
+    String mMakerName = "Moltarken";
+    bool mActive = true;
+    SDL_Cursor* mCurrentCursor = nullptr;
+    SDL_Cursor* mArrowCursor = nullptr;
+    SDL_Cursor* mWaitCursor = nullptr;
+    SDL_Cursor* mFingerCursor = nullptr;
+    SDL_Cursor* mIBeamCursor = nullptr;
+    SDL_Cursor* mHandCursor = nullptr;
+    SDL_Cursor* mBlankCursor = nullptr;
+    int mNextUID = 0;
+    std::atomic<bool> mLoaded{false};
+    // The loader's one hand-over to the main thread: set when Load returns, taken by
+    // the next update.
+    std::atomic<bool> mLoadCompletePending{false};
+    std::atomic<int> mLoadTotal{kDefaultLoadTotal};
+    std::atomic<int> mLoadProgress{0};
+    ObjectManager mObjects;
+    bool mReboot = false;
+    float mSpeed = 1.0f;
+    float mRequestedSpeed = 1.0f;
+    bool mCheckCheats = true;
+    bool mCheatsEnabled = false;
+    // Tells one application object from the next after a restart.
+    int mInstanceNumber = 0;
+    bool mForcePaint = false;
+    // Tick of the last time accumulation; 0 means none yet.
+    unsigned int mLastTick = 0;
+    // Milliseconds owed to updates, never above kMaxOwedTime.
+    double mOwedTime = 0.0;
+    int mUpdatePeriod = kUpdatePeriod;
+    int mUpdatesWithoutDraw = 0;
+    bool mUpdatedSinceDraw = false;
+    double mStepRemainder = 0.0;
+    // The mouse position is sent again at the end of the next event pass.
+    bool mResendMouse = false;
+    // The per-user data folder (no trailing '/') and the settings file inside it;
+    // empty until the folder is set up at start-up.
+    String mDataFolder;
+    String mSettingsFile;
+    bool mMouseInWindow = false;
+    int mWaitCount = 0;
+    // The screens and dialogs.
+    GadgetManager mGadgets;
+    // The last mouse position in page coordinates.
+    Point mMousePos;
+    // Presses not yet released.
+    int mMouseButtonsDown = 0;
+    // The gadget that took the last left press: it gets the drags and the left release.
+    Gadget* mDragGadget = nullptr;
+    bool mManualDrag = false;
+    Gadget* mOverGadget = nullptr;
+    Gadget* mMouseWheelFocus = nullptr;
+    Gadget* mKeyboardFocus = nullptr;
+    // A synthetic release is being delivered: widgets notify nobody meanwhile.
+    bool mReleasingMouse = false;
+
+    static constexpr int kDefaultLoadTotal = 100;
+    // A window position no gadget covers: the mouse moved or released there leaves every
+    // gadget.
+    static constexpr int kFarAway = -9999;
+    static constexpr int kInstanceNumberRange = 999999;
+    // Milliseconds per update at speed 1.0: 100 updates a second.
+    static constexpr int kUpdatePeriod = 10;
+    // After a stall at most this many milliseconds are caught up.
+    static constexpr double kMaxOwedTime = 1000.0;
+    // Times the speed, the passes after which a frame is drawn even though updates are
+    // still owed: 9 updates and then a frame on a machine too slow to keep up.
+    static constexpr float kForcedFrameUpdates = 10.0f;
+    // While the loader works, the loop sleeps twice its own work time, at most this long.
+    static constexpr int kLoaderShareFactor = 2;
+    static constexpr int kMaxLoaderShare = 250;
+    // Pause of each pass that waits for the loader after a quit request.
+    static constexpr unsigned int kQuitWait = 5;
+    static constexpr unsigned int kFrameSampleInterval = 1000;
+
+private:
+    void LoadController();
+    void ResetLoopTiming();
+    void SampleFrameRate();
+    void AccumulateOwedTime();
+    // The update-or-draw decision of one pass; returns the milliseconds slept.
+    unsigned int UpdateOrDraw(double period);
+    unsigned int DrawOrSleep(double period);
+    void RunUpdate();
+    void ShareWithLoader(unsigned int passStart, unsigned int slept);
+    void EnterResourceFolder();
+    void StartVideo();
+    void FreeCursors();
+
+    // Services that other parts of the framework provide; each hook is filled in by
+    // the code that provides the service.
+    // Takes this update\'s key snapshot from the event source.
+    void PollKeyboard();
+    // Updates, draws and finally cleans up the top-level screens (the gadget manager).
+    void UpdateGadgets() { mGadgets.Update(); }
+    void DrawGadgets() { mGadgets.Draw(); }
+    void CleanUpGadgets() { mGadgets.Cleanup(); }
+    // Builds the six standard cursors (the cursor builder).
+    void MakeStandardCursors();
+    // The display: back to its defaults, opened, one frame begun, ended and shown
+    // (the showing performs pending recoveries), and shut down with its settings saved.
+    void ResetDisplay();
+    void StartDisplay();
+    // Also resets the translation, so every frame starts at the page origin.
+    void BeginFrame();
+    // Draws the software cursor when it is on.
+    void EndFrame();
+    void ShowFrame();
+    void StopDisplay();
+    // Draws one frame's picture under the render lock; showing it is the caller's choice.
+    void DrawLocked();
+    // No frame while inactive in full screen or waiting for a hard recovery.
+    bool FrameSkipped() const;
+    // A display recovery is pending: nothing may be drawn until it is done.
+    bool RecoveryPending() const;
+
+    void DeliverMouseUp(int x, int y, int button);
+    // The index of a cursor among the five shown ones, or -1.
+    int CursorIndex(SDL_Cursor* cursor) const;
+
+    std::unique_ptr<LoopClock> mClock;
+    EventPump mEventPump;
+    // The tick at which the next once-a-second frame sample is due.
+    unsigned int mFPSTime = 0;
+};
+
+// The current application object, or null before the first and between one and the
+// next after a restart.
+extern App* gAppPtr;
+
+// Waits the given milliseconds (clamped to what the platform delay accepts).
+void Sleep(double ms);

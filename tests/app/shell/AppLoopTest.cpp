@@ -1,0 +1,394 @@
+// The main loop's pacing on a clock the test drives (updates owed, forced frames, the
+// owed-time cap, the loader's share), and the loader thread's hand-over and quitting.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "shell/App.h"
+#include "platform/Keyboard.h"
+
+namespace {
+
+// A clock that only moves when the loop sleeps or the test says so. It logs every
+// sleep as 'S' in the shared event log.
+class FakeClock : public LoopClock
+{
+public:
+    FakeClock(std::string& log) : mLog(log) {}
+    unsigned int Now() override { return mNow; }
+    void Delay(unsigned int ms) override
+    {
+        mNow += ms;
+        mDelays.push_back(ms);
+        mLog += 'S';
+    }
+
+    // Not 0: a last tick of 0 means "no time taken yet".
+    unsigned int mNow = 1000;
+    std::vector<unsigned int> mDelays;
+
+private:
+    std::string& mLog;
+};
+
+// Logs 'U' per update and 'F' per frame; updates and frames cost fake time.
+class PacedApp : public App
+{
+public:
+    PacedApp()
+    {
+        auto clock = std::make_unique<FakeClock>(mEvents);
+        mClock = clock.get();
+        SetClock(std::move(clock));
+    }
+    void Update() override
+    {
+        mEvents += 'U';
+        mClock->mNow += mUpdateCost;
+        if (mUpdateCount == mStallAt)
+            mClock->mNow += mStallCost;
+        if (mUpdateCount == mStallAt && mRecoverAfterStall)
+            RecoverTime();
+    }
+    void Render() override
+    {
+        mEvents += 'F';
+        mClock->mNow += mFrameCost;
+    }
+    // Runs loop passes as Go does, until the fake clock passes the given time.
+    void RunFor(unsigned int ms)
+    {
+        RecoverTime();
+        mUpdatedSinceDraw = true;
+        unsigned int end = mClock->mNow + ms;
+        while (mClock->mNow <= end)
+            Throttle();
+    }
+    int Count(char event) const { return static_cast<int>(std::count(mEvents.begin(), mEvents.end(), event)); }
+    // The longest stretch of updates with neither a frame nor a sleep between them.
+    int LongestUpdateRun() const
+    {
+        int longest = 0;
+        int run = 0;
+        for (char e : mEvents) {
+            run = e == 'U' ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest;
+    }
+
+    std::string mEvents;
+    FakeClock* mClock = nullptr;
+    unsigned int mUpdateCost = 0;
+    unsigned int mFrameCost = 0;
+    int mStallAt = -1;
+    unsigned int mStallCost = 0;
+    bool mRecoverAfterStall = false;
+};
+
+struct PacingCase
+{
+    const char* mName;
+    float mSpeed;
+    unsigned int mUpdateCost;
+    unsigned int mFrameCost;
+    bool mLoading;
+    unsigned int mDuration;
+    int mUpdates;
+    int mFrames;
+    int mLongestRun;
+};
+
+// Frames include the one every loop starts with.
+const PacingCase kPacingCases[] = {
+    // 100 updates a second, each followed by a frame, sleeping in between.
+    {"FastMachine", 1.0f, 0, 0, false, 1000, 100, 101, 1},
+    {"DrawingCostsTime", 1.0f, 0, 4, false, 1000, 100, 101, 1},
+    {"HalfSpeed", 0.5f, 0, 0, false, 1000, 50, 51, 1},
+    {"DoubleSpeed", 2.0f, 0, 0, false, 1000, 200, 201, 1},
+    // Updates slower than the period: nine updates, then a frame, over and over.
+    {"SlowUpdates", 1.0f, 15, 0, false, 1350, 90, 10, 9},
+    {"SlowUpdatesDoubleSpeed", 2.0f, 15, 0, false, 1350, 90, 5, 19},
+    {"SlowUpdatesHalfSpeed", 0.5f, 30, 0, false, 1200, 40, 10, 4},
+    // While loading no frame is forced: the only frame is the first one.
+    {"SlowUpdatesWhileLoading", 1.0f, 15, 0, true, 1350, 90, 1, 90},
+};
+
+class PacingTest : public testing::TestWithParam<PacingCase>
+{
+};
+
+TEST_P(PacingTest, UpdatesAndFramesFollowTheClock)
+{
+    const PacingCase& c = GetParam();
+    PacedApp app;
+    app.SetAppSpeed(c.mSpeed);
+    app.mUpdateCost = c.mUpdateCost;
+    app.mFrameCost = c.mFrameCost;
+    app.mLoading = c.mLoading;
+    app.RunFor(c.mDuration);
+    EXPECT_EQ(app.Count('U'), c.mUpdates) << app.mEvents;
+    EXPECT_EQ(app.Count('F'), c.mFrames) << app.mEvents;
+    EXPECT_EQ(app.LongestUpdateRun(), c.mLongestRun) << app.mEvents;
+    EXPECT_EQ(app.mUpdateCount, c.mUpdates);
+}
+
+INSTANTIATE_TEST_SUITE_P(AppLoop, PacingTest, testing::ValuesIn(kPacingCases),
+    [](const testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.mName); });
+
+TEST(AppLoopTest, IdleLoopSleepsUntilTheNextUpdateIsDue)
+{
+    PacedApp app;
+    app.RunFor(200);
+    for (unsigned int d : app.mClock->mDelays)
+        EXPECT_EQ(d, 10u) << "a fast machine sleeps one whole period between updates";
+    EXPECT_EQ(app.mEvents.substr(0, 8), "FSUFSUFS");
+}
+
+// After a stall only one second is caught up, in bursts of nine updates and a frame.
+TEST(AppLoopTest, StallIsCaughtUpForOneSecondAtMost)
+{
+    PacedApp app;
+    app.mStallAt = 1;
+    app.mStallCost = 5000;
+    app.RunFor(5100);
+    size_t stall = app.mEvents.find('U');
+    size_t nextSleep = app.mEvents.find('S', stall);
+    std::string burst = app.mEvents.substr(stall + 1, nextSleep - stall - 1);
+    EXPECT_EQ(std::count(burst.begin(), burst.end(), 'U'), 100) << burst;
+    EXPECT_EQ(app.LongestUpdateRun(), 9);
+    EXPECT_LE(app.mOwedTime, App::kMaxOwedTime);
+}
+
+TEST(AppLoopTest, RecoverTimeAfterLongWorkLeavesNothingOwed)
+{
+    PacedApp app;
+    app.mStallAt = 1;
+    app.mStallCost = 3000;
+    app.mRecoverAfterStall = true;
+    app.RunFor(3100);
+    EXPECT_EQ(app.mEvents.substr(0, 9), "FSUFSUFSU") << "the stall was made up by extra updates";
+}
+
+struct LoaderShareCase
+{
+    const char* mName;
+    unsigned int mUpdateCost;
+    unsigned int mExpectedShare;
+};
+
+// While the loader works the loop sleeps twice its own work time, at most 250 ms; a
+// pass that slept for the next update gives no extra.
+const LoaderShareCase kLoaderShareCases[] = {
+    {"ShortUpdate", 4, 8},
+    {"LongUpdate", 200, 250},
+};
+
+TEST(AppLoopTest, LoaderGetsTwiceTheLoopsWorkTime)
+{
+    for (const LoaderShareCase& c : kLoaderShareCases) {
+        SCOPED_TRACE(c.mName);
+        PacedApp app;
+        app.mLoading = true;
+        app.mLoaderActive = true;
+        app.mUpdateCost = c.mUpdateCost;
+        app.RecoverTime();
+        app.mUpdatedSinceDraw = true;
+        app.Throttle();
+        EXPECT_EQ(app.mEvents, "FS");
+        EXPECT_EQ(app.mClock->mDelays.back(), 0u) << "drawing cost nothing, so the share is nothing";
+        app.Throttle();
+        EXPECT_EQ(app.mEvents, "FSS");
+        EXPECT_EQ(app.mClock->mDelays.back(), 10u) << "no share on top of a wait for the update";
+        app.Throttle();
+        EXPECT_EQ(app.mEvents, "FSSUS");
+        EXPECT_EQ(app.mClock->mDelays.back(), c.mExpectedShare);
+    }
+}
+
+TEST(AppLoopTest, NoShareWhenTheLoaderIsIdle)
+{
+    PacedApp app;
+    app.mUpdateCost = 4;
+    app.RunFor(30);
+    ASSERT_GT(app.mClock->mDelays.size(), 2u);
+    for (size_t i = 1; i < app.mClock->mDelays.size(); ++i)
+        EXPECT_EQ(app.mClock->mDelays[i], 6u) << "only the wait for the next update";
+}
+
+// Waits up to two seconds of real time for a condition set by the other thread.
+template <class Condition>
+bool WaitFor(Condition condition)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+class LoadingApp : public PacedApp
+{
+public:
+    void Load() override
+    {
+        mLoaderThread = std::this_thread::get_id();
+        mLoadingSeen = mLoading && mLoaderActive && !mLoaded;
+        mLoadProgress = 0;
+        for (int i = 0; i < kSteps; ++i)
+            ++mLoadProgress;
+        // The loop keeps updating while the loader works.
+        mLoopRanMeanwhile = WaitFor([this] { return mUpdatesSeen >= 3; });
+        if (mWaitForQuit) {
+            WaitFor([this] { return mQuit.load(); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        mLoadReturned = true;
+    }
+    void OnLoadComplete() override
+    {
+        mEvents += 'L';
+        ++mCompletions;
+        mCompletionThread = std::this_thread::get_id();
+        mLoadedAtCompletion = mLoaded && !mLoading && !mLoaderActive && mLoadReturned;
+    }
+    void Update() override
+    {
+        PacedApp::Update();
+        mUpdatesSeen = mUpdateCount;
+        if (mCompletions > 0 && ++mUpdatesAfterCompletion == 5)
+            Quit();
+        if (mWaitForQuit && mUpdateCount == kQuitAt) {
+            Quit();
+            mEvents += 'Q';
+        }
+    }
+
+    static constexpr int kSteps = 7;
+    static constexpr int kQuitAt = 5;
+    bool mWaitForQuit = false;
+    std::atomic<int> mUpdatesSeen{0};
+    std::atomic<bool> mLoadReturned{false};
+    std::thread::id mLoaderThread;
+    bool mLoadingSeen = false;
+    bool mLoopRanMeanwhile = false;
+    int mCompletions = 0;
+    int mUpdatesAfterCompletion = 0;
+    std::thread::id mCompletionThread;
+    bool mLoadedAtCompletion = false;
+};
+
+TEST(AppLoopTest, LoaderCompletionIsHandledOnceOnTheMainThread)
+{
+    LoadingApp app;
+    app.Go();
+    EXPECT_TRUE(app.mLoadingSeen) << "Load ran without the loading flags set";
+    EXPECT_TRUE(app.mLoopRanMeanwhile) << "the loop did not update while loading";
+    EXPECT_NE(app.mLoaderThread, std::this_thread::get_id());
+    EXPECT_EQ(app.mLoadProgress, LoadingApp::kSteps);
+    EXPECT_EQ(app.mCompletions, 1);
+    EXPECT_EQ(app.mCompletionThread, std::this_thread::get_id());
+    EXPECT_TRUE(app.mLoadedAtCompletion);
+    EXPECT_FALSE(app.mLoadCompletePending);
+    // Completion is handled at the start of an update, before the application's part.
+    size_t completion = app.mEvents.find('L');
+    ASSERT_NE(completion, std::string::npos);
+    EXPECT_EQ(app.mEvents[completion + 1], 'U') << app.mEvents;
+}
+
+TEST(AppLoopTest, QuitWhileLoadingWaitsForTheLoaderWithoutSpinning)
+{
+    LoadingApp app;
+    app.mWaitForQuit = true;
+    app.Go();
+    EXPECT_TRUE(app.mLoadReturned) << "the loop ended before Load returned";
+    EXPECT_EQ(app.mCompletions, 0) << "no update runs once quit was requested";
+    size_t quit = app.mEvents.find('Q');
+    ASSERT_NE(quit, std::string::npos);
+    std::string afterQuit = app.mEvents.substr(quit + 1);
+    EXPECT_EQ(afterQuit.find_first_not_of('S'), std::string::npos)
+        << "updated or drew while quitting: " << afterQuit;
+    EXPECT_FALSE(afterQuit.empty()) << "the wait for the loader never slept";
+    EXPECT_EQ(app.mClock->mDelays.back(), App::kQuitWait);
+}
+
+class CountingObject : public Object
+{
+public:
+    CountingObject(int& updates, bool& deleted) : mUpdates(updates), mDeleted(deleted) {}
+    ~CountingObject() override { mDeleted = true; }
+    void Update() override { ++mUpdates; }
+
+private:
+    int& mUpdates;
+    bool& mDeleted;
+};
+
+void RunUntilUpdate(PacedApp& app, int count)
+{
+    while (app.mUpdateCount < count)
+        app.Throttle();
+}
+
+// Free-standing objects take part in every update and are deleted by the application's
+// manager a few updates after they were killed, not at once.
+TEST(AppLoopTest, FreeObjectsUpdateEveryTickAndAreDeletedLater)
+{
+    PacedApp app;
+    int updates = 0;
+    bool deleted = false;
+    CountingObject* object = new CountingObject(updates, deleted);
+    app.mObjects += object;
+    app.RunFor(50);
+    EXPECT_EQ(updates, app.mUpdateCount);
+    object->Kill();
+    int killedAt = app.mUpdateCount;
+    RunUntilUpdate(app, killedAt + 2);
+    EXPECT_FALSE(deleted) << "deleted while others may still hold it";
+    EXPECT_EQ(updates, killedAt);
+    RunUntilUpdate(app, killedAt + 3);
+    EXPECT_TRUE(deleted);
+}
+
+// Each update takes a fresh key snapshot before the application's own part runs, so
+// "went down" compares this update with the one before.
+TEST(AppLoopTest, KeyboardIsPolledOnceEveryUpdate)
+{
+    class KeyApp : public PacedApp
+    {
+    public:
+        void Update() override
+        {
+            PacedApp::Update();
+            mBuffers.push_back(gKeyboard.mCurrent);
+        }
+        std::vector<int> mBuffers;
+    } app;
+    app.RunFor(50);
+    ASSERT_GE(app.mBuffers.size(), 3u);
+    for (size_t i = 1; i < app.mBuffers.size(); ++i)
+        EXPECT_NE(app.mBuffers[i], app.mBuffers[i - 1]) << "update " << i << " reused the last snapshot";
+}
+
+TEST(AppLoopTest, QuitAndRebootBothEndTheLoop)
+{
+    PacedApp app;
+    EXPECT_TRUE(app.Quit());
+    EXPECT_TRUE(app.Quit());
+    EXPECT_TRUE(app.mQuit);
+    EXPECT_FALSE(app.mReboot);
+    PacedApp restarting;
+    restarting.Reboot();
+    EXPECT_TRUE(restarting.mReboot);
+    EXPECT_TRUE(restarting.mQuit);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// Gadgets on the screen: the manager moves each gadget's drawing to its origin, clips it
+// to its parent and gives it its own colour state; a button shows its frame there, an
+// edit box its text and, while it has the keyboard focus, its caret inside its borders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "shell/App.h"
+#include "ui/Button.h"
+#include "ui/EditBox.h"
+#include "gfx/Font.h"
+#include "DisplayFixture.h"
+#include "gfx/Graphics.h"
+#include "gfx/Image.h"
+#include "gfx/Sprite.h"
+
+namespace {
+
+// A button inside a panel: the manager moves the drawing to each gadget's origin and
+// clips it to the panel.
+class GadgetOnScreen : public PageFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        PageFrameFixture::SetUp();
+        if (IsSkipped())
+            return;
+        gG.Clip();
+    }
+};
+
+TEST_F(GadgetOnScreen, DrawsItsFrameAtItsPlaceInsideItsPanel)
+{
+    Gadget panel;
+    panel.Size(Rect(200, 100, 150, 100));
+    Image picture;
+    picture.MakeBlank(300, 40, true);
+    for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 40; ++y) {
+            unsigned char* p = picture.PixelAt(x, y);
+            p[x / 100] = 255;
+            p[3] = 255;
+        }
+    Button button;
+    button.QuickSetup(&panel, &picture, Point(100, 20), nullptr, nullptr);
+    button.mMouseOver = true;
+    gG.SetColor(Color(0.5f, 0.5f, 0.5f, 1));
+    mApp->mGadgets += &panel;
+    mApp->mGadgets.Draw();
+    mApp->mGadgets -= &panel;
+    EXPECT_EQ(ScreenPixel(310, 130), (std::array<int, 4>{0, 255, 0, 255})) << "the mouse-over frame, at full white";
+    EXPECT_EQ(ScreenPixel(349, 130)[1], 255);
+    EXPECT_EQ(ScreenPixel(351, 130)[1], 0) << "clipped to the panel";
+    EXPECT_EQ(ScreenPixel(110, 30)[1], 0) << "nothing at the page position of the button's own rectangle";
+    EXPECT_EQ(gG.mColor, Color(0.5f, 0.5f, 0.5f, 1)) << "the caller's colour is restored";
+    EXPECT_EQ(gG.mTranslate, Point(0, 0));
+}
+
+TEST_F(GadgetOnScreen, EditBoxShowsItsTextAndItsCaretOnlyWithTheFocus)
+{
+    // 'a' is a 10 by 10 white square advancing 12.
+    Font font;
+    Image square;
+    square.MakeBlank(10, 10, true);
+    std::fill(square.mBits.begin(), square.mBits.end(), 255);
+    font.mCharacter[int('a')].mDefined = true;
+    font.mCharacter[int('a')].mWidth = 12.0f;
+    font.mCharacter[int('a')].mSprite = new Sprite(&square, Rect(0, 0, 10, 10));
+    font.mLineHeight = 10.0f;
+    font.mLoaded = true;
+    EditBox box;
+    box.Size(Rect(100, 100, 100, 30));
+    box.mBackColor = Color(0, 0, 1, 1);
+    box.mTextColor = Color(1, 0, 0, 1);
+    box.mFont = &font;
+    box.mBorder = 3;
+    box.SetText("a");
+    box.mBlink.mOn = true;
+    mApp->mGadgets += &box;
+    mApp->mGadgets.Draw();
+    EXPECT_EQ(ScreenPixel(108, 108), (std::array<int, 4>{255, 0, 0, 255})) << "the letter in the text colour";
+    EXPECT_EQ(ScreenPixel(116, 108), (std::array<int, 4>{0, 0, 255, 255})) << "no caret without the focus";
+    box.FocusKeyboard();
+    mApp->mGadgets.Draw();
+    mApp->mGadgets -= &box;
+    EXPECT_EQ(ScreenPixel(116, 103)[0], 255) << "the caret after the letter, from the top border";
+    EXPECT_EQ(ScreenPixel(116, 126)[0], 255);
+    EXPECT_EQ(ScreenPixel(116, 127), (std::array<int, 4>{0, 0, 255, 255})) << "the caret stops at the bottom border";
+    EXPECT_EQ(ScreenPixel(116, 102)[2], 255) << "and at the top border";
+    EXPECT_EQ(ScreenPixel(119, 110)[2], 255) << "the caret is 4 wide";
+}
+
+}
