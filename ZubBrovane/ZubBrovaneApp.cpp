@@ -3,8 +3,8 @@
 #include "ZubBrovaneApp.h"
 
 #include "gfx/Graphics.h"
-#include "platform/Keyboard.h"
 #include "io/Registry.h"
+#include "platform/Keyboard.h"
 #include "screens/TitleScreen.h"
 
 ZubBrovaneApp* gApp = nullptr;
@@ -26,9 +26,9 @@ struct DefaultScore
 
 // In the order they are entered; the table sorts them.
 const DefaultScore kDefaultScores[] = {
-    {"Roger Rocket", 50275},        {"Zebediah Zoom", 35850},      {"Pamela Planet", 105360},
-    {"Carl Comet", 138920},         {"Mercury Von Orbit", 496030}, {"Quentin Quasar", 680670},
-    {"Stellar Stella", 958850},     {"Gary Galaxy", 1257380},      {"Pulsar Pam", 1543910},
+    {"Roger Rocket", 50275},    {"Zebediah Zoom", 35850},      {"Pamela Planet", 105360},
+    {"Carl Comet", 138920},     {"Mercury Von Orbit", 496030}, {"Quentin Quasar", 680670},
+    {"Stellar Stella", 958850}, {"Gary Galaxy", 1257380},      {"Pulsar Pam", 1543910},
     {"So Lars", 1977732},
 };
 
@@ -47,7 +47,8 @@ const ModeAward kModeAwards[GameMode::Count] = {
     {kTimeGoal, "YOU WON THE ORDER OF THE RANDOM NUMBER!", 1},
     {kTimeGoal, "YOU WON THE BADGE OF SPACE SPIFFINESS!", 4},
     {"CAPTURE OTTO OBLIVION USING 20 LIVES OR LESS", "YOU WON THE EMBLEM OF INVINCIBILITY!", 2},
-    {"CAPTURE OTTO OBLIVION WHILE SCORING 100 OR MORE BONUSES", "YOU WON THE MEDAL OF POINTLESS BRAVERY!", 3},
+    {"CAPTURE OTTO OBLIVION WHILE SCORING 100 OR MORE BONUSES",
+     "YOU WON THE MEDAL OF POINTLESS BRAVERY!", 3},
 };
 
 } // namespace
@@ -137,7 +138,8 @@ void ZubBrovaneApp::Update()
 
 bool ZubBrovaneApp::Quit()
 {
-    if (!mQuitting) {
+    if (!mQuitting)
+    {
         for (Music& player : mMusic)
             player.FadeOut(kQuitFadeSeconds);
         mQuitting = true;
@@ -174,18 +176,21 @@ void ZubBrovaneApp::GoGameMenu()
 
 int* ZubBrovaneApp::ControlKey(int control)
 {
-    int* keys[Control::Count] = {&mUpControl, &mDownControl, &mLeftControl, &mRightControl, &mJumpControl, &mMenuControl};
+    int* keys[Control::Count] = {&mUpControl,    &mDownControl, &mLeftControl,
+                                 &mRightControl, &mJumpControl, &mMenuControl};
     return keys[control];
 }
 
 void ZubBrovaneApp::UpdateControlStates()
 {
-    if (mControlsBlocked) {
+    if (mControlsBlocked)
+    {
         for (int c = 0; c < Control::Count; ++c)
             mControlPressed[c] = mControlChanged[c] = false;
         return;
     }
-    for (int c = 0; c < Control::Count; ++c) {
+    for (int c = 0; c < Control::Count; ++c)
+    {
         int key = *ControlKey(c);
         mControlPressed[c] = gKeyboard.IsDown(key);
         mControlChanged[c] = gKeyboard.IsDown(key) != gKeyboard.WasDown(key);

@@ -4,31 +4,57 @@
 // shared pictures and sounds come with it from GameResources.
 #pragma once
 
-#include "shell/App.h"
-#include "gfx/Font.h"
-#include "resources/GameResources.h"
-#include "io/HighScoreList.h"
-#include "platform/Joystick.h"
 #include "audio/Music.h"
-#include "io/ProfileManager.h"
 #include "core/String.h"
+#include "gfx/Font.h"
+#include "io/HighScoreList.h"
+#include "io/ProfileManager.h"
+#include "platform/Joystick.h"
+#include "resources/GameResources.h"
+#include "shell/App.h"
 
 class TitleScreen;
 
 // Index of the control-state flags.
 namespace Control {
-enum : int { Up, Down, Left, Right, Jump, Menu, Count };
-}
+enum : int
+{
+    Up,
+    Down,
+    Left,
+    Right,
+    Jump,
+    Menu,
+    Count
+};
+} // namespace Control
 
 namespace GameMode {
-enum : int { Normal, Scrambled, ChallengeRuns, Survival, Daredevil, Count };
-}
+enum : int
+{
+    Normal,
+    Scrambled,
+    ChallengeRuns,
+    Survival,
+    Daredevil,
+    Count
+};
+} // namespace GameMode
 
 // Index of the application's music players; each plays its own copy of the jukebox, so
 // songs on different players play and fade independently.
 namespace MusicPlayer {
-enum : int { Gameplay, Menu, HighScore, Result, Loading, Battle, Count };
-}
+enum : int
+{
+    Gameplay,
+    Menu,
+    HighScore,
+    Result,
+    Loading,
+    Battle,
+    Count
+};
+} // namespace MusicPlayer
 
 // The joystick inputs that the control states read: the stick and the first two buttons.
 struct JoystickSample

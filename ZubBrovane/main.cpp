@@ -5,7 +5,8 @@
 int main()
 {
     bool restart = false;
-    do {
+    do
+    {
         gApp = new ZubBrovaneApp();
         gApp->Initialize();
         gApp->Go();

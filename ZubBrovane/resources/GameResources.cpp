@@ -21,8 +21,7 @@ class GameResources::StepCounter
 public:
     StepCounter(std::atomic<int>& progress, const std::atomic<bool>& quit)
         : mProgress(progress), mQuit(quit)
-    {
-    }
+    {}
 
     // One step done; false when a quit request asks loading to stop here.
     bool Count()
@@ -44,7 +43,8 @@ bool GameResources::LoadResources(std::atomic<int>& progress, const std::atomic<
     StepCounter steps(progress, quit);
     // One work picture serves all the clone copies; it is dropped once they are made.
     FXImage work;
-    for (const ResourceEntry& entry : ResourceTable::Loading()) {
+    for (const ResourceEntry& entry : ResourceTable::Loading())
+    {
         if (!IsClone(entry.kind))
             work.Clean();
         if (!LoadEntry(entry, steps, work))
@@ -56,34 +56,27 @@ bool GameResources::LoadResources(std::atomic<int>& progress, const std::atomic<
 bool GameResources::LoadEntry(const ResourceEntry& entry, StepCounter& steps, FXImage& work)
 {
     ResourceSlot slot = Slot(entry.id);
-    switch (entry.kind) {
-    case ResourceKind::HeroPicture:
-        slot.mImage->Load(entry.name);
-        break;
+    switch (entry.kind)
+    {
+    case ResourceKind::HeroPicture: slot.mImage->Load(entry.name); break;
     case ResourceKind::Atlas:
         // The graphics object never packs textures into an atlas: each keeps its own.
         break;
     case ResourceKind::Sprite:
-    case ResourceKind::Strip:
-        LoadPicture(entry, slot);
-        break;
+    case ResourceKind::Strip: LoadPicture(entry, slot); break;
     case ResourceKind::HeroSprite:
-    case ResourceKind::HeroStrip:
-        LoadFromHero(entry, slot, Slot(entry.source).mImage);
-        break;
+    case ResourceKind::HeroStrip: LoadFromHero(entry, slot, Slot(entry.source).mImage); break;
     case ResourceKind::CloneSprite:
-    case ResourceKind::CloneStrip: {
+    case ResourceKind::CloneStrip:
+    {
         const Image* hero = Slot(entry.source).mImage;
         work.Copy(hero, 0, 0, hero->mWidth, hero->mHeight);
         ColorizeClone(&work);
         LoadFromHero(entry, slot, &work);
         break;
     }
-    case ResourceKind::Sound:
-        slot.mSound->Load(entry.name, entry.soundCount);
-        break;
-    case ResourceKind::Looper:
-        return SetUpLooper(entry, *slot.mLooper, steps);
+    case ResourceKind::Sound: slot.mSound->Load(entry.name, entry.soundCount); break;
+    case ResourceKind::Looper: return SetUpLooper(entry, *slot.mLooper, steps);
     }
     return entry.steps == 0 || steps.Count();
 }
@@ -91,7 +84,8 @@ bool GameResources::LoadEntry(const ResourceEntry& entry, StepCounter& steps, FX
 void GameResources::LoadPicture(const ResourceEntry& entry, const ResourceSlot& slot)
 {
     bool wrappable = (entry.flags & kWrappable) != 0;
-    if (slot.mStrip) {
+    if (slot.mStrip)
+    {
         slot.mStrip->mWrappable = wrappable;
         slot.mStrip->Load(entry.name, entry.frames);
         return;
@@ -105,7 +99,8 @@ void GameResources::LoadPicture(const ResourceEntry& entry, const ResourceSlot& 
         slot.mSprite->Load(entry.name);
 }
 
-void GameResources::LoadFromHero(const ResourceEntry& entry, const ResourceSlot& slot, Image* picture)
+void GameResources::LoadFromHero(const ResourceEntry& entry, const ResourceSlot& slot,
+                                 Image* picture)
 {
     if (slot.mStrip)
         slot.mStrip->Load(picture, entry.frames);
@@ -122,12 +117,14 @@ bool GameResources::SetUpLooper(const ResourceEntry& entry, AudioLooper& looper,
     looper.Setup(Slot(entry.source).mSound);
     if (!stepDone())
         return false;
-    if (entry.flags & kQuickFade) {
+    if (entry.flags & kQuickFade)
+    {
         looper.mFadeStep = kLooperQuickFadeStep;
         if (!stepDone())
             return false;
     }
-    if (entry.flags & kLowPitch) {
+    if (entry.flags & kLowPitch)
+    {
         looper.SetPitch(kLooperLowPitch);
         if (!stepDone())
             return false;
@@ -147,7 +144,8 @@ void GameResources::ColorizeClone(Image* image)
 {
     if (!image->HasPixels())
         return;
-    for (size_t i = 0; i + 3 < image->mBits.size(); i += 4) {
+    for (size_t i = 0; i + 3 < image->mBits.size(); i += 4)
+    {
         unsigned char* pixel = &image->mBits[i];
         if (pixel[0] > kCloneRedAbove && pixel[1] < kCloneOtherBelow && pixel[2] < kCloneOtherBelow)
             pixel[1] = pixel[2] = pixel[0];
@@ -184,7 +182,8 @@ void GameResources::UseRedPieces()
 ResourceSlot GameResources::Slot(ResourceId id)
 {
     using R = ResourceId;
-    switch (id) {
+    switch (id)
+    {
     case R::ImageZubRun: return &mImageZubRun;
     case R::ImageZubRunCannon: return &mImageZubRunCannon;
     case R::ImageZubRunGun: return &mImageZubRunGun;
@@ -468,8 +467,7 @@ ResourceSlot GameResources::Slot(ResourceId id)
     case R::TextureSplatter:
     case R::Title:
     case R::LoadingBarFilled:
-    case R::BigPlayButton:
-        break;
+    case R::BigPlayButton: break;
     }
     return {};
 }

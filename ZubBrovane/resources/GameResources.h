@@ -6,13 +6,13 @@
 #include <atomic>
 
 #include "audio/AudioLooper.h"
+#include "audio/Sound.h"
 #include "gfx/FXImage.h"
 #include "gfx/Image.h"
-#include "resources/ResourceTable.h"
-#include "audio/Sound.h"
 #include "gfx/Sprite.h"
 #include "gfx/SpriteStrip.h"
 #include "gfx/Tile.h"
+#include "resources/ResourceTable.h"
 
 // Where one loaded item is kept: the one pointer of its kind, or none for an item that
 // has no member here (the atlas, the title screen's own pictures).
@@ -64,8 +64,7 @@ public:
 
     // The hero's frames, and the clones' recoloured copies of some of them.
     Sprite mZubStanding, mZubStandingCannon, mZubStandingGun, mZubStandingGunRecoil,
-        mZubStandingGunUp, mZubStandingGunDown, mZubJump, mZubJumpCannon, mZubShip,
-        mZubEnergize;
+        mZubStandingGunUp, mZubStandingGunDown, mZubJump, mZubJumpCannon, mZubShip, mZubEnergize;
     SpriteStrip mZubRun, mZubRunCannon, mZubRunGun, mZubClimb, mZubClimbCannon, mZubSlide,
         mZubChain, mZubBroken, mZubShock, mZubAimCannon, mZubBurnt, mZubClimbGun;
     Sprite mCloneStandingGun, mCloneStandingGunRecoil, mCloneJump;
@@ -85,11 +84,10 @@ public:
         mPopDartPop, mTray, mBackgroundFan, mSteelBall, mSteelBallGlow, mSteelBallBand, mSpark,
         mBackgroundWagonWheel, mLaserBolt, mBlast, mBlastOutline, mSmashGirder, mSplash, mBubble,
         mZubConsumed, mJellyGlob, mZubSqueeze, mOttoStanding, mHalfBlast, mIceCube, mShard,
-        mEyeball, mEyeballPupil, mEyeballHalo, mEyeballPop, mHoloCamera, mHoloRay,
-        mDeathRayCenter, mDeathRayTurret, mBarrel, mBarrelZub, mBarrelBacking, mWindDot,
-        mZubChunk, mSteamJet, mCrusher, mPrincessGanymede, mPrincessGanymedeHalo,
-        mPrincessPanic, mPrincessEnergize, mGem, mMothership, mLightningSpark, mHomingMissile,
-        mBonusSurvivalBonus;
+        mEyeball, mEyeballPupil, mEyeballHalo, mEyeballPop, mHoloCamera, mHoloRay, mDeathRayCenter,
+        mDeathRayTurret, mBarrel, mBarrelZub, mBarrelBacking, mWindDot, mZubChunk, mSteamJet,
+        mCrusher, mPrincessGanymede, mPrincessGanymedeHalo, mPrincessPanic, mPrincessEnergize, mGem,
+        mMothership, mLightningSpark, mHomingMissile, mBonusSurvivalBonus;
     SpriteStrip mSmartDart, mPopDart, mHarmlessDart, mOuchies, mSecurityBotRun,
         mSecurityBotRunCarrying, mSecurityBotClimb, mSecurityBotClimbCarrying, mSaucerRing,
         mFallingBomb, mHailstone, mManOWar, mSquid, mSquidJump, mFootBomb, mFootBombLadder,
@@ -98,8 +96,8 @@ public:
 
     // Menus, dialogs and the tutorial.
     Sprite mHowToPlayMask, mClickHereToPlayNow, mRandomizeLevelsCheck, mMainMenuCradle,
-        mNewProfileDialog, mInGameMenuBkg, mPMDialogBkg, mOptionsBkg, mOptions,
-        mBonusCounterThing, mNormalGameAward, mBonusGameAward, mMenuScreen;
+        mNewProfileDialog, mInGameMenuBkg, mPMDialogBkg, mOptionsBkg, mOptions, mBonusCounterThing,
+        mNormalGameAward, mBonusGameAward, mMenuScreen;
     SpriteStrip mExitButton, mNormalGame, mMainMenuButton, mOkButton, mProfileManagerButton,
         mBigButton, mOkButtonCover, mCreateButtonCover, mDeleteButtonCover, mMenuButton,
         mInGameMenuButton, mMedals, mHighScoreButton, mSurvivalButton, mDaredevilButton,
@@ -110,22 +108,21 @@ public:
 
     Sound mSoundFootstep[2];
     Sound mSoundJump, mSoundGetBomb, mSoundDisintegratorBeam, mSoundDartZoom, mSoundShip,
-        mSoundShipLeave, mSoundEnergize, mSoundOuchCrunch, mSoundElectroBurst,
-        mSoundElectrocute, mSoundRopeTwang, mSoundRopeHiss, mSoundClimbChain, mSoundRoboClank,
-        mSoundSiren, mSoundRoboGrab, mSoundChargeCannon, mSoundBrovaneCannonFire,
-        mSoundSpaceLaser, mSoundDeathRayed, mSoundTing, mSoundSpaceHum, mSoundPopDartBoom,
-        mSoundDropBomb, mSoundBigExplode, mSoundBallHit, mSoundSteamPants, mSoundGloop,
-        mSoundHit, mSoundDissolve, mSoundHailClink, mSoundLaserOuch, mSoundTheForce,
-        mSoundRubbleFall, mSoundRubbleSmash, mSoundHeadCrunch, mSoundRiseWater, mSoundSplashIn,
-        mSoundSonar, mSoundSquidJump, mSoundSquish, mSoundSqueeze, mSoundCuckoo, mSoundClick,
-        mSoundOpenPanel, mSoundBonus, mSoundBuzzer, mSoundClickButton, mSoundHilite,
-        mSoundShootFireball, mSoundExplodeFireball, mSoundThud, mSoundFreezeYa,
-        mSoundBreakTheIce, mSoundFreezerChase, mSoundFreezerMove, mSoundClink, mSoundEyeballPop,
-        mSoundVanish, mSoundThrob, mSoundUnvanish, mSoundMakeHologram, mSoundTakeHologram,
-        mSoundDeathRayImpact, mSoundBarrelShoot, mSoundBarrelLand, mSoundFan, mSoundWindy,
-        mSoundCircularSaw, mSoundMachine, mSoundSkid, mSoundPhageNibble, mSoundPhageStop,
-        mSoundCrunch, mSoundSmallBurst, mSoundSpreading, mSoundHeavy, mSoundZapZapZap,
-        mSoundMakeBomb, mSoundTracking, mSoundLaunchMissile;
+        mSoundShipLeave, mSoundEnergize, mSoundOuchCrunch, mSoundElectroBurst, mSoundElectrocute,
+        mSoundRopeTwang, mSoundRopeHiss, mSoundClimbChain, mSoundRoboClank, mSoundSiren,
+        mSoundRoboGrab, mSoundChargeCannon, mSoundBrovaneCannonFire, mSoundSpaceLaser,
+        mSoundDeathRayed, mSoundTing, mSoundSpaceHum, mSoundPopDartBoom, mSoundDropBomb,
+        mSoundBigExplode, mSoundBallHit, mSoundSteamPants, mSoundGloop, mSoundHit, mSoundDissolve,
+        mSoundHailClink, mSoundLaserOuch, mSoundTheForce, mSoundRubbleFall, mSoundRubbleSmash,
+        mSoundHeadCrunch, mSoundRiseWater, mSoundSplashIn, mSoundSonar, mSoundSquidJump,
+        mSoundSquish, mSoundSqueeze, mSoundCuckoo, mSoundClick, mSoundOpenPanel, mSoundBonus,
+        mSoundBuzzer, mSoundClickButton, mSoundHilite, mSoundShootFireball, mSoundExplodeFireball,
+        mSoundThud, mSoundFreezeYa, mSoundBreakTheIce, mSoundFreezerChase, mSoundFreezerMove,
+        mSoundClink, mSoundEyeballPop, mSoundVanish, mSoundThrob, mSoundUnvanish,
+        mSoundMakeHologram, mSoundTakeHologram, mSoundDeathRayImpact, mSoundBarrelShoot,
+        mSoundBarrelLand, mSoundFan, mSoundWindy, mSoundCircularSaw, mSoundMachine, mSoundSkid,
+        mSoundPhageNibble, mSoundPhageStop, mSoundCrunch, mSoundSmallBurst, mSoundSpreading,
+        mSoundHeavy, mSoundZapZapZap, mSoundMakeBomb, mSoundTracking, mSoundLaunchMissile;
     AudioLooper mLoopRopeHiss, mLoopRopeHissLow, mLoopSiren, mLoopSpaceLaser, mLoopDissolve,
         mLoopThrob, mLoopDeathRayImpact, mLoopWindy;
 

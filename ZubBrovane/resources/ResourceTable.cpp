@@ -10,37 +10,46 @@ namespace {
 using R = ResourceId;
 using K = ResourceKind;
 
-constexpr ResourceEntry heroPicture(R id, const char* name, int frames, int width, int height) {
-  return {id, K::HeroPicture, name, frames, kUncounted, id, 0, 0, width, height};
+constexpr ResourceEntry heroPicture(R id, const char* name, int frames, int width, int height)
+{
+    return {id, K::HeroPicture, name, frames, kUncounted, id, 0, 0, width, height};
 }
-constexpr ResourceEntry atlas(R id) {
-  return {id, K::Atlas, nullptr, 0, kUncounted, id, 0, 0, 0, 0};
+constexpr ResourceEntry atlas(R id)
+{
+    return {id, K::Atlas, nullptr, 0, kUncounted, id, 0, 0, 0, 0};
 }
-constexpr ResourceEntry sprite(R id, const char* name, int width, int height,
-                               unsigned flags = 0) {
-  return {id, K::Sprite, name, 1, flags, id, 0, 1, width, height};
+constexpr ResourceEntry sprite(R id, const char* name, int width, int height, unsigned flags = 0)
+{
+    return {id, K::Sprite, name, 1, flags, id, 0, 1, width, height};
 }
 constexpr ResourceEntry strip(R id, const char* name, int frames, int width, int height,
-                              unsigned flags = 0) {
-  return {id, K::Strip, name, frames, flags, id, 0, (flags & kUncounted) ? 0 : 1, width, height};
+                              unsigned flags = 0)
+{
+    return {id, K::Strip, name, frames, flags, id, 0, (flags & kUncounted) ? 0 : 1, width, height};
 }
-constexpr ResourceEntry heroSprite(R id, R picture) {
-  return {id, K::HeroSprite, nullptr, 1, 0, picture, 0, 1, 0, 0};
+constexpr ResourceEntry heroSprite(R id, R picture)
+{
+    return {id, K::HeroSprite, nullptr, 1, 0, picture, 0, 1, 0, 0};
 }
-constexpr ResourceEntry heroStrip(R id, R picture, int frames) {
-  return {id, K::HeroStrip, nullptr, frames, 0, picture, 0, 1, 0, 0};
+constexpr ResourceEntry heroStrip(R id, R picture, int frames)
+{
+    return {id, K::HeroStrip, nullptr, frames, 0, picture, 0, 1, 0, 0};
 }
-constexpr ResourceEntry cloneSprite(R id, R picture) {
-  return {id, K::CloneSprite, nullptr, 1, 0, picture, 0, 1, 0, 0};
+constexpr ResourceEntry cloneSprite(R id, R picture)
+{
+    return {id, K::CloneSprite, nullptr, 1, 0, picture, 0, 1, 0, 0};
 }
-constexpr ResourceEntry cloneStrip(R id, R picture, int frames) {
-  return {id, K::CloneStrip, nullptr, frames, 0, picture, 0, 1, 0, 0};
+constexpr ResourceEntry cloneStrip(R id, R picture, int frames)
+{
+    return {id, K::CloneStrip, nullptr, frames, 0, picture, 0, 1, 0, 0};
 }
-constexpr ResourceEntry sound(R id, const char* name, int count = kDefaultSoundCount) {
-  return {id, K::Sound, name, 0, 0, id, count, 1, 0, 0};
+constexpr ResourceEntry sound(R id, const char* name, int count = kDefaultSoundCount)
+{
+    return {id, K::Sound, name, 0, 0, id, count, 1, 0, 0};
 }
-constexpr ResourceEntry looper(R id, R sound, unsigned flags, int steps) {
-  return {id, K::Looper, nullptr, 0, flags, sound, 0, steps, 0, 0};
+constexpr ResourceEntry looper(R id, R sound, unsigned flags, int steps)
+{
+    return {id, K::Looper, nullptr, 0, flags, sound, 0, steps, 0, 0};
 }
 
 const ResourceEntry kLoading[] = {
@@ -333,39 +342,49 @@ const ResourceEntry kTitleScreen[] = {
     sprite(R::Title, "textures\\title", 800, 600),
 };
 
-}  // namespace
+} // namespace
 
-bool ResourceEntry::IsPicture() const {
-  return kind == K::HeroPicture || kind == K::Sprite || kind == K::Strip;
+bool ResourceEntry::IsPicture() const
+{
+    return kind == K::HeroPicture || kind == K::Sprite || kind == K::Strip;
 }
 
-const ResourceTable& ResourceTable::Loading() {
-  static const ResourceTable table(kLoading, sizeof kLoading / sizeof kLoading[0]);
-  return table;
+const ResourceTable& ResourceTable::Loading()
+{
+    static const ResourceTable table(kLoading, sizeof kLoading / sizeof kLoading[0]);
+    return table;
 }
 
-const ResourceTable& ResourceTable::TitleScreen() {
-  static const ResourceTable table(kTitleScreen, sizeof kTitleScreen / sizeof kTitleScreen[0]);
-  return table;
+const ResourceTable& ResourceTable::TitleScreen()
+{
+    static const ResourceTable table(kTitleScreen, sizeof kTitleScreen / sizeof kTitleScreen[0]);
+    return table;
 }
 
-const ResourceEntry* ResourceTable::Find(ResourceId id) const {
-  for (const ResourceEntry& entry : *this) {
-    if (entry.id == id) return &entry;
-  }
-  return nullptr;
+const ResourceEntry* ResourceTable::Find(ResourceId id) const
+{
+    for (const ResourceEntry& entry : *this)
+    {
+        if (entry.id == id)
+            return &entry;
+    }
+    return nullptr;
 }
 
-int ResourceTable::Steps() const {
-  int steps = 0;
-  for (const ResourceEntry& entry : *this) steps += entry.steps;
-  return steps;
+int ResourceTable::Steps() const
+{
+    int steps = 0;
+    for (const ResourceEntry& entry : *this)
+        steps += entry.steps;
+    return steps;
 }
 
-std::string GeneratedFileName(const char* name, const char* extension) {
-  std::string file;
-  for (const char* c = name; *c; ++c) {
-    file += *c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-  }
-  return file + extension;
+std::string GeneratedFileName(const char* name, const char* extension)
+{
+    std::string file;
+    for (const char* c = name; *c; ++c)
+    {
+        file += *c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    }
+    return file + extension;
 }

@@ -2,10 +2,10 @@
 // controls.
 #include "screens/TitleScreen.h"
 
+#include "ZubBrovaneApp.h"
+#include "audio/Sound.h"
 #include "gfx/Font.h"
 #include "resources/ResourceTable.h"
-#include "audio/Sound.h"
-#include "ZubBrovaneApp.h"
 
 namespace {
 constexpr int kFillFromLeft = 1;
@@ -17,7 +17,7 @@ const ResourceEntry& Picture(ResourceId id)
 {
     return *ResourceTable::TitleScreen().Find(id);
 }
-}
+} // namespace
 
 TitleScreen::TitleScreen(ZubBrovaneApp* app) : mApp(app)
 {
@@ -29,7 +29,8 @@ TitleScreen::TitleScreen(ZubBrovaneApp* app) : mApp(app)
     // In safe mode the picture is kept as a static sprite that survives display changes.
     mTitle.LoadStatic(Picture(ResourceId::Title).name);
     mApp->mTitleScreen = this;
-    mPlayButton.QuickSetup(this, &mPlayButtonStrip, BarPosition(), &mApp->mSoundClickButton, &mApp->mSoundHilite);
+    mPlayButton.QuickSetup(this, &mPlayButtonStrip, BarPosition(), &mApp->mSoundClickButton,
+                           &mApp->mSoundHilite);
     // Nothing to press until every resource has loaded.
     mPlayButton.mHidden = true;
     mPlayButton.BaseLeave();
@@ -79,7 +80,8 @@ void TitleScreen::Update()
         UpdateKeyboardMode();
     else
         ClearPlayButtonLook();
-    if (mApp->mMousePos != mLastMousePos) {
+    if (mApp->mMousePos != mLastMousePos)
+    {
         mLastMousePos = mApp->mMousePos;
         mKeyboardMode = false;
     }
@@ -95,7 +97,8 @@ void TitleScreen::UpdateKeyboardMode()
     if (!mKeyboardMode)
         return;
     bool jumpChanged = mApp->mControlChanged[Control::Jump];
-    if (mApp->mControlPressed[Control::Jump]) {
+    if (mApp->mControlPressed[Control::Jump])
+    {
         mPlayButton.mMouseOver = true;
         mPlayButton.mDown = true;
         if (jumpChanged)

@@ -3,11 +3,11 @@
 // button in the bar's place opens the main menu, by mouse or by the Jump control.
 #pragma once
 
-#include "ui/Button.h"
-#include "ui/Gadget.h"
 #include "core/Geometry.h"
 #include "gfx/Sprite.h"
 #include "gfx/SpriteStrip.h"
+#include "ui/Button.h"
+#include "ui/Gadget.h"
 
 class ZubBrovaneApp;
 

@@ -1,11 +1,11 @@
 // Audio: the program's one audio service.
 #include "audio/Audio.h"
 
-#include "shell/App.h"
 #include "audio/Music.h"
+#include "audio/Sound.h"
 #include "io/Registry.h"
 #include "platform/SdlAudioOutput.h"
-#include "audio/Sound.h"
+#include "shell/App.h"
 
 #include <SDL.h>
 
@@ -13,8 +13,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace
-{
+namespace {
 const int kUpdatesPerSecond = 100;
 const Uint32 kUpdatePeriodMs = 1000 / kUpdatesPerSecond;
 const int kSilentDSVolume = -10000;
@@ -23,7 +22,8 @@ const int kDSVolumeScale = 2333;
 // A volume read from a damaged settings file may be anything, even not a number.
 float ClampVolume(float volume)
 {
-    if (!(volume > 0.0f)) return 0.0f;
+    if (!(volume > 0.0f))
+        return 0.0f;
     return std::min(volume, 1.0f);
 }
 
@@ -31,9 +31,10 @@ template <class T>
 void Forget(std::vector<T*>& list, T* item)
 {
     auto found = std::find(list.begin(), list.end(), item);
-    if (found != list.end()) list.erase(found);
+    if (found != list.end())
+        list.erase(found);
 }
-}
+} // namespace
 
 Audio::Audio() = default;
 
@@ -50,7 +51,8 @@ void Audio::SetOutput(std::unique_ptr<AudioOutput> output)
 void Audio::Initialize()
 {
     mShutDown = false;
-    if (!mOutput) mOutput = std::make_unique<SdlAudioOutput>();
+    if (!mOutput)
+        mOutput = std::make_unique<SdlAudioOutput>();
     if (mOutput->Open(&mMixer))
         mMixer.Open();
     else
@@ -63,9 +65,11 @@ void Audio::Initialize()
 
 void Audio::Destroy()
 {
-    if (mShutDown) return;
+    if (mShutDown)
+        return;
     SetSettings();
-    if (mOutput) mOutput->Close();
+    if (mOutput)
+        mOutput->Close();
     mMixer.Close();
     {
         std::lock_guard<std::mutex> hold(mInstanceLock);
@@ -76,7 +80,8 @@ void Audio::Destroy()
 
 void Audio::Update()
 {
-    for (Music* music : mMusicList) music->Update();
+    for (Music* music : mMusicList)
+        music->Update();
 }
 
 void Audio::Activate(bool active)
@@ -101,13 +106,15 @@ void Audio::ApplyHolds()
 
 bool Audio::IsFading() const
 {
-    return std::any_of(mMusicList.begin(), mMusicList.end(), [](const Music* m) { return m->mFadingIn || m->mFadingOut; });
+    return std::any_of(mMusicList.begin(), mMusicList.end(),
+                       [](const Music* m) { return m->mFadingIn || m->mFadingOut; });
 }
 
 void Audio::FinishFades(float maxSeconds)
 {
     // Fades that nobody can hear need no waiting for.
-    if (!mMixer.IsRunning()) return;
+    if (!mMixer.IsRunning())
+        return;
     const int maxUpdates = int(maxSeconds * kUpdatesPerSecond);
     for (int update = 0; update < maxUpdates && IsFading(); ++update)
     {
@@ -132,8 +139,10 @@ void Audio::GetSettings()
 {
     Registry settings;
     settings.Open(gAppPtr ? (const char*)gAppPtr->mSettingsFile : "");
-    if (!settings.GetEntry(kSoundVolumeKey)) settings.SetFloat(kSoundVolumeKey, kDefaultSoundVolume);
-    if (!settings.GetEntry(kMusicVolumeKey)) settings.SetFloat(kMusicVolumeKey, kDefaultMusicVolume);
+    if (!settings.GetEntry(kSoundVolumeKey))
+        settings.SetFloat(kSoundVolumeKey, kDefaultSoundVolume);
+    if (!settings.GetEntry(kMusicVolumeKey))
+        settings.SetFloat(kMusicVolumeKey, kDefaultMusicVolume);
     float sound = ClampVolume(settings.GetFloat(kSoundVolumeKey));
     float music = ClampVolume(settings.GetFloat(kMusicVolumeKey));
     settings.Close();
@@ -144,7 +153,8 @@ void Audio::GetSettings()
 
 void Audio::SetSettings()
 {
-    if (!mSettingsLoaded) return;
+    if (!mSettingsLoaded)
+        return;
     Registry settings;
     settings.Open(gAppPtr ? (const char*)gAppPtr->mSettingsFile : "");
     settings.SetFloat(kSoundVolumeKey, mSoundVolume);
@@ -155,7 +165,8 @@ void Audio::SetSettings()
 void Audio::StopAllSound()
 {
     std::lock_guard<std::mutex> hold(mInstanceLock);
-    for (SoundInstance* instance : mSoundInstanceList) instance->Stop();
+    for (SoundInstance* instance : mSoundInstanceList)
+        instance->Stop();
 }
 
 void Audio::SetAudioState(bool on)
@@ -166,7 +177,8 @@ void Audio::SetAudioState(bool on)
 
 int Audio::GetDSVolume(float volume)
 {
-    if (!mAudioOn) return kSilentDSVolume;
+    if (!mAudioOn)
+        return kSilentDSVolume;
     float scaled = 9.0f * volume + 1.0f;
     int result = int((std::log10(double(scaled)) - 1.0) * kDSVolumeScale);
     return result <= -kDSVolumeScale ? kSilentDSVolume : result;
@@ -174,7 +186,8 @@ int Audio::GetDSVolume(float volume)
 
 void Audio::AddMusic(Music* music)
 {
-    if (std::find(mMusicList.begin(), mMusicList.end(), music) == mMusicList.end()) mMusicList.push_back(music);
+    if (std::find(mMusicList.begin(), mMusicList.end(), music) == mMusicList.end())
+        mMusicList.push_back(music);
 }
 
 void Audio::RemoveMusic(Music* music)

@@ -4,8 +4,8 @@
 // has lost the focus or the game stands paused.
 #pragma once
 
-#include "platform/AudioOutput.h"
 #include "audio/Mixer.h"
+#include "platform/AudioOutput.h"
 
 #include <memory>
 #include <mutex>
@@ -67,10 +67,10 @@ public:
     static constexpr float kQuitFadeSeconds = 3.0f;
 
     bool mSettingsLoaded = false;
-    float mSoundVolume = 0.0f;  // 0 until the settings are read
+    float mSoundVolume = 0.0f; // 0 until the settings are read
     float mMusicVolume = 0.0f;
-    std::vector<Music*> mMusicList;                   // not owned
-    std::vector<SoundInstance*> mSoundInstanceList;   // not owned
+    std::vector<Music*> mMusicList;                 // not owned
+    std::vector<SoundInstance*> mSoundInstanceList; // not owned
     bool mAudioOn = true;
     bool mShutDown = true;
 

@@ -1,29 +1,33 @@
 // AudioLooper: a looping sound shared by its sources.
 #include "audio/AudioLooper.h"
 
-#include "shell/App.h"
 #include "audio/Sound.h"
+#include "shell/App.h"
 
 AudioLooper::AudioLooper()
 {
-    if (gAppPtr) gAppPtr->mObjects += this;
+    if (gAppPtr)
+        gAppPtr->mObjects += this;
 }
 
 AudioLooper::~AudioLooper()
 {
-    if (gAppPtr) gAppPtr->mObjects -= this;
+    if (gAppPtr)
+        gAppPtr->mObjects -= this;
 }
 
 void AudioLooper::Setup(Sound* sound)
 {
     mInstance = sound->GetSoundInstance();
-    if (mInstance) mInstance->SetPitch(1.0f);
+    if (mInstance)
+        mInstance->SetPitch(1.0f);
     mUsers = 0;
 }
 
 void AudioLooper::Inc()
 {
-    if (!mInstance) return;
+    if (!mInstance)
+        return;
     if (++mUsers == 1)
     {
         mInstance->Loop(mStartLevel * mVolume);
@@ -34,26 +38,32 @@ void AudioLooper::Inc()
 
 void AudioLooper::Dec()
 {
-    if (!mInstance) return;
+    if (!mInstance)
+        return;
     --mUsers;
-    if (mUsers == 0) mStopping = true;
-    if (mUsers < 0) mUsers = 0;
+    if (mUsers == 0)
+        mStopping = true;
+    if (mUsers < 0)
+        mUsers = 0;
 }
 
 void AudioLooper::SetVolume(float volume)
 {
     mVolume = volume;
-    if (mInstance) mInstance->SetVolume(volume);
+    if (mInstance)
+        mInstance->SetVolume(volume);
 }
 
 void AudioLooper::SetPitch(float factor)
 {
-    if (mInstance) mInstance->SetPitch(factor);
+    if (mInstance)
+        mInstance->SetPitch(factor);
 }
 
 void AudioLooper::Update()
 {
-    if (!mInstance || !mStopping) return;
+    if (!mInstance || !mStopping)
+        return;
     mLevel -= mFadeStep;
     if (mLevel > 0.0f)
     {
@@ -67,7 +77,8 @@ void AudioLooper::Update()
 
 void AudioLooper::Stop()
 {
-    if (gAppPtr && !gAppPtr->mQuit && mInstance) mInstance->Stop();
+    if (gAppPtr && !gAppPtr->mQuit && mInstance)
+        mInstance->Stop();
     mUsers = 0;
     mStopping = false;
     mVolume = 1.0f;

@@ -35,6 +35,6 @@ public:
     float mVolume = 1.0f;
     float mStartLevel = 1.0f;
     float mLevel = 1.0f;
-    float mFadeStep = kDefaultFadeStep;  // level lost per update while ending
-    SoundInstance* mInstance = nullptr;  // borrowed from the sound
+    float mFadeStep = kDefaultFadeStep; // level lost per update while ending
+    SoundInstance* mInstance = nullptr; // borrowed from the sound
 };

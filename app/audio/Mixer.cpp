@@ -12,21 +12,22 @@
 #include <iterator>
 #include <new>
 
-namespace
-{
+namespace {
 const float kFullScale = 32768.0f;
 
 bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
+    if (!file)
+        return false;
     bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     return !file.bad();
 }
 
 AudioHandle Report(int* error, int code)
 {
-    if (error) *error = code;
+    if (error)
+        *error = code;
     return 0;
 }
 
@@ -34,7 +35,7 @@ float Clamp01(float value)
 {
     return std::min(1.0f, std::max(0.0f, value));
 }
-}
+} // namespace
 
 Mixer::Mixer() = default;
 
@@ -97,25 +98,31 @@ void Mixer::SetMusicLevel(float level)
 
 AudioHandle Mixer::NextHandle()
 {
-    if (++mLastHandle == 0) ++mLastHandle;
+    if (++mLastHandle == 0)
+        ++mLastHandle;
     return mLastHandle;
 }
 
 AudioHandle Mixer::LoadSample(const std::string& path, int maxVoices, int* error)
 {
-    if (!IsOpen()) return Report(error, kAudioErrorNotOpen);
+    if (!IsOpen())
+        return Report(error, kAudioErrorNotOpen);
     std::vector<uint8_t> bytes;
-    if (!ReadFile(path, bytes)) return Report(error, kAudioErrorFileOpen);
+    if (!ReadFile(path, bytes))
+        return Report(error, kAudioErrorFileOpen);
     return LoadSample(bytes.data(), bytes.size(), maxVoices, error);
 }
 
 AudioHandle Mixer::LoadSample(const uint8_t* data, size_t size, int maxVoices, int* error)
 {
-    if (!IsOpen()) return Report(error, kAudioErrorNotOpen);
+    if (!IsOpen())
+        return Report(error, kAudioErrorNotOpen);
     auto sound = std::make_shared<PcmSound>();
-    if (!DecodeOgg(data, size, *sound) && !DecodeWav(data, size, *sound)) return Report(error, kAudioErrorFormat);
+    if (!DecodeOgg(data, size, *sound) && !DecodeWav(data, size, *sound))
+        return Report(error, kAudioErrorFormat);
     std::lock_guard<std::mutex> hold(mLock);
-    if (!mOpen) return Report(error, kAudioErrorNotOpen);
+    if (!mOpen)
+        return Report(error, kAudioErrorNotOpen);
     AudioHandle handle = NextHandle();
     Sample& sample = mSamples[handle];
     sample.mSound = std::move(sound);
@@ -128,7 +135,8 @@ AudioHandle Mixer::NewVoice(AudioHandle sample)
 {
     std::lock_guard<std::mutex> hold(mLock);
     auto found = mSamples.find(sample);
-    if (found == mSamples.end() || int(found->second.mVoices.size()) >= found->second.mMaxVoices) return 0;
+    if (found == mSamples.end() || int(found->second.mVoices.size()) >= found->second.mMaxVoices)
+        return 0;
     AudioHandle handle = NextHandle();
     Voice& voice = mVoices[handle];
     voice.mSample = sample;
@@ -142,23 +150,28 @@ bool Mixer::FreeSample(AudioHandle sample)
 {
     std::lock_guard<std::mutex> hold(mLock);
     auto found = mSamples.find(sample);
-    if (found == mSamples.end()) return false;
-    for (AudioHandle voice : found->second.mVoices) mVoices.erase(voice);
+    if (found == mSamples.end())
+        return false;
+    for (AudioHandle voice : found->second.mVoices)
+        mVoices.erase(voice);
     mSamples.erase(found);
     return true;
 }
 
 AudioHandle Mixer::LoadModule(const std::string& path, bool loop, int* error)
 {
-    if (!IsOpen()) return Report(error, kAudioErrorNotOpen);
+    if (!IsOpen())
+        return Report(error, kAudioErrorNotOpen);
     std::vector<uint8_t> bytes;
-    if (!ReadFile(path, bytes)) return Report(error, kAudioErrorFileOpen);
+    if (!ReadFile(path, bytes))
+        return Report(error, kAudioErrorFileOpen);
     return LoadModule(bytes.data(), bytes.size(), loop, error);
 }
 
 AudioHandle Mixer::LoadModule(const uint8_t* data, size_t size, bool loop, int* error)
 {
-    if (!IsOpen()) return Report(error, kAudioErrorNotOpen);
+    if (!IsOpen())
+        return Report(error, kAudioErrorNotOpen);
     std::unique_ptr<TrackerModule> tracker;
     try
     {
@@ -168,10 +181,12 @@ AudioHandle Mixer::LoadModule(const uint8_t* data, size_t size, bool loop, int* 
     {
         return Report(error, kAudioErrorMemory);
     }
-    if (!tracker) return Report(error, kAudioErrorFormat);
+    if (!tracker)
+        return Report(error, kAudioErrorFormat);
     tracker->SetLooping(loop);
     std::lock_guard<std::mutex> hold(mLock);
-    if (!mOpen) return Report(error, kAudioErrorNotOpen);
+    if (!mOpen)
+        return Report(error, kAudioErrorNotOpen);
     AudioHandle handle = NextHandle();
     Module& module = mModules[handle];
     module.mTracker = std::move(tracker);
@@ -190,7 +205,8 @@ bool Mixer::SetOrder(AudioHandle module, int order)
 {
     std::lock_guard<std::mutex> hold(mLock);
     Module* found = FindModule(module);
-    if (!found) return false;
+    if (!found)
+        return false;
     found->mTracker->SetOrder(order);
     return true;
 }
@@ -206,7 +222,8 @@ bool Mixer::SetModuleChannelVolume(AudioHandle module, int channel, float volume
 {
     std::lock_guard<std::mutex> hold(mLock);
     Module* found = FindModule(module);
-    if (!found) return false;
+    if (!found)
+        return false;
     found->mTracker->SetChannelVolume(channel, Clamp01(volume));
     return true;
 }
@@ -225,7 +242,8 @@ Mixer::Module* Mixer::FindModule(AudioHandle channel)
 
 Mixer::Channel* Mixer::FindChannel(AudioHandle channel)
 {
-    if (Voice* voice = FindVoice(channel)) return voice;
+    if (Voice* voice = FindVoice(channel))
+        return voice;
     return FindModule(channel);
 }
 
@@ -239,7 +257,8 @@ bool Mixer::GetInfo(AudioHandle channel, ChannelInfo& info)
         return true;
     }
     Module* module = FindModule(channel);
-    if (!module) return false;
+    if (!module)
+        return false;
     info.mRate = float(kRate);
     info.mLooping = module->mLooping;
     return true;
@@ -249,9 +268,11 @@ bool Mixer::SetLooping(AudioHandle channel, bool loop)
 {
     std::lock_guard<std::mutex> hold(mLock);
     Channel* found = FindChannel(channel);
-    if (!found) return false;
+    if (!found)
+        return false;
     found->mLooping = loop;
-    if (Module* module = FindModule(channel)) module->mTracker->SetLooping(loop);
+    if (Module* module = FindModule(channel))
+        module->mTracker->SetLooping(loop);
     return true;
 }
 
@@ -259,7 +280,8 @@ bool Mixer::SetRate(AudioHandle channel, float hz)
 {
     std::lock_guard<std::mutex> hold(mLock);
     Voice* voice = FindVoice(channel);
-    if (!voice) return false;
+    if (!voice)
+        return false;
     voice->mRate = std::max(0.0f, hz);
     return true;
 }
@@ -268,7 +290,8 @@ bool Mixer::GetRate(AudioHandle channel, float& hz)
 {
     std::lock_guard<std::mutex> hold(mLock);
     Voice* voice = FindVoice(channel);
-    if (!voice) return false;
+    if (!voice)
+        return false;
     hz = voice->mRate;
     return true;
 }
@@ -277,7 +300,8 @@ bool Mixer::SetVolume(AudioHandle channel, float volume)
 {
     std::lock_guard<std::mutex> hold(mLock);
     Channel* found = FindChannel(channel);
-    if (!found) return false;
+    if (!found)
+        return false;
     found->mVolume = Clamp01(volume);
     return true;
 }
@@ -286,7 +310,8 @@ bool Mixer::GetVolume(AudioHandle channel, float& volume)
 {
     std::lock_guard<std::mutex> hold(mLock);
     Channel* found = FindChannel(channel);
-    if (!found) return false;
+    if (!found)
+        return false;
     volume = found->mVolume;
     return true;
 }
@@ -296,13 +321,16 @@ bool Mixer::Play(AudioHandle channel, bool restart)
     std::lock_guard<std::mutex> hold(mLock);
     if (Voice* voice = FindVoice(channel))
     {
-        if (restart || voice->mState == State::Stopped) voice->mPosition = 0.0;
+        if (restart || voice->mState == State::Stopped)
+            voice->mPosition = 0.0;
         voice->mState = State::Playing;
         return true;
     }
     Module* module = FindModule(channel);
-    if (!module) return false;
-    if (restart) module->mTracker->SetOrder(0);
+    if (!module)
+        return false;
+    if (restart)
+        module->mTracker->SetOrder(0);
     module->mState = State::Playing;
     return true;
 }
@@ -311,7 +339,8 @@ bool Mixer::Pause(AudioHandle channel)
 {
     std::lock_guard<std::mutex> hold(mLock);
     Channel* found = FindChannel(channel);
-    if (!found || found->mState != State::Playing) return false;
+    if (!found || found->mState != State::Playing)
+        return false;
     found->mState = State::Paused;
     return true;
 }
@@ -320,9 +349,11 @@ bool Mixer::Stop(AudioHandle channel)
 {
     std::lock_guard<std::mutex> hold(mLock);
     Channel* found = FindChannel(channel);
-    if (!found) return false;
+    if (!found)
+        return false;
     found->mState = State::Stopped;
-    if (Voice* voice = FindVoice(channel)) voice->mPosition = 0.0;
+    if (Voice* voice = FindVoice(channel))
+        voice->mPosition = 0.0;
     return true;
 }
 
@@ -343,8 +374,10 @@ void Mixer::Render(int16_t* out, int frames)
         return;
     }
     mMix.assign(values, 0.0f);
-    for (auto& entry : mVoices) MixVoice(entry.second, frames);
-    for (auto& entry : mModules) MixModule(entry.second, frames);
+    for (auto& entry : mVoices)
+        MixVoice(entry.second, frames);
+    for (auto& entry : mModules)
+        MixModule(entry.second, frames);
     for (size_t i = 0; i < values; ++i)
     {
         float scaled = std::round(mMix[i] * kFullScale);
@@ -354,10 +387,11 @@ void Mixer::Render(int16_t* out, int frames)
 
 void Mixer::MixVoice(Voice& voice, int frames)
 {
-    if (voice.mState != State::Playing) return;
+    if (voice.mState != State::Playing)
+        return;
     const PcmSound& sound = *voice.mSound;
     const int count = sound.FrameCount();
-    const int right = sound.mChannels - 1;  // a mono sample feeds both sides
+    const int right = sound.mChannels - 1; // a mono sample feeds both sides
     const float gain = voice.mVolume * mSampleLevel / kFullScale;
     const double step = double(voice.mRate) / kRate;
     for (int i = 0; i < frames; ++i)
@@ -370,7 +404,8 @@ void Mixer::MixVoice(Voice& voice, int frames)
         mMix[2 * i] += (a[0] + (b[0] - a[0]) * fraction) * gain;
         mMix[2 * i + 1] += (a[right] + (b[right] - a[right]) * fraction) * gain;
         voice.mPosition += step;
-        if (voice.mPosition < count) continue;
+        if (voice.mPosition < count)
+            continue;
         if (!voice.mLooping)
         {
             voice.mState = State::Stopped;
@@ -383,10 +418,13 @@ void Mixer::MixVoice(Voice& voice, int frames)
 
 void Mixer::MixModule(Module& module, int frames)
 {
-    if (module.mState != State::Playing) return;
+    if (module.mState != State::Playing)
+        return;
     mModuleFrames.resize(size_t(frames) * kChannels);
     int rendered = module.mTracker->Render(kRate, frames, mModuleFrames.data());
     const float gain = module.mVolume * mMusicLevel;
-    for (size_t i = 0; i < size_t(rendered) * kChannels; ++i) mMix[i] += mModuleFrames[i] * gain;
-    if (rendered < frames) module.mState = State::Stopped;
+    for (size_t i = 0; i < size_t(rendered) * kChannels; ++i)
+        mMix[i] += mModuleFrames[i] * gain;
+    if (rendered < frames)
+        module.mState = State::Stopped;
 }

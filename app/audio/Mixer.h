@@ -94,7 +94,12 @@ public:
     void Render(int16_t* out, int frames);
 
 private:
-    enum class State { Stopped, Playing, Paused };
+    enum class State
+    {
+        Stopped,
+        Playing,
+        Paused
+    };
     struct Channel
     {
         float mVolume = 1.0f;

@@ -15,8 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 const int kUpdatesPerSecond = 100;
 const float kFadeUnit = 0.01f;
 const int kHexBase = 16;
@@ -55,12 +54,14 @@ std::vector<int> ReadChannels(const String& text)
     while (*at && *at != ',')
     {
         channels.push_back(std::atoi(at) - 1);
-        while (*at && *at != ',') ++at;
-        if (*at) ++at;
+        while (*at && *at != ',')
+            ++at;
+        if (*at)
+            ++at;
     }
     return channels;
 }
-}
+} // namespace
 
 Music::Music() = default;
 
@@ -74,7 +75,8 @@ Music::~Music()
     gAudio.RemoveMusic(this);
     mSongList.clear();
     mCurrentSong = nullptr;
-    if (mHandle) gAudio.GetMixer().FreeModule(mHandle);
+    if (mHandle)
+        gAudio.GetMixer().FreeModule(mHandle);
 }
 
 void Music::LoadJukebox(String name)
@@ -96,7 +98,9 @@ void Music::LoadJukebox(String name)
             ReadSong(tag.mContents, base);
     }
     if (!haveSongFile)
-        MessageBox(nullptr, Sprintf("Song file missing or corrupt from jukebox: %s", (const char*)name), "Jukebox Load Error", 0);
+        MessageBox(nullptr,
+                   Sprintf("Song file missing or corrupt from jukebox: %s", (const char*)name),
+                   "Jukebox Load Error", 0);
 }
 
 void Music::ReadSong(const String& contents, int base)
@@ -133,13 +137,15 @@ bool Music::Load(String fileName)
 {
     mFileName = fileName;
     Mixer& mixer = gAudio.GetMixer();
-    if (mHandle) mixer.FreeModule(mHandle);
+    if (mHandle)
+        mixer.FreeModule(mHandle);
     int error = kAudioOk;
     mHandle = mixer.LoadModule(ClassifyFile(fileName), true, &error);
     if (!mHandle)
     {
         // Without a sound device the game runs silent; its start-up said so once already.
-        if (error != kAudioErrorNotOpen) gOut.Out("Music Initialization Error: %s", ErrorText(error));
+        if (error != kAudioErrorNotOpen)
+            gOut.Out("Music Initialization Error: %s", ErrorText(error));
         return false;
     }
     gAudio.AddMusic(this);
@@ -157,9 +163,11 @@ void Music::SetupSong(String name, int order, const std::vector<MusicTrack>& tra
 
 Music& Music::operator=(Music& other)
 {
-    if (&other == this) return *this;
+    if (&other == this)
+        return *this;
     Load(other.mFileName);
-    for (const auto& song : other.mSongList) SetupSong(song->mName, song->mOrder, song->mTrackList);
+    for (const auto& song : other.mSongList)
+        SetupSong(song->mName, song->mOrder, song->mTrackList);
     return *this;
 }
 
@@ -171,7 +179,8 @@ Music& Music::operator=(Music* other)
 MusicSong* Music::FindSong(String name)
 {
     for (const auto& song : mSongList)
-        if (name == song->mName) return song.get();
+        if (name == song->mName)
+            return song.get();
     return nullptr;
 }
 
@@ -190,7 +199,8 @@ void Music::StartOrder(int order, bool loop, float volume)
 void Music::StartSong(String name, bool loop, float volume)
 {
     MusicSong* song = FindSong(name);
-    if (!song) return;
+    if (!song)
+        return;
     StartOrder(song->mOrder, loop, volume);
     mCurrentSong = song;
 }
@@ -217,8 +227,9 @@ void Music::PlaySilently(int order, bool loop)
 
 void Music::FadeIn(String name, float seconds, bool loop)
 {
-    String key(name);  // a copy compares without regard to case
-    if (!FindSong(key)) return;
+    String key(name); // a copy compares without regard to case
+    if (!FindSong(key))
+        return;
     mFadingIn = true;
     mFadeStep = FadeStep(seconds);
     StartSong(key, loop, 0.0f);
@@ -289,18 +300,23 @@ bool Music::IsPlaying()
 
 void Music::SetTrackChannels(const MusicTrack& track, float volume)
 {
-    for (int channel : track.mChannelList) gAudio.GetMixer().SetModuleChannelVolume(mHandle, channel, volume);
+    for (int channel : track.mChannelList)
+        gAudio.GetMixer().SetModuleChannelVolume(mHandle, channel, volume);
 }
 
 void Music::SetTrackVolume(String name, float volume)
 {
-    if (!mCurrentSong) return;
+    if (!mCurrentSong)
+        return;
     for (const MusicTrack& track : mCurrentSong->mTrackList)
-        if (track.mName == name) SetTrackChannels(track, volume);
+        if (track.mName == name)
+            SetTrackChannels(track, volume);
 }
 
 void Music::SetTrackVolume(float volume)
 {
-    if (!mCurrentSong) return;
-    for (const MusicTrack& track : mCurrentSong->mTrackList) SetTrackChannels(track, volume);
+    if (!mCurrentSong)
+        return;
+    for (const MusicTrack& track : mCurrentSong->mTrackList)
+        SetTrackChannels(track, volume);
 }

@@ -15,14 +15,14 @@ class MusicTrack
 {
 public:
     String mName;
-    std::vector<int> mChannelList;  // module channels, counted from 0
+    std::vector<int> mChannelList; // module channels, counted from 0
 };
 
 class MusicSong
 {
 public:
     String mName;
-    int mOrder = 0;  // where the song begins in the module's order list
+    int mOrder = 0; // where the song begins in the module's order list
     std::vector<MusicTrack> mTrackList;
 };
 

@@ -6,8 +6,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 const int kMaxChannels = 2;
 const int kReadBytes = 16384;
 const int kLittleEndian = 0;
@@ -35,9 +34,12 @@ size_t ReadStream(void* buffer, size_t size, size_t count, void* source)
 int SeekStream(void* source, ogg_int64_t offset, int whence)
 {
     MemoryStream* stream = static_cast<MemoryStream*>(source);
-    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(stream->mPos) : ogg_int64_t(stream->mSize);
+    ogg_int64_t base = whence == SEEK_SET ? 0
+        : whence == SEEK_CUR              ? ogg_int64_t(stream->mPos)
+                                          : ogg_int64_t(stream->mSize);
     ogg_int64_t target = base + offset;
-    if (target < 0 || target > ogg_int64_t(stream->mSize)) return -1;
+    if (target < 0 || target > ogg_int64_t(stream->mSize))
+        return -1;
     stream->mPos = size_t(target);
     return 0;
 }
@@ -54,9 +56,12 @@ bool ReadAll(OggVorbis_File& file, PcmSound& out)
     int section = 0;
     for (;;)
     {
-        long got = ov_read(&file, buffer, kReadBytes, kLittleEndian, kSixteenBit, kSigned, &section);
-        if (got == 0) break;
-        if (got < 0) return false;  // damaged packet
+        long got =
+            ov_read(&file, buffer, kReadBytes, kLittleEndian, kSixteenBit, kSigned, &section);
+        if (got == 0)
+            break;
+        if (got < 0)
+            return false; // damaged packet
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
     size_t frameBytes = sizeof(int16_t) * size_t(out.mChannels);
@@ -64,15 +69,16 @@ bool ReadAll(OggVorbis_File& file, PcmSound& out)
     std::memcpy(out.mSamples.data(), bytes.data(), out.mSamples.size() * sizeof(int16_t));
     return out.FrameCount() > 0;
 }
-}
+} // namespace
 
 bool DecodeOgg(const uint8_t* data, size_t size, PcmSound& out)
 {
     out = PcmSound();
-    MemoryStream stream = { data, size, 0 };
-    ov_callbacks callbacks = { ReadStream, SeekStream, nullptr, TellStream };
+    MemoryStream stream = {data, size, 0};
+    ov_callbacks callbacks = {ReadStream, SeekStream, nullptr, TellStream};
     OggVorbis_File file;
-    if (ov_open_callbacks(&stream, &file, nullptr, 0, callbacks) != 0) return false;
+    if (ov_open_callbacks(&stream, &file, nullptr, 0, callbacks) != 0)
+        return false;
     vorbis_info* info = ov_info(&file, -1);
     bool ok = info && info->channels >= 1 && info->channels <= kMaxChannels && info->rate > 0;
     if (ok)
@@ -82,6 +88,7 @@ bool DecodeOgg(const uint8_t* data, size_t size, PcmSound& out)
         ok = ReadAll(file, out);
     }
     ov_clear(&file);
-    if (!ok) out = PcmSound();
+    if (!ok)
+        out = PcmSound();
     return ok;
 }

@@ -7,19 +7,20 @@
 #include <cmath>
 #include <cstdio>
 
-namespace
-{
+namespace {
 const double kSemitone = 1.0594630943592953;
 const float kLargestFrequency = 4294967295.0f;
 
 // A pitch in Hz as the engine takes it: never below 0, whole Hz, at most 2^32 - 1.
 float SoundFrequency(float hz)
 {
-    if (!(hz > 0.0f)) return 0.0f;
-    if (hz >= kLargestFrequency) return kLargestFrequency;
+    if (!(hz > 0.0f))
+        return 0.0f;
+    if (hz >= kLargestFrequency)
+        return kLargestFrequency;
     return float(uint32_t(hz));
 }
-}
+} // namespace
 
 SoundInstance::SoundInstance(AudioHandle channel) : mChannel(channel)
 {
@@ -29,7 +30,8 @@ SoundInstance::SoundInstance(AudioHandle channel) : mChannel(channel)
 
 SoundInstance::~SoundInstance()
 {
-    if (!gAudio.mShutDown) gAudio.RemoveSoundInstance(this);
+    if (!gAudio.mShutDown)
+        gAudio.RemoveSoundInstance(this);
 }
 
 void SoundInstance::Play(float volume)
@@ -112,30 +114,39 @@ void Sound::Load(String name, int count)
     Mixer& mixer = gAudio.GetMixer();
     const int voices = count + 1;
     int firstError = kAudioOk;
-    mSample = mixer.LoadSample(ClassifyFile(Sprintf("%s.ogg", (const char*)name)), voices, &firstError);
+    mSample =
+        mixer.LoadSample(ClassifyFile(Sprintf("%s.ogg", (const char*)name)), voices, &firstError);
     // Only a sound missing in every form is worth a message: many sounds exist only as WAV.
-    if (!mSample) mSample = mixer.LoadSample(ClassifyFile(Sprintf("%s.wav", (const char*)name)), voices);
-    if (!mSample) mSample = mixer.LoadSample((const char*)name, voices);
+    if (!mSample)
+        mSample = mixer.LoadSample(ClassifyFile(Sprintf("%s.wav", (const char*)name)), voices);
+    if (!mSample)
+        mSample = mixer.LoadSample((const char*)name, voices);
     // Without a sound device the game runs silent; its start-up said so once already.
-    if (!mSample && firstError != kAudioErrorNotOpen) std::fprintf(stderr, "BASS error %d \n", firstError);
-    for (int i = 0; i < voices; ++i) mInstanceList.push_back(std::make_unique<SoundInstance>(mixer.NewVoice(mSample)));
+    if (!mSample && firstError != kAudioErrorNotOpen)
+        std::fprintf(stderr, "BASS error %d \n", firstError);
+    for (int i = 0; i < voices; ++i)
+        mInstanceList.push_back(std::make_unique<SoundInstance>(mixer.NewVoice(mSample)));
 }
 
 SoundInstance* Sound::GetSoundInstance()
 {
-    if (mNextInstance < int(mInstanceList.size())) return mInstanceList[size_t(mNextInstance++)].get();
+    if (mNextInstance < int(mInstanceList.size()))
+        return mInstanceList[size_t(mNextInstance++)].get();
     mNextInstance = 0;
-    if (mInstanceList.empty()) return nullptr;
+    if (mInstanceList.empty())
+        return nullptr;
     mNextInstance = 1;
     return mInstanceList[0].get();
 }
 
 void Sound::PlayAtRate(float rateFactor, float volume)
 {
-    if (gAudio.mSoundVolume == 0.0f) return;
+    if (gAudio.mSoundVolume == 0.0f)
+        return;
     Reference();
     SoundInstance* instance = GetSoundInstance();
-    if (!instance) return;
+    if (!instance)
+        return;
     instance->SetPitch(rateFactor);
     instance->Play(volume);
 }
@@ -158,13 +169,15 @@ void Sound::PlayScaled(double semitones, float volume)
 void Sound::SetPitch(float factor)
 {
     Reference();
-    for (auto& instance : mInstanceList) instance->SetPitch(factor);
+    for (auto& instance : mInstanceList)
+        instance->SetPitch(factor);
 }
 
 void Sound::StopAll()
 {
     Reference();
-    for (auto& instance : mInstanceList) instance->Stop();
+    for (auto& instance : mInstanceList)
+        instance->Stop();
 }
 
 void Sound::Clean()
@@ -172,6 +185,7 @@ void Sound::Clean()
     // After shut-down the service's channel list is gone already; only forget ours.
     mInstanceList.clear();
     mNextInstance = 0;
-    if (mSample) gAudio.GetMixer().FreeSample(mSample);
+    if (mSample)
+        gAudio.GetMixer().FreeSample(mSample);
     mSample = 0;
 }

@@ -38,7 +38,7 @@ public:
     int mPauseCount = 0;
     bool mWasPlaying = false;
     bool mLooping = false;
-    ChannelInfo mInfo;  // the sample's own rate and flags, restored by every one-shot play
+    ChannelInfo mInfo; // the sample's own rate and flags, restored by every one-shot play
 };
 
 class Sound

@@ -7,11 +7,10 @@
 
 #include <ostream>
 
-namespace
-{
+namespace {
 const int kLoopForever = -1;
 const int kPlayOnce = 0;
-}
+} // namespace
 
 struct TrackerModule::Impl
 {
@@ -31,7 +30,8 @@ std::unique_ptr<TrackerModule> TrackerModule::Load(const uint8_t* data, size_t s
     try
     {
         impl->mModule = std::make_unique<openmpt::module_ext>(data, size, impl->mQuietLog);
-        impl->mInteractive = static_cast<openmpt::ext::interactive*>(impl->mModule->get_interface(openmpt::ext::interactive_id));
+        impl->mInteractive = static_cast<openmpt::ext::interactive*>(
+            impl->mModule->get_interface(openmpt::ext::interactive_id));
     }
     catch (const std::exception&)
     {
@@ -63,14 +63,14 @@ int TrackerModule::GetChannelCount() const
 
 void TrackerModule::SetChannelVolume(int channel, float volume)
 {
-    if (!mImpl->mInteractive || channel < 0 || channel >= GetChannelCount()) return;
+    if (!mImpl->mInteractive || channel < 0 || channel >= GetChannelCount())
+        return;
     try
     {
         mImpl->mInteractive->set_channel_volume(channel, volume);
     }
     catch (const std::exception&)
-    {
-    }
+    {}
 }
 
 int TrackerModule::Render(int rate, int frames, float* stereo)

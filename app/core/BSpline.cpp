@@ -19,7 +19,14 @@ constexpr float kCutNear = 0.7f;
 constexpr float kCutFar = 0.3f;
 
 // Unknowns of one segment, in the order they are stored: a*u^3 + b*u^2 + c*u + d.
-enum Coefficient { kA, kB, kC, kD, kPerSegment };
+enum Coefficient
+{
+    kA,
+    kB,
+    kC,
+    kD,
+    kPerSegment
+};
 
 int Column(int segment, Coefficient coefficient)
 {
@@ -61,8 +68,7 @@ EquationSystem::EquationSystem(int unknowns)
     : mCoefficients(static_cast<size_t>(unknowns) * (unknowns + 1), 0.0f),
       mSolution(unknowns, 0.0f),
       mColumns(unknowns + 1)
-{
-}
+{}
 
 void EquationSystem::SetCoefficient(int row, int column, float value)
 {
@@ -187,7 +193,7 @@ float BSpline::GetPoint(float t, const std::vector<float>& coefficients) const
 
     float u2 = u * u;
     return u * u2 * coefficients[Column(segment, kA)] + u2 * coefficients[Column(segment, kB)] +
-           u * coefficients[Column(segment, kC)] + coefficients[Column(segment, kD)];
+        u * coefficients[Column(segment, kC)] + coefficients[Column(segment, kD)];
 }
 
 void BSpline::CalcArcLengths()
@@ -225,7 +231,9 @@ void BSpline::CalculateSplinePrv(std::vector<float>& values, std::vector<float>&
             break;
         }
         AddRow(system,
-               {{Column(s, kA), 3.0f}, {Column(s, kB), 2.0f}, {Column(s, kC), 1.0f},
+               {{Column(s, kA), 3.0f},
+                {Column(s, kB), 2.0f},
+                {Column(s, kC), 1.0f},
                 {Column(s + 1, kC), -1.0f}},
                0.0f);
         AddRow(system, {{Column(s, kA), 6.0f}, {Column(s, kB), 2.0f}, {Column(s + 1, kB), -2.0f}},

@@ -11,7 +11,8 @@ struct Color
 
     Color() = default;
     Color(float red, float green, float blue, float alpha = 1.0f)
-        : mRed(red), mGreen(green), mBlue(blue), mAlpha(alpha) {}
+        : mRed(red), mGreen(green), mBlue(blue), mAlpha(alpha)
+    {}
 
     bool operator==(const Color& o) const
     {

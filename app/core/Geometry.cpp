@@ -11,7 +11,7 @@ namespace {
 // Lets an axis-parallel segment, whose bounding box has no width or height, accept a
 // crossing point computed with rounding.
 constexpr float kIntersectTolerance = 0.0001f;
-}
+} // namespace
 
 float Point::Length() const
 {
@@ -33,8 +33,7 @@ Rect::Rect(tagRECT r)
       mY(static_cast<float>(r.top)),
       mWidth(static_cast<float>(int64_t(r.right) - r.left) + 1.0f),
       mHeight(static_cast<float>(int64_t(r.bottom) - r.top) + 1.0f)
-{
-}
+{}
 
 void Rect::Resize(float x, float y, float w, float h)
 {
@@ -117,9 +116,11 @@ bool Line::Intersect(const Line& other, Point* out) const
         return false;
     Point p(a.mX + (b.mX - a.mX) * t, a.mY + (b.mY - a.mY) * t);
     // The other segment is tested by its (slightly widened) box, not by its parameter.
-    if (p.mX < std::min(c.mX, d.mX) - kIntersectTolerance || p.mX > std::max(c.mX, d.mX) + kIntersectTolerance)
+    if (p.mX < std::min(c.mX, d.mX) - kIntersectTolerance ||
+        p.mX > std::max(c.mX, d.mX) + kIntersectTolerance)
         return false;
-    if (p.mY < std::min(c.mY, d.mY) - kIntersectTolerance || p.mY > std::max(c.mY, d.mY) + kIntersectTolerance)
+    if (p.mY < std::min(c.mY, d.mY) - kIntersectTolerance ||
+        p.mY > std::max(c.mY, d.mY) + kIntersectTolerance)
         return false;
     if (out)
         *out = p;

@@ -18,10 +18,30 @@ struct Point
     Point operator*(float f) const { return Point(mX * f, mY * f); }
     Point operator/(float f) const { return Point(mX / f, mY / f); }
     Point operator-() const { return Point(-mX, -mY); }
-    Point& operator+=(Point o) { mX += o.mX; mY += o.mY; return *this; }
-    Point& operator-=(Point o) { mX -= o.mX; mY -= o.mY; return *this; }
-    Point& operator*=(float f) { mX *= f; mY *= f; return *this; }
-    Point& operator/=(float f) { mX /= f; mY /= f; return *this; }
+    Point& operator+=(Point o)
+    {
+        mX += o.mX;
+        mY += o.mY;
+        return *this;
+    }
+    Point& operator-=(Point o)
+    {
+        mX -= o.mX;
+        mY -= o.mY;
+        return *this;
+    }
+    Point& operator*=(float f)
+    {
+        mX *= f;
+        mY *= f;
+        return *this;
+    }
+    Point& operator/=(float f)
+    {
+        mX /= f;
+        mY /= f;
+        return *this;
+    }
     bool operator==(Point o) const { return mX == o.mX && mY == o.mY; }
     bool operator!=(Point o) const { return !(*this == o); }
 

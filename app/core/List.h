@@ -32,7 +32,11 @@ struct ListEnumerator
     std::unique_ptr<ListEnumerator> mNext;
 };
 
-#define LIST_SITE ([]() -> const void* { static const char site = 0; return &site; }())
+#define LIST_SITE                                                                                  \
+    ([]() -> const void* {                                                                         \
+        static const char site = 0;                                                                \
+        return &site;                                                                              \
+    }())
 
 class List
 {

@@ -24,7 +24,7 @@ float NormaliseAngle(float a)
         a += kFullTurn;
     return a;
 }
-}
+} // namespace
 
 float Math::Distance(float x1, float y1, float x2, float y2) const
 {
@@ -91,16 +91,19 @@ float Math::GetBestRotation(float current, float target) const
     target = NormaliseAngle(target);
     float up = current;
     float down = current;
-    for (int i = 0; i < kRotationProbes; ++i) {
+    for (int i = 0; i < kRotationProbes; ++i)
+    {
         float upNext = up + 1.0f;
-        if (upNext >= kFullTurn) {
+        if (upNext >= kFullTurn)
+        {
             up -= kFullTurn;
             upNext -= kFullTurn;
         }
         if (up < target && target <= upNext)
             return 1.0f;
         float downNext = down - 1.0f;
-        if (downNext < 0.0f) {
+        if (downNext < 0.0f)
+        {
             down += kFullTurn;
             downNext += kFullTurn;
         }

@@ -23,19 +23,21 @@ bool IsFractional(float v)
 float Minor(const Matrix& m, int skipRow, int skipColumn)
 {
     float e[3][3];
-    for (int r = 0, i = 0; r < Matrix::kSize; ++r) {
+    for (int r = 0, i = 0; r < Matrix::kSize; ++r)
+    {
         if (r == skipRow)
             continue;
-        for (int c = 0, j = 0; c < Matrix::kSize; ++c) {
+        for (int c = 0, j = 0; c < Matrix::kSize; ++c)
+        {
             if (c == skipColumn)
                 continue;
             e[i][j++] = m.At(r, c);
         }
         ++i;
     }
-    return e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1])
-         - e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0])
-         + e[0][2] * (e[1][0] * e[2][1] - e[1][1] * e[2][0]);
+    return e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) -
+        e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
+        e[0][2] * (e[1][0] * e[2][1] - e[1][1] * e[2][0]);
 }
 
 float Cofactor(const Matrix& m, int row, int column)
@@ -51,7 +53,7 @@ void SinCos(float degrees, float& s, float& c)
     s = std::sin(r);
     c = std::cos(r);
 }
-}
+} // namespace
 
 Matrix::Matrix()
 {
@@ -122,8 +124,10 @@ void Matrix::RotateInPlane(int from, int to, float degrees)
 void Matrix::Multiply(const Matrix* other)
 {
     Matrix copy = *this;
-    for (int i = 0; i < kSize; ++i) {
-        for (int j = 0; j < kSize; ++j) {
+    for (int i = 0; i < kSize; ++i)
+    {
+        for (int j = 0; j < kSize; ++j)
+        {
             float sum = 0.0f;
             for (int k = 0; k < kSize; ++k)
                 sum += copy.At(i, k) * other->At(k, j);
@@ -149,8 +153,10 @@ Vertex Matrix::ProcessVertex(Vertex v) const
 
 bool Matrix::IsRotatedOrScaled() const
 {
-    for (int column = 0; column < 3; ++column) {
-        for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column)
+    {
+        for (int row = 0; row < 3; ++row)
+        {
             float identity = row == column ? 1.0f : 0.0f;
             if (!(At(row, column) == identity))
                 return true;
@@ -161,8 +167,8 @@ bool Matrix::IsRotatedOrScaled() const
 
 bool Matrix::IsFractionalTranslate() const
 {
-    return IsFractional(mMatrix[kTranslateX]) || IsFractional(mMatrix[kTranslateY])
-        || IsFractional(mMatrix[kTranslateZ]);
+    return IsFractional(mMatrix[kTranslateX]) || IsFractional(mMatrix[kTranslateY]) ||
+        IsFractional(mMatrix[kTranslateZ]);
 }
 
 float Matrix::Determinant() const

@@ -29,14 +29,15 @@ int CurrentParity()
 // precedes, or at the end.
 int SortedIndex(const List& sorted, float key, int direction)
 {
-    for (int i = 0; i < sorted.mCount; ++i) {
+    for (int i = 0; i < sorted.mCount; ++i)
+    {
         float other = static_cast<Object*>(sorted.mData[i])->mSortKey;
         if ((direction == 1 && other > key) || (direction == -1 && other < key))
             return i;
     }
     return sorted.mCount;
 }
-}
+} // namespace
 
 Object::Object()
 {
@@ -72,7 +73,8 @@ void ObjectManager::Pass(Step step)
 {
     int parity = CurrentParity();
     DeleteAll(mDeleteList[parity]);
-    for (Object* o : ListWalk<Object>(mList, LIST_SITE)) {
+    for (Object* o : ListWalk<Object>(mList, LIST_SITE))
+    {
         if (o->mPauseCount == 0 && !o->mKilled)
             step(o);
         if (!o->mKilled)
@@ -104,7 +106,8 @@ void ObjectManager::Sort(int direction)
 {
     List sorted;
     int parity = CurrentParity();
-    for (Object* o : ListWalk<Object>(mList, LIST_SITE)) {
+    for (Object* o : ListWalk<Object>(mList, LIST_SITE))
+    {
         if (o->mKilled)
             mDeleteList[parity].Append(o);
         else

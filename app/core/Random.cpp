@@ -21,7 +21,7 @@ uint32_t FoldMask(uint32_t n)
         p <<= 1;
     return p - 1;
 }
-}
+} // namespace
 
 Random::Random()
 {
@@ -57,7 +57,8 @@ int Random::Get(int n, bool negative)
     if (n == 0)
         return 0;
     uint32_t magnitude = static_cast<uint32_t>(n);
-    if (n < 0) {
+    if (n < 0)
+    {
         magnitude = 0u - magnitude;
         negative = true;
     }

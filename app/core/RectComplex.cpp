@@ -74,9 +74,7 @@ RectComplex::RectComplex(float x, float y, float w, float h)
     Add(x, y, w, h);
 }
 
-RectComplex::RectComplex(const Rect& r) : RectComplex(r.mX, r.mY, r.mWidth, r.mHeight)
-{
-}
+RectComplex::RectComplex(const Rect& r) : RectComplex(r.mX, r.mY, r.mWidth, r.mHeight) {}
 
 RectComplex::RectComplex(const RectComplex& other)
 {
@@ -163,7 +161,7 @@ void RectComplex::Subtract(float x, float y, float w, float h)
         Rect* piece = Piece(i);
         const Edges edges = Truncate(piece->mX, piece->mY, piece->mWidth, piece->mHeight);
         const bool overlaps = cut.mRight > edges.mLeft && cut.mLeft < edges.mRight &&
-                              cut.mBottom > edges.mTop && cut.mTop < edges.mBottom;
+            cut.mBottom > edges.mTop && cut.mTop < edges.mBottom;
         if (!overlaps)
         {
             --i;
@@ -252,8 +250,7 @@ void RectComplex::Consolidate()
 {
     MergeBlocksOfFour();
     while (MergePairs())
-    {
-    }
+    {}
     RemoveContained();
 }
 
@@ -275,7 +272,8 @@ void RectComplex::MergeBlocksOfFour()
                 for (Rect* candidate : ListWalk<Rect>(mRects, LIST_SITE))
                 {
                     if (candidate != a && candidate != b && candidate != c &&
-                        candidate->Right() == block.Right() && candidate->Bottom() == block.Bottom())
+                        candidate->Right() == block.Right() &&
+                        candidate->Bottom() == block.Bottom())
                     {
                         d = candidate;
                         break;
@@ -402,10 +400,10 @@ void RectComplex::FindCorners(float offset)
         const float top = piece.mY;
         const float right = piece.Right();
         const float bottom = piece.Bottom();
-        for (Point corner : {Point(left, top), Point(right, top), Point(right, bottom),
-                             Point(left, bottom)})
-            BuildPerimeterCorner(&outline.mCorners, &outline.mCornerPoints,
-                                 &outline.mCornerNormals, corner, offset);
+        for (Point corner :
+             {Point(left, top), Point(right, top), Point(right, bottom), Point(left, bottom)})
+            BuildPerimeterCorner(&outline.mCorners, &outline.mCornerPoints, &outline.mCornerNormals,
+                                 corner, offset);
         for (int j = 0; j < mRects.mCount; ++j)
         {
             if (j == i)
@@ -419,20 +417,26 @@ void RectComplex::FindCorners(float offset)
     }
 }
 
-void RectComplex::FindCrossings(float x, float top, float bottom, const Rect& other,
-                                float offset)
+void RectComplex::FindCrossings(float x, float top, float bottom, const Rect& other, float offset)
 {
     PerimeterData& outline = *mPerimeter;
     for (float y : {other.Bottom(), other.mY})
         if (top < y && y < bottom)
-            BuildPerimeterCorner(&outline.mCorners, &outline.mCornerPoints,
-                                 &outline.mCornerNormals, Point(x, y), offset);
+            BuildPerimeterCorner(&outline.mCorners, &outline.mCornerPoints, &outline.mCornerNormals,
+                                 Point(x, y), offset);
 }
 
 void RectComplex::BuildPerimeterCorner(List* corners, List* points, List* normals, Point p,
                                        float offset)
 {
-    enum Probe { kTopRight, kBottomRight, kBottomLeft, kTopLeft, kProbes };
+    enum Probe
+    {
+        kTopRight,
+        kBottomRight,
+        kBottomLeft,
+        kTopLeft,
+        kProbes
+    };
     const Point probes[kProbes] = {
         Point(p.mX + offset, p.mY - offset), Point(p.mX + offset, p.mY + offset),
         Point(p.mX - offset, p.mY + offset), Point(p.mX - offset, p.mY - offset)};
@@ -532,9 +536,9 @@ void RectComplex::AddEdge(int from, int to)
     outline.mEdges.Insert(new Line(At<PerimeterCorner>(outline.mCorners, from)->mPos,
                                    At<PerimeterCorner>(outline.mCorners, to)->mPos),
                           0);
-    outline.mEdgeNormals.Insert(new Line(*At<Point>(outline.mCornerNormals, from),
-                                         *At<Point>(outline.mCornerNormals, to)),
-                                0);
+    outline.mEdgeNormals.Insert(
+        new Line(*At<Point>(outline.mCornerNormals, from), *At<Point>(outline.mCornerNormals, to)),
+        0);
 }
 
 void RectComplex::FindEdgeSides(float offset)

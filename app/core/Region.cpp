@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gfx/Graphics.h"
 #include "core/Math.h"
+#include "gfx/Graphics.h"
 
 namespace {
 
@@ -242,8 +242,9 @@ float Region::GetInertia() const
         const Point cur = mPoints[i];
         const Point prev = mPoints[Previous(i)];
         const float weight = std::fabs(prev.mX * cur.mY - prev.mY * cur.mX);
-        sum += weight * (cur.mX * cur.mX + cur.mY * cur.mY + cur.mX * prev.mX +
-                         cur.mY * prev.mY + prev.mX * prev.mX + prev.mY * prev.mY);
+        sum += weight *
+            (cur.mX * cur.mX + cur.mY * cur.mY + cur.mX * prev.mX + cur.mY * prev.mY +
+             prev.mX * prev.mX + prev.mY * prev.mY);
     }
     return kInertiaFactor * sum;
 }
@@ -270,8 +271,8 @@ float Region::GetBoundingRadius() const
 {
     float radius = 0.0f;
     for (int i = 0; i < mCount; ++i)
-        radius = std::max(radius, gMath.Distance(mCenter.mX, mCenter.mY, mLocalPoints[i].mX,
-                                                 mLocalPoints[i].mY));
+        radius = std::max(
+            radius, gMath.Distance(mCenter.mX, mCenter.mY, mLocalPoints[i].mX, mLocalPoints[i].mY));
     return radius;
 }
 

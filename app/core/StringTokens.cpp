@@ -12,7 +12,10 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A String holding the n bytes at `bytes` (none for n < 1).
 String Bytes(const char* bytes, int n)

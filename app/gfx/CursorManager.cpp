@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "shell/App.h"
 #include "gfx/Cursors.h"
-#include "io/Files.h"
 #include "gfx/Image.h"
+#include "io/Files.h"
+#include "shell/App.h"
 
 namespace {
 const char* const kCustomPicture = "Textures\\customcursors";
@@ -64,7 +64,7 @@ bool HasCustomPicture()
             return true;
     return false;
 }
-}
+} // namespace
 
 namespace Sys {
 
@@ -81,7 +81,8 @@ void MakeCustomCursorImage(const std::vector<uint8_t>& bytes, Image& image)
 {
     image.MakeBlank(CursorManager::kPictureWidth, CursorManager::kPictureHeight, true);
     size_t pixels = std::min(bytes.size(), image.mBits.size() / 4);
-    for (size_t i = 0; i < pixels; ++i) {
+    for (size_t i = 0; i < pixels; ++i)
+    {
         if (bytes[i] > CursorManager::kClear)
             continue;
         std::copy(kPixelColors[bytes[i]], kPixelColors[bytes[i]] + 4, &image.mBits[i * 4]);
@@ -90,7 +91,8 @@ void MakeCustomCursorImage(const std::vector<uint8_t>& bytes, Image& image)
 
 CursorManager::CursorManager()
 {
-    if (HasCustomPicture()) {
+    if (HasCustomPicture())
+    {
         Load(kCustomPicture);
         return;
     }
@@ -118,4 +120,4 @@ void CursorManager::Draw()
     mStrip.mSprite[mFrame].Center(page.mX, page.mY);
 }
 
-}
+} // namespace Sys

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gfx/SpriteStrip.h"
 #include "core/String.h"
+#include "gfx/SpriteStrip.h"
 
 class Image;
 
@@ -51,4 +51,4 @@ std::vector<uint8_t> StandardCustomCursors();
 // The picture as an RGBA image: black and white opaque, clear fully transparent.
 void MakeCustomCursorImage(const std::vector<uint8_t>& bytes, Image& image);
 
-}
+} // namespace Sys

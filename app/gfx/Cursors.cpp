@@ -6,98 +6,36 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/App.h"
 #include "gfx/Graphics.h"
+#include "shell/App.h"
 
 namespace {
 const char* const kArrowRows[] = {
-    "X",
-    "XX",
-    "X.X",
-    "X..X",
-    "X...X",
-    "X....X",
-    "X.....X",
-    "X......X",
-    "X.......X",
-    "X........X",
-    "X.....XXXXX",
-    "X..X..X",
-    "X.X X..X",
-    "XX  X..X",
-    "X    X..X",
-    "     X..X",
-    "      X..X",
-    "      X..X",
-    "       XX",
+    "X",         "XX",        "X.X",        "X..X",        "X...X",     "X....X",   "X.....X",
+    "X......X",  "X.......X", "X........X", "X.....XXXXX", "X..X..X",   "X.X X..X", "XX  X..X",
+    "X    X..X", "     X..X", "      X..X", "      X..X",  "       XX",
 };
 
 const char* const kWaitRows[] = {
-    " XXXXXXXXXXXXX",
-    " X...........X",
-    " XXXXXXXXXXXXX",
-    "  X.........X",
-    "  X.........X",
-    "  X.........X",
-    "   X.......X",
-    "    X.....X",
-    "     X...X",
-    "      X.X",
-    "       X",
-    "       X",
-    "      X.X",
-    "     X...X",
-    "    X.....X",
-    "   X.......X",
-    "  X.........X",
-    "  X.........X",
-    "  X.........X",
-    " XXXXXXXXXXXXX",
-    " X...........X",
-    " XXXXXXXXXXXXX",
+    " XXXXXXXXXXXXX", " X...........X", " XXXXXXXXXXXXX", "  X.........X", "  X.........X",
+    "  X.........X",  "   X.......X",   "    X.....X",    "     X...X",    "      X.X",
+    "       X",       "       X",       "      X.X",      "     X...X",    "    X.....X",
+    "   X.......X",   "  X.........X",  "  X.........X",  "  X.........X", " XXXXXXXXXXXXX",
+    " X...........X", " XXXXXXXXXXXXX",
 };
 
 const char* const kFingerRows[] = {
-    "      XX",
-    "     X..X",
-    "     X..X",
-    "     X..X",
-    "     X..X",
-    "     X..XXX",
-    "     X..X..XXX",
-    "     X..X..X..XX",
-    " XXX X..X..X..X.X",
-    " X..XX........X..X",
-    " X...X...........X",
-    "  X..............X",
-    "   X.............X",
-    "   X............X",
-    "    X...........X",
-    "    X..........X",
-    "     X.........X",
-    "     X........X",
-    "      X.......X",
-    "      X.......X",
+    "      XX",           "     X..X",          "     X..X",          "     X..X",
+    "     X..X",          "     X..XXX",        "     X..X..XXX",     "     X..X..X..XX",
+    " XXX X..X..X..X.X",  " X..XX........X..X", " X...X...........X", "  X..............X",
+    "   X.............X", "   X............X",  "    X...........X",  "    X..........X",
+    "     X.........X",   "     X........X",    "      X.......X",    "      X.......X",
     "      XXXXXXXXX",
 };
 
 const char* const kIBeamRows[] = {
-    " XXXX XXXX",
-    "     X",
-    "     X",
-    "     X",
-    "     X",
-    "     X",
-    "     X",
-    "     X",
-    "     X",
-    "     X",
-    "     X",
-    "     X",
-    "     X",
-    "     X",
-    "     X",
-    " XXXX XXXX",
+    " XXXX XXXX", "     X", "     X", "     X", "     X", "     X", "     X", "     X",
+    "     X",     "     X", "     X", "     X", "     X", "     X", "     X", " XXXX XXXX",
 };
 
 const char* const kHandRows[] = {
@@ -128,7 +66,7 @@ constexpr int Count(const T (&)[N])
 }
 
 constexpr int kIndexNone = -1;
-}
+} // namespace
 
 namespace StandardCursor {
 const CursorPicture kArrow = {kArrowRows, Count(kArrowRows), "0,0"};
@@ -137,15 +75,17 @@ const CursorPicture kFinger = {kFingerRows, Count(kFingerRows), "7,0"};
 const CursorPicture kIBeam = {kIBeamRows, Count(kIBeamRows), "5,9"};
 const CursorPicture kHand = {kHandRows, Count(kHandRows), "10,9"};
 const CursorPicture kBlank = {nullptr, 0, "0,0"};
-}
+} // namespace StandardCursor
 
 CursorBits MakeCursorBits(const CursorPicture& picture)
 {
     CursorBits bits;
-    for (int y = 0; y < picture.mRowCount && y < CursorPicture::kSize; ++y) {
+    for (int y = 0; y < picture.mRowCount && y < CursorPicture::kSize; ++y)
+    {
         const char* row = picture.mRows[y];
         int length = static_cast<int>(std::strlen(row));
-        for (int x = 0; x < length && x < CursorPicture::kSize; ++x) {
+        for (int x = 0; x < length && x < CursorPicture::kSize; ++x)
+        {
             int byte = y * (CursorPicture::kSize / 8) + x / 8;
             auto bit = static_cast<uint8_t>(0x80 >> (x % 8));
             if (row[x] == 'X')
@@ -163,10 +103,10 @@ namespace {
 SDL_Cursor* MakeCursor(const CursorPicture& picture)
 {
     CursorBits bits = MakeCursorBits(picture);
-    return SDL_CreateCursor(bits.mData, bits.mMask, CursorPicture::kSize, CursorPicture::kSize, bits.mHotX,
-                            bits.mHotY);
+    return SDL_CreateCursor(bits.mData, bits.mMask, CursorPicture::kSize, CursorPicture::kSize,
+                            bits.mHotX, bits.mHotY);
 }
-}
+} // namespace
 
 void App::MakeStandardCursors()
 {
@@ -182,7 +122,8 @@ int App::CursorIndex(SDL_Cursor* cursor) const
 {
     if (!cursor)
         return kIndexNone;
-    SDL_Cursor* const shown[] = {mArrowCursor, mWaitCursor, mFingerCursor, mIBeamCursor, mHandCursor};
+    SDL_Cursor* const shown[] = {mArrowCursor, mWaitCursor, mFingerCursor, mIBeamCursor,
+                                 mHandCursor};
     for (int i = 0; i < Count(shown); ++i)
         if (shown[i] == cursor)
             return i;
@@ -206,16 +147,20 @@ void App::HideSystemCursor()
 void App::SetCursor(SDL_Cursor* cursor)
 {
     mCurrentCursor = mWaitCount > 0 ? mWaitCursor : cursor;
-    if (!mMouseInWindow) {
+    if (!mMouseInWindow)
+    {
         ShowSystemCursor();
         if (mArrowCursor)
             SDL_SetCursor(mArrowCursor);
         return;
     }
     int index = CursorIndex(mCurrentCursor);
-    if (gG.mCustomCursors || (mCurrentCursor && mCurrentCursor == mBlankCursor)) {
+    if (gG.mCustomCursors || (mCurrentCursor && mCurrentCursor == mBlankCursor))
+    {
         HideSystemCursor();
-    } else {
+    }
+    else
+    {
         ShowSystemCursor();
         if (index != kIndexNone)
             SDL_SetCursor(mCurrentCursor);

@@ -38,4 +38,4 @@ extern const CursorPicture kFinger;
 extern const CursorPicture kIBeam;
 extern const CursorPicture kHand;
 extern const CursorPicture kBlank;
-}
+} // namespace StandardCursor

@@ -18,7 +18,8 @@ constexpr float kStampOpaqueAlpha = 250.0f;
 // An ellipse picture leaves this much room around its radii for the soft edge.
 constexpr int kEllipseMargin = 5;
 
-void SetBytes(unsigned char* pixel, unsigned char r, unsigned char g, unsigned char b, unsigned char a)
+void SetBytes(unsigned char* pixel, unsigned char r, unsigned char g, unsigned char b,
+              unsigned char a)
 {
     pixel[0] = r;
     pixel[1] = g;
@@ -50,11 +51,13 @@ float RoundHalfUp(float v)
 std::vector<Crossing> PolygonCrossings(const Point* points, int count)
 {
     std::vector<Crossing> crossings;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         Point a(RoundHalfUp(points[i].mX), RoundHalfUp(points[i].mY));
         const Point& next = points[(i + 1) % count];
         Point b(RoundHalfUp(next.mX), RoundHalfUp(next.mY));
-        if (std::fabs(b.mY - a.mY) < 0.5f) {
+        if (std::fabs(b.mY - a.mY) < 0.5f)
+        {
             crossings.push_back({a.mX, a.mY});
             crossings.push_back({b.mX, b.mY});
             continue;
@@ -74,7 +77,8 @@ std::vector<Crossing> PolygonCrossings(const Point* points, int count)
 
 } // namespace
 
-unsigned char FXImage::Blend(float sourceTimesWeight, unsigned char destination, float destinationWeight)
+unsigned char FXImage::Blend(float sourceTimesWeight, unsigned char destination,
+                             float destinationWeight)
 {
     float v = (sourceTimesWeight + 0.5f) + (destination * destinationWeight + 0.5f);
     return v > 255.0f ? 255 : static_cast<unsigned char>(static_cast<int>(v));
@@ -106,13 +110,17 @@ void FXImage::StampPixel(int x, int y, Color color)
     if (!HasPixels() || x < 0 || y < 0 || x >= mWidth || y >= mHeight || a == 0.0f)
         return;
     unsigned char* p = PixelAt(x, y);
-    if (a == 1.0f) {
-        SetBytes(p, ChannelByte(color.mRed), ChannelByte(color.mGreen), ChannelByte(color.mBlue), 255);
+    if (a == 1.0f)
+    {
+        SetBytes(p, ChannelByte(color.mRed), ChannelByte(color.mGreen), ChannelByte(color.mBlue),
+                 255);
         return;
     }
     const unsigned char alphaByte = ChannelByte(a);
-    if (p[3] == 0) {
-        SetBytes(p, ChannelByte(color.mRed), ChannelByte(color.mGreen), ChannelByte(color.mBlue), alphaByte);
+    if (p[3] == 0)
+    {
+        SetBytes(p, ChannelByte(color.mRed), ChannelByte(color.mGreen), ChannelByte(color.mBlue),
+                 alphaByte);
         return;
     }
     const float keep = 1.0f - a;
@@ -138,7 +146,8 @@ void FXImage::FillPolygon(const Point* points, int count, Color color, bool)
     if (!points || count < 1)
         return;
     const std::vector<Crossing> crossings = PolygonCrossings(points, count);
-    for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+    for (size_t i = 0; i + 1 < crossings.size(); i += 2)
+    {
         const Crossing& a = crossings[i];
         Crossing b = crossings[i + 1];
         if (a.x == b.x && i + 2 < crossings.size())
@@ -151,13 +160,16 @@ void FXImage::FillPolygon(const Point* points, int count, Color color, bool)
 void FXImage::PaintRows(int firstRow, int endRow, Color start, Color step, bool withAlpha)
 {
     Color c = start;
-    for (int row = firstRow; row < endRow && row < mHeight; ++row) {
-        const unsigned char r = ChannelByte(c.mRed), g = ChannelByte(c.mGreen), b = ChannelByte(c.mBlue);
+    for (int row = firstRow; row < endRow && row < mHeight; ++row)
+    {
+        const unsigned char r = ChannelByte(c.mRed), g = ChannelByte(c.mGreen),
+                            b = ChannelByte(c.mBlue);
         const unsigned char a = ChannelByte(c.mAlpha);
         unsigned char* p = PixelAt(0, row);
         for (int x = 0; x < mWidth; ++x, p += 4)
             SetBytes(p, r, g, b, withAlpha ? a : p[3]);
-        c = Color(c.mRed + step.mRed, c.mGreen + step.mGreen, c.mBlue + step.mBlue, c.mAlpha + step.mAlpha);
+        c = Color(c.mRed + step.mRed, c.mGreen + step.mGreen, c.mBlue + step.mBlue,
+                  c.mAlpha + step.mAlpha);
     }
 }
 
@@ -195,7 +207,8 @@ void FXImage::GradientBands(const Color* const* colors, int count, bool withAlph
 {
     if (!HasPixels() || count < 1)
         return;
-    if (count == 1) {
+    if (count == 1)
+    {
         Fill(*colors[0], withAlpha);
         return;
     }
@@ -203,7 +216,8 @@ void FXImage::GradientBands(const Color* const* colors, int count, bool withAlph
     if (band < 1)
         return;
     const float rows = float(band);
-    for (int i = 0; i + 1 < count; ++i) {
+    for (int i = 0; i + 1 < count; ++i)
+    {
         const Color& from = *colors[i];
         const Color& to = *colors[i + 1];
         Color step((to.mRed - from.mRed) / rows, (to.mGreen - from.mGreen) / rows,
@@ -222,8 +236,10 @@ void FXImage::MakeEllipseImage(float radiusX, float radiusY)
     const int cx = mWidth / 2, cy = mHeight / 2;
     const float big = std::max(radiusX, radiusY), small = std::min(radiusX, radiusY);
     const float ratio = small / big;
-    for (int y = 0; y < mHeight; ++y) {
-        for (int x = 0; x < mWidth; ++x) {
+    for (int y = 0; y < mHeight; ++y)
+    {
+        for (int x = 0; x < mWidth; ++x)
+        {
             float dx = float(x - cx), dy = float(y - cy);
             if (big == radiusX)
                 dx *= ratio;
@@ -233,7 +249,8 @@ void FXImage::MakeEllipseImage(float radiusX, float radiusY)
             const float d = sum > 0.0f ? std::sqrt(sum) : 0.0f;
             if (d > small)
                 continue;
-            if (d < small - 1.0f) {
+            if (d < small - 1.0f)
+            {
                 PixelAt(x, y)[3] = 255;
                 continue;
             }
@@ -255,10 +272,13 @@ void FXImage::StampImage(const Image& source, int x, int y, Rect rect, Color col
     const bool plain = IsPlainStamp(color);
     const int sx0 = int(rect.mX), sy0 = int(rect.mY);
     const int columns = int(rect.mWidth), rows = int(rect.mHeight);
-    for (int j = FirstInside(y, sy0); j < rows && y + j < mHeight && sy0 + j < source.mHeight; ++j) {
+    for (int j = FirstInside(y, sy0); j < rows && y + j < mHeight && sy0 + j < source.mHeight; ++j)
+    {
         const unsigned char* s = source.PixelAt(0, sy0 + j);
         unsigned char* d = PixelAt(0, y + j);
-        for (int i = FirstInside(x, sx0); i < columns && x + i < mWidth && sx0 + i < source.mWidth; ++i) {
+        for (int i = FirstInside(x, sx0); i < columns && x + i < mWidth && sx0 + i < source.mWidth;
+             ++i)
+        {
             const unsigned char* sp = s + (sx0 + i) * 4;
             if (sp[3] > kStampSkipAlpha)
                 StampOver(sp, d + (x + i) * 4, color, plain);
@@ -275,18 +295,23 @@ void FXImage::StampOver(const unsigned char* sp, unsigned char* dp, Color color,
 {
     const unsigned char sa = sp[3];
     const float keep = 1.0f - sa / 255.0f;
-    if (plain) {
-        if (sa >= kStampOpaqueAlpha || dp[3] == 0) {
+    if (plain)
+    {
+        if (sa >= kStampOpaqueAlpha || dp[3] == 0)
+        {
             std::memcpy(dp, sp, 4);
             return;
         }
         const float k = sa / 255.0f;
         for (int c = 0; c < 3; ++c)
             dp[c] = Blend(sp[c] * k, dp[c], keep);
-    } else {
+    }
+    else
+    {
         const float tint[3] = {color.mRed, color.mGreen, color.mBlue};
         const float a = color.mAlpha;
-        if (sa * a >= kStampOpaqueAlpha || dp[3] == 0) {
+        if (sa * a >= kStampOpaqueAlpha || dp[3] == 0)
+        {
             for (int c = 0; c < 3; ++c)
                 dp[c] = static_cast<unsigned char>(int(sp[c] * tint[c]));
             dp[3] = static_cast<unsigned char>(int(sa * a));
@@ -312,7 +337,8 @@ void FXImage::StampBits(const Image& source, int x, int y, Rect rect)
     if (x + source.mWidth < 0 || y + source.mHeight < 0 || x >= mWidth || y >= mHeight)
         return;
     int first = int(rect.mX), end = int(rect.mX + rect.mWidth), to = x;
-    if (x < 0) {
+    if (x < 0)
+    {
         first -= x;
         to = 0;
     }
@@ -355,11 +381,13 @@ void FXImage::MakeTilingBorder()
         return;
     AddBorders(1, Color(0.0f, 0.0f, 0.0f, 0.0f));
     const int w = mWidth, h = mHeight;
-    for (int x = 1; x <= w - 2; ++x) {
+    for (int x = 1; x <= w - 2; ++x)
+    {
         std::memcpy(PixelAt(x, 0), PixelAt(x, 1), 4);
         std::memcpy(PixelAt(x, h - 1), PixelAt(x, h - 2), 4);
     }
-    for (int y = 1; y <= h - 2; ++y) {
+    for (int y = 1; y <= h - 2; ++y)
+    {
         std::memcpy(PixelAt(0, y), PixelAt(1, y), 4);
         std::memcpy(PixelAt(w - 1, y), PixelAt(w - 2, y), 4);
     }
@@ -381,8 +409,10 @@ void FXImage::FlipH()
 Rect FXImage::GetBounds() const
 {
     int minX = mWidth, minY = mHeight, maxX = -1, maxY = -1;
-    for (int y = 0; y < mHeight; ++y) {
-        for (int x = 0; x < mWidth; ++x) {
+    for (int y = 0; y < mHeight; ++y)
+    {
+        for (int x = 0; x < mWidth; ++x)
+        {
             if (PixelAt(x, y)[3] == 0)
                 continue;
             minX = std::min(minX, x);
@@ -403,7 +433,8 @@ Color FXImage::GetApproximateColor(float threshold, bool firstOnly) const
     const int t = ChannelByte(threshold);
     long sum[3] = {0, 0, 0};
     long count = 0;
-    for (size_t i = 0; HasPixels() && i < mBits.size(); i += 4) {
+    for (size_t i = 0; HasPixels() && i < mBits.size(); i += 4)
+    {
         if (mBits[i + 3] < t)
             continue;
         for (int c = 0; c < 3; ++c)

@@ -18,7 +18,8 @@ class FXImage : public Image
 public:
     // The byte blend that stamps and pixel fills share: (s*k + 0.5) + (d*m + 0.5) in
     // single precision, capped at 255. The two halves add 1 in all.
-    static unsigned char Blend(float sourceTimesWeight, unsigned char destination, float destinationWeight);
+    static unsigned char Blend(float sourceTimesWeight, unsigned char destination,
+                               float destinationWeight);
 
     // Fills, gradients and ellipses.
     void Fill(Color color, bool withAlpha);

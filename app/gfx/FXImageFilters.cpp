@@ -40,10 +40,12 @@ struct DiscTables
 DiscTables MakeDisc(int w, int rowStride)
 {
     DiscTables disc;
-    for (int dy = -w; dy <= w; ++dy) {
+    for (int dy = -w; dy <= w; ++dy)
+    {
         bool taken = false;
         int last = 0;
-        for (int dx = -w; dx <= w; ++dx) {
+        for (int dx = -w; dx <= w; ++dx)
+        {
             if (gMath.Distance(0.0f, 0.0f, float(dx), float(dy)) > float(w))
                 continue;
             last = dy * rowStride + dx;
@@ -124,7 +126,9 @@ void FXImage::ClearAlpha()
 
 void FXImage::MultiplyAlpha(float factor)
 {
-    EachPixel(*this, [factor](unsigned char* p) { p[3] = static_cast<unsigned char>(int(p[3] * factor)); });
+    EachPixel(*this, [factor](unsigned char* p) {
+        p[3] = static_cast<unsigned char>(int(p[3] * factor));
+    });
 }
 
 void FXImage::AlphaToRGB()
@@ -137,7 +141,8 @@ void FXImage::AlphaToRGB()
 
 void FXImage::CleanAlpha(Color color)
 {
-    const unsigned char r = ChannelByte(color.mRed), g = ChannelByte(color.mGreen), b = ChannelByte(color.mBlue);
+    const unsigned char r = ChannelByte(color.mRed), g = ChannelByte(color.mGreen),
+                        b = ChannelByte(color.mBlue);
     EachPixel(*this, [=](unsigned char* p) {
         if (p[3] != 0)
             return;
@@ -163,15 +168,22 @@ void FXImage::SplitRGBAlpha(const Image& source, char letter, Rect rect)
     if (!HasPixels())
         return;
     int byte = -1;
-    switch (letter) {
-    case 'R': case 'r': byte = 2; break;
-    case 'G': case 'g': byte = 1; break;
-    case 'B': case 'b': byte = 0; break;
+    switch (letter)
+    {
+    case 'R':
+    case 'r': byte = 2; break;
+    case 'G':
+    case 'g': byte = 1; break;
+    case 'B':
+    case 'b': byte = 0; break;
     default: break;
     }
-    if (rect == Rect()) {
+    if (rect == Rect())
+    {
         rect = Rect(0.0f, 0.0f, float(mWidth), float(mHeight));
-    } else {
+    }
+    else
+    {
         ClearAlpha();
         rect.mX = std::max(rect.mX, 0.0f);
         rect.mY = std::max(rect.mY, 0.0f);
@@ -181,8 +193,10 @@ void FXImage::SplitRGBAlpha(const Image& source, char letter, Rect rect)
     if (byte < 0)
         return;
     const int x0 = int(rect.mX), y0 = int(rect.mY);
-    for (int y = y0; y < y0 + rect.mHeight && y < mHeight; ++y) {
-        for (int x = x0; x < x0 + rect.mWidth && x < mWidth; ++x) {
+    for (int y = y0; y < y0 + rect.mHeight && y < mHeight; ++y)
+    {
+        for (int x = x0; x < x0 + rect.mWidth && x < mWidth; ++x)
+        {
             const bool inSource = x < source.mWidth && y < source.mHeight && source.HasPixels();
             PixelAt(x, y)[3] = inSource ? source.PixelAt(x, y)[byte] : 0;
         }
@@ -195,7 +209,8 @@ void FXImage::Speckle(float density)
         return;
     const int draws = int(mWidth * mHeight * 0.5f * density);
     const Rect area(0.0f, 0.0f, float(mWidth), float(mHeight));
-    for (int i = 0; i < draws; ++i) {
+    for (int i = 0; i < draws; ++i)
+    {
         const Point at = area.RandomPoint();
         unsigned char* p = PixelAt(int(at.mX), int(at.mY));
         for (int c = 0; c < 3; ++c)
@@ -211,11 +226,14 @@ void FXImage::Average()
         return;
     const Image original(*this);
     std::vector<int> columnSums(size_t(mWidth) * 4);
-    for (int y = 1; y <= mHeight - 2; ++y) {
-        for (int x = 1; x < mWidth; ++x) {
+    for (int y = 1; y <= mHeight - 2; ++y)
+    {
+        for (int x = 1; x < mWidth; ++x)
+        {
             int* sum = &columnSums[size_t(x) * 4];
             std::fill(sum, sum + 4, 0);
-            for (int r = y - 1; r <= y + 1; ++r) {
+            for (int r = y - 1; r <= y + 1; ++r)
+            {
                 const unsigned char* p = original.PixelAt(x, r);
                 if (x >= 2 && p[3] < kAverageClearAlpha)
                     p = original.PixelAt(x - 1, y);
@@ -225,9 +243,10 @@ void FXImage::Average()
         }
         for (int x = 2; x <= mWidth - 2; ++x)
             for (int c = 0; c < 4; ++c)
-                PixelAt(x, y)[c] = static_cast<unsigned char>(
-                    (columnSums[size_t(x - 1) * 4 + c] + columnSums[size_t(x) * 4 + c] +
-                     columnSums[size_t(x + 1) * 4 + c]) / kAverageCells);
+                PixelAt(x, y)[c] = static_cast<unsigned char>((columnSums[size_t(x - 1) * 4 + c] +
+                                                               columnSums[size_t(x) * 4 + c] +
+                                                               columnSums[size_t(x + 1) * 4 + c]) /
+                                                              kAverageCells);
     }
 }
 
@@ -245,22 +264,28 @@ void FXImage::Outline(Color color, int width, float threshold, bool additive)
     const int t = ChannelByte(threshold);
     const Image original(*this);
     const DiscTables disc = MakeDisc(width, mWidth);
-    for (int y = width; y < mHeight - width; ++y) {
+    for (int y = width; y < mHeight - width; ++y)
+    {
         bool previousWasSource = false;
-        for (int x = width; x < mWidth - width; ++x) {
-            if (original.PixelAt(x, y)[3] < t) {
+        for (int x = width; x < mWidth - width; ++x)
+        {
+            if (original.PixelAt(x, y)[3] < t)
+            {
                 previousWasSource = false;
                 continue;
             }
-            const std::vector<int>& offsets = (previousWasSource && !additive) ? disc.edge : disc.full;
+            const std::vector<int>& offsets =
+                (previousWasSource && !additive) ? disc.edge : disc.full;
             previousWasSource = true;
             unsigned char* centre = PixelAt(x, y);
-            for (int offset : offsets) {
+            for (int offset : offsets)
+            {
                 unsigned char* p = centre + std::ptrdiff_t(offset) * 4;
                 if (p[3] >= t)
                     continue;
                 for (int c = 0; c < 4; ++c)
-                    p[c] = additive ? static_cast<unsigned char>(std::min(p[c] + cb[c], 255)) : cb[c];
+                    p[c] =
+                        additive ? static_cast<unsigned char>(std::min(p[c] + cb[c], 255)) : cb[c];
             }
         }
     }

@@ -9,8 +9,8 @@ namespace {
 
 enum StripRecord : int
 {
-    kClearRun = 0,  // count; the pixels read back as (0, 0, 0, 0)
-    kPixelRun = 1,  // count, then count x 4 bytes
+    kClearRun = 0, // count; the pixels read back as (0, 0, 0, 0)
+    kPixelRun = 1, // count, then count x 4 bytes
     kEnd = 2,
 };
 
@@ -37,7 +37,8 @@ void FXImage::ExportAsStrips(IOBuffer& out) const
         return;
     const size_t pixels = HasPixels() ? mBits.size() / 4 : 0;
     size_t start = 0;
-    while (start < pixels) {
+    while (start < pixels)
+    {
         const bool visible = Visible(&mBits[start * 4]);
         size_t end = start + 1;
         while (end < pixels && Visible(&mBits[end * 4]) == visible)
@@ -58,7 +59,8 @@ void FXImage::ExportAsStrips(IOBuffer& out) const
 // before the end record, stops reading with the pixels read so far.
 void FXImage::ImportAsStrips(IOBuffer& in)
 {
-    if (in.mError || in.mSize - in.mPosition < kHeaderBytes) {
+    if (in.mError || in.mSize - in.mPosition < kHeaderBytes)
+    {
         Clean();
         return;
     }
@@ -71,7 +73,8 @@ void FXImage::ImportAsStrips(IOBuffer& in)
         return;
     const int64_t pixels = int64_t(width) * height;
     int64_t at = 0;
-    while (!Exhausted(in)) {
+    while (!Exhausted(in))
+    {
         const int kind = in.ReadInt();
         if (kind == kEnd)
             return;

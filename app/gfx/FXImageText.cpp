@@ -1,9 +1,9 @@
 // Text pictures: glyphs of a Font stamped or copied into an FXImage, and the word balloon.
 #include "gfx/FXImage.h"
 
-#include "gfx/Font.h"
 #include "core/Math.h"
 #include "core/String.h"
+#include "gfx/Font.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,6 +126,6 @@ void FXImage::MakeWordBalloon(String text, Font& font, int extraLineSpacing, int
         second.mY /= ratio;
     }
     MakeEllipseImage(std::fabs(first.mX), std::fabs(second.mY));
-    StampImage(words, mWidth / 2 - tw / 2, mHeight / 2 - th / 2, Rect(0.0f, 0.0f, float(tw), float(th)),
-               Color(0.0f, 0.0f, 0.0f, 1.0f));
+    StampImage(words, mWidth / 2 - tw / 2, mHeight / 2 - th / 2,
+               Rect(0.0f, 0.0f, float(tw), float(th)), Color(0.0f, 0.0f, 0.0f, 1.0f));
 }

@@ -23,5 +23,6 @@ void FXImage::Copy(Texture* texture)
     int rows = std::min(mHeight, s->h);
     size_t rowBytes = size_t(std::min(mWidth, s->w)) * 4;
     for (int y = 0; y < rows; ++y)
-        std::memcpy(PixelAt(0, y), static_cast<const unsigned char*>(s->pixels) + size_t(y) * s->pitch, rowBytes);
+        std::memcpy(PixelAt(0, y),
+                    static_cast<const unsigned char*>(s->pixels) + size_t(y) * s->pitch, rowBytes);
 }

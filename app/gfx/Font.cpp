@@ -1,14 +1,14 @@
 #include "gfx/Font.h"
 
 #include "core/Console.h"
-#include "gfx/FXImage.h"
-#include "io/Files.h"
-#include "gfx/Graphics.h"
-#include "io/IOBuffer.h"
-#include "gfx/Image.h"
 #include "core/Math.h"
+#include "gfx/FXImage.h"
+#include "gfx/Graphics.h"
+#include "gfx/Image.h"
 #include "gfx/Sprite.h"
 #include "gfx/Texture.h"
+#include "io/Files.h"
+#include "io/IOBuffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,8 +171,9 @@ bool Font::LoadDescription(const char* path, const String& name, bool keepColour
     for (const DescriptionEntry& e : list)
     {
         mLineHeight = std::max(mLineHeight, e.source.mHeight);
-        ManualSetupCharacter(e.code, firstTexture + e.picture, e.source.mX, e.source.mY, e.source.mWidth,
-                             e.source.mHeight, float(e.width), e.offset.mX, e.offset.mY);
+        ManualSetupCharacter(e.code, firstTexture + e.picture, e.source.mX, e.source.mY,
+                             e.source.mWidth, e.source.mHeight, float(e.width), e.offset.mX,
+                             e.offset.mY);
     }
     return true;
 }
@@ -189,8 +190,8 @@ void Font::ManualAddTexture(String name, bool keepColour)
     delete picture;
 }
 
-void Font::ManualSetupCharacter(char c, int texture, float x, float y, float w, float h, float width,
-                                float offsetX, float offsetY)
+void Font::ManualSetupCharacter(char c, int texture, float x, float y, float w, float h,
+                                float width, float offsetX, float offsetY)
 {
     FontCharacter& record = Record(c);
     if (record.mDefined)
@@ -371,9 +372,11 @@ void Font::LoadSexyFont(String name)
         const std::string text = static_cast<const char*>(statement);
         const size_t firstSpace = text.find(' ');
         const String keyword(text.substr(0, firstSpace).c_str());
-        const size_t secondSpace = firstSpace == std::string::npos ? firstSpace : text.find(' ', firstSpace + 1);
-        const std::string secondWord =
-            firstSpace == std::string::npos ? std::string() : text.substr(firstSpace + 1, secondSpace - firstSpace - 1);
+        const size_t secondSpace =
+            firstSpace == std::string::npos ? firstSpace : text.find(' ', firstSpace + 1);
+        const std::string secondWord = firstSpace == std::string::npos
+            ? std::string()
+            : text.substr(firstSpace + 1, secondSpace - firstSpace - 1);
         if (keyword.CompareI("Define") == 0)
         {
             Define(statement, secondWord, lists);
@@ -412,7 +415,8 @@ void Font::LoadSexyFont(String name)
         mSpaceWidth = spaceFallback;
 }
 
-void Font::BuildSexyGlyphs(const Image& layer, List& chars, List& widths, List& rects, List& offsets)
+void Font::BuildSexyGlyphs(const Image& layer, List& chars, List& widths, List& rects,
+                           List& offsets)
 {
     mLineHeight = 0.0f;
     // A character without its width, rectangle and offset is not built from missing data:
@@ -429,7 +433,8 @@ void Font::BuildSexyGlyphs(const Image& layer, List& chars, List& widths, List& 
         const Point o = *static_cast<Point*>(offsets.Fetch(i));
         const int cutWidth = Trunc(r.mWidth) + 2;
         const int cutHeight = Trunc(r.mHeight) + 2;
-        if (!(r.mWidth >= 0.0f && r.mHeight >= 0.0f) || !Image::IsPlausibleSize(cutWidth, cutHeight))
+        if (!(r.mWidth >= 0.0f && r.mHeight >= 0.0f) ||
+            !Image::IsPlausibleSize(cutWidth, cutHeight))
         {
             ShowDamaged("text-definition font", "impossible glyph rectangle");
             continue;
@@ -458,13 +463,17 @@ void Font::BuildSexyGlyphs(const Image& layer, List& chars, List& widths, List& 
         if (std::find(work.begin(), work.end(), &record) == work.end())
             work.push_back(&record);
     }
-    auto area = [](const FontCharacter* r) { return r->mSourceRect.mWidth * r->mSourceRect.mHeight; };
-    std::stable_sort(work.begin(), work.end(),
-                     [&](const FontCharacter* a, const FontCharacter* b) { return area(a) > area(b); });
+    auto area = [](const FontCharacter* r) {
+        return r->mSourceRect.mWidth * r->mSourceRect.mHeight;
+    };
+    std::stable_sort(work.begin(), work.end(), [&](const FontCharacter* a, const FontCharacter* b) {
+        return area(a) > area(b);
+    });
     for (FontCharacter* record : work)
     {
         delete record->mSprite;
-        Rect shown(0.0f, 0.0f, float(record->mImage->mWidth - 1), float(record->mImage->mHeight - 1));
+        Rect shown(0.0f, 0.0f, float(record->mImage->mWidth - 1),
+                   float(record->mImage->mHeight - 1));
         record->mSprite = new Sprite(record->mImage, shown);
     }
 }

@@ -2,9 +2,9 @@
 // its metric stack.
 #include "gfx/Font.h"
 
+#include "core/Matrix.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
-#include "core/Matrix.h"
 #include "gfx/Sprite.h"
 
 #include <algorithm>
@@ -100,7 +100,8 @@ void Font::Draw(String text, Matrix m)
         }
         else
         {
-            Point centre = turn.ProcessPoint(Point(px + record.mWidth / 2.0f, py + mLineHeight / 2.0f));
+            Point centre =
+                turn.ProcessPoint(Point(px + record.mWidth / 2.0f, py + mLineHeight / 2.0f));
             Matrix placed = m;
             placed.Translate(centre.mX, centre.mY, 0.0f);
             if (record.mSprite)

@@ -28,9 +28,7 @@ void VertexBuffer2D::Release()
     mVertices.reset();
 }
 
-Shader::Shader(bool) : mTranslucent(true)
-{
-}
+Shader::Shader(bool) : mTranslucent(true) {}
 
 Shader::Shader(float r, float g, float b, float a) : mTranslucent(a != 1.0f)
 {

@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/App.h"
 #include "core/Console.h"
+#include "core/Math.h"
 #include "gfx/CursorManager.h"
 #include "gfx/GraphicDevice.h"
-#include "core/Math.h"
 #include "io/Registry.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -163,8 +163,8 @@ void Graphics::GetDXSettings()
     if (mScreenWidth <= 0 || mScreenHeight <= 0 || mColorDepth <= 0)
     {
         if (mScreenWidth < 0 || mScreenHeight < 0 || mColorDepth < 0)
-            gOut.Out("Display settings %d by %d at depth %d are unusable: using %d by %d", mScreenWidth,
-                mScreenHeight, mColorDepth, kFallbackWidth, kFallbackHeight);
+            gOut.Out("Display settings %d by %d at depth %d are unusable: using %d by %d",
+                     mScreenWidth, mScreenHeight, mColorDepth, kFallbackWidth, kFallbackHeight);
         mScreenWidth = kFallbackWidth;
         mScreenHeight = kFallbackHeight;
         mColorDepth = kDefaultDepth;
@@ -237,8 +237,9 @@ void Graphics::SafeWindowResolution()
     if (mFullscreen)
         return;
     auto settled = [this]() {
-        return mFullscreen || (mScreenWidth <= mDesktopWidth - kDesktopMargin &&
-                                  mScreenHeight <= mDesktopHeight - kDesktopMargin);
+        return mFullscreen ||
+            (mScreenWidth <= mDesktopWidth - kDesktopMargin &&
+             mScreenHeight <= mDesktopHeight - kDesktopMargin);
     };
     for (int step = 0; step < kMaxStepDowns && !settled(); ++step)
     {
@@ -247,8 +248,8 @@ void Graphics::SafeWindowResolution()
     }
     if (settled())
         return;
-    gOut.Out("A %d by %d window does not fit the desktop: using %d by %d", mScreenWidth, mScreenHeight,
-        kFallbackWidth, kFallbackHeight);
+    gOut.Out("A %d by %d window does not fit the desktop: using %d by %d", mScreenWidth,
+             mScreenHeight, kFallbackWidth, kFallbackHeight);
     mScreenWidth = kFallbackWidth;
     mScreenHeight = kFallbackHeight;
 }
@@ -262,8 +263,9 @@ bool Graphics::StepDownWindow()
         mFullscreen = true;
         return true;
     }
-    const StepDown* first = std::find_if(std::begin(kStepDowns), std::end(kStepDowns),
-        [this](const StepDown& s) { return s.from == mScreenWidth; });
+    const StepDown* first =
+        std::find_if(std::begin(kStepDowns), std::end(kStepDowns),
+                     [this](const StepDown& s) { return s.from == mScreenWidth; });
     if (first == std::end(kStepDowns))
         return false;
     for (const StepDown* s = first; s != std::end(kStepDowns); ++s)
@@ -328,18 +330,19 @@ void Graphics::Go()
 // the game cannot run, so it says why and ends.
 void Graphics::OpenVideoMode()
 {
-    if (mScreenWidth < 1 || mScreenHeight < 1 || mScreenWidth > mDesktopWidth || mScreenHeight > mDesktopHeight)
+    if (mScreenWidth < 1 || mScreenHeight < 1 || mScreenWidth > mDesktopWidth ||
+        mScreenHeight > mDesktopHeight)
     {
-        gOut.Out("A %d by %d display is impossible: using %d by %d", mScreenWidth, mScreenHeight, kFallbackWidth,
-            kFallbackHeight);
+        gOut.Out("A %d by %d display is impossible: using %d by %d", mScreenWidth, mScreenHeight,
+                 kFallbackWidth, kFallbackHeight);
         mScreenWidth = kFallbackWidth;
         mScreenHeight = kFallbackHeight;
     }
     if (TrySetVideoMode(mScreenWidth, mScreenHeight, mFullscreen))
         return;
     gOut.Out("Could not open a %d by %d %s display (%s): trying a %d by %d window", mScreenWidth,
-        mScreenHeight, mFullscreen ? "full-screen" : "windowed", SDL_GetError(), kFallbackWidth,
-        kFallbackHeight);
+             mScreenHeight, mFullscreen ? "full-screen" : "windowed", SDL_GetError(),
+             kFallbackWidth, kFallbackHeight);
     if (TrySetVideoMode(kFallbackWidth, kFallbackHeight, false))
     {
         mFullscreen = false;
@@ -413,7 +416,8 @@ void Graphics::ChangeMode(int w, int h, int depth, bool fullscreen)
 {
     if (mModeChangeDepth != 0)
         return;
-    if (w == mScreenWidth && h == mScreenHeight && depth == mColorDepth && fullscreen == mFullscreen)
+    if (w == mScreenWidth && h == mScreenHeight && depth == mColorDepth &&
+        fullscreen == mFullscreen)
         return;
     ++mModeChangeDepth;
     mScreenWidth = w;

@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-#include "gfx/GraphicDevice.h"
-#include "gfx/PolygonClip.h"
 #include "core/RectComplex.h"
 #include "core/Region.h"
+#include "gfx/GraphicDevice.h"
+#include "gfx/PolygonClip.h"
 #include "gfx/Texture.h"
 
 namespace {
@@ -86,7 +86,8 @@ void BeginPrimitive(const V* v, int n)
     if (gG.mRenderWhite)
     {
         // The texture only lends its alpha: a silhouette in the current colour.
-        const float colour[4] = {gG.mColor.mRed, gG.mColor.mGreen, gG.mColor.mBlue, gG.mColor.mAlpha};
+        const float colour[4] = {gG.mColor.mRed, gG.mColor.mGreen, gG.mColor.mBlue,
+                                 gG.mColor.mAlpha};
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
         glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, colour);
     }
@@ -150,12 +151,14 @@ void DrawPrimitive(int strip, const Vertex2DManual* v, int n)
 
 void DrawPoly(const Rect* clip, const Vertex2DD* v, int n, const Matrix& m)
 {
-    DrawPoly(clip, v, n, m, [](int strip, const Vertex2DD* p, int k) { DrawPrimitive(strip, p, k); });
+    DrawPoly(clip, v, n, m,
+             [](int strip, const Vertex2DD* p, int k) { DrawPrimitive(strip, p, k); });
 }
 
 void DrawPoly(const Rect* clip, const Vertex2DManual* v, int n, const Matrix& m)
 {
-    DrawPoly(clip, v, n, m, [](int strip, const Vertex2DManual* p, int k) { DrawPrimitive(strip, p, k); });
+    DrawPoly(clip, v, n, m,
+             [](int strip, const Vertex2DManual* p, int k) { DrawPrimitive(strip, p, k); });
 }
 
 void Graphics::SetColor(Color c)
@@ -211,8 +214,8 @@ void Graphics::PopClip()
     mClipStack.pop_back();
     float tx = mTranslate.mX;
     float ty = mTranslate.mY;
-    mClipRect = Rect(tx + std::trunc(saved.mX - tx), ty + std::trunc(saved.mY - ty), std::trunc(saved.mWidth),
-        std::trunc(saved.mHeight));
+    mClipRect = Rect(tx + std::trunc(saved.mX - tx), ty + std::trunc(saved.mY - ty),
+                     std::trunc(saved.mWidth), std::trunc(saved.mHeight));
 }
 
 void Graphics::PushFilter()
@@ -247,7 +250,8 @@ void Graphics::SetWorldMatrix(const Matrix& m)
 
 bool Graphics::ShouldFilterTextures(const Matrix* m) const
 {
-    if (mForceFilter || mPageWidth != mScreenWidth || mPageHeight != mScreenHeight || mDisplayTransformed)
+    if (mForceFilter || mPageWidth != mScreenWidth || mPageHeight != mScreenHeight ||
+        mDisplayTransformed)
         return true;
     return m && (m->IsFractionalTranslate() || m->IsRotatedOrScaled());
 }
@@ -344,7 +348,7 @@ void Graphics::FillRect(float x, float y, float w, float h)
     if (mColor.mAlpha == 0.0f)
         return;
     Vertex2DManual v[4] = {Corner(Point(0.0f, 0.0f), mColor), Corner(Point(w, 0.0f), mColor),
-        Corner(Point(0.0f, h), mColor), Corner(Point(w, h), mColor)};
+                           Corner(Point(0.0f, h), mColor), Corner(Point(w, h), mColor)};
     EmitFill(v, 4, Shader(mColor), Point(x, y));
 }
 
@@ -375,7 +379,8 @@ void Graphics::FillRectEX(const Point* p, const Color* c)
 void Graphics::FillRectEX(const Point* p, const Color* c, Texture* t, Rect uv)
 {
     if (!t->mWrappable)
-        uv = Rect(uv.mX * t->mWidth, uv.mY * t->mHeight, uv.mWidth * t->mWidth, uv.mHeight * t->mHeight);
+        uv = Rect(uv.mX * t->mWidth, uv.mY * t->mHeight, uv.mWidth * t->mWidth,
+                  uv.mHeight * t->mHeight);
     const float us[4] = {uv.mX, uv.mWidth, uv.mX, uv.mWidth};
     const float vs[4] = {uv.mY, uv.mY, uv.mHeight, uv.mHeight};
     Vertex2DManual v[4];
@@ -394,8 +399,10 @@ void Graphics::FillRectEX(const Point* p, const Color* c, Texture* t, Rect uv)
 void Graphics::DrawLine(float x1, float y1, float x2, float y2)
 {
     const Color c[4] = {mColor, mColor, mColor, mColor};
-    const Point slanted[4] = {Point(x1, y1), Point(x1 + 1.0f, y1 + 1.0f), Point(x2, y2), Point(x2 + 1.0f, y2 + 1.0f)};
-    const Point flat[4] = {Point(x1, y1), Point(x1 + 1.0f, y1), Point(x2, y2), Point(x2 + 1.0f, y2)};
+    const Point slanted[4] = {Point(x1, y1), Point(x1 + 1.0f, y1 + 1.0f), Point(x2, y2),
+                              Point(x2 + 1.0f, y2 + 1.0f)};
+    const Point flat[4] = {Point(x1, y1), Point(x1 + 1.0f, y1), Point(x2, y2),
+                           Point(x2 + 1.0f, y2)};
     FillRectEX(slanted, c);
     FillRectEX(flat, c);
 }

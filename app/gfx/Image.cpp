@@ -65,7 +65,8 @@ std::string ReadShortcut(const std::string& path)
     ssize_t got = ::read(fd, text, std::min(std::max(length, 0), kShortcutReadLimit));
     ::close(fd);
     std::string result;
-    for (ssize_t i = 0; i < got; ++i) {
+    for (ssize_t i = 0; i < got; ++i)
+    {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 32 || c > 127)
             break;
@@ -79,9 +80,11 @@ std::string ReadShortcut(const std::string& path)
 struct RgbaMasks
 {
 #if SDL_BYTEORDER == SDL_BIG_ENDIAN
-    static constexpr Uint32 kRed = 0xFF000000, kGreen = 0x00FF0000, kBlue = 0x0000FF00, kAlpha = 0x000000FF;
+    static constexpr Uint32 kRed = 0xFF000000, kGreen = 0x00FF0000, kBlue = 0x0000FF00,
+                            kAlpha = 0x000000FF;
 #else
-    static constexpr Uint32 kRed = 0x000000FF, kGreen = 0x0000FF00, kBlue = 0x00FF0000, kAlpha = 0xFF000000;
+    static constexpr Uint32 kRed = 0x000000FF, kGreen = 0x0000FF00, kBlue = 0x00FF0000,
+                            kAlpha = 0xFF000000;
 #endif
 };
 
@@ -94,7 +97,7 @@ SDL_Surface* MakeRgbaSurface(int width, int height)
 bool HasRgbaLayout(const SDL_PixelFormat* f)
 {
     return f->BitsPerPixel == 32 && f->Rmask == RgbaMasks::kRed && f->Gmask == RgbaMasks::kGreen &&
-           f->Bmask == RgbaMasks::kBlue && f->Amask == RgbaMasks::kAlpha;
+        f->Bmask == RgbaMasks::kBlue && f->Amask == RgbaMasks::kAlpha;
 }
 
 // A copy of any decoded surface in the RGBA byte layout. Colour-keyed pixels stay
@@ -124,7 +127,8 @@ bool EncodePng(int width, int height, const unsigned char* rgba, std::vector<uns
     if (!png)
         return false;
     png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
+    if (!info || setjmp(png_jmpbuf(png)))
+    {
         png_destroy_write_struct(&png, &info);
         return false;
     }
@@ -150,26 +154,33 @@ constexpr int kResampleShift = 16;
 // i * (old - 1) / (new - 1), the last sample standing in for its missing right
 // neighbour; shrinking spreads each source sample over the output cells its span covers,
 // weighted by the overlap.
-void ResampleLine(const int64_t* in, int oldCount, int inStep, int64_t* out, int newCount, int outStep, int scale)
+void ResampleLine(const int64_t* in, int oldCount, int inStep, int64_t* out, int newCount,
+                  int outStep, int scale)
 {
-    if (newCount >= oldCount) {
+    if (newCount >= oldCount)
+    {
         const int64_t den = std::max(newCount - 1, 1);
-        for (int i = 0; i < newCount; ++i) {
+        for (int i = 0; i < newCount; ++i)
+        {
             const int64_t num = int64_t(i) * (oldCount - 1);
             const int64_t left = num / den;
             const int64_t right = std::min<int64_t>(left + 1, oldCount - 1);
             const int64_t rightWeight = (num % den) * scale / den;
-            out[i * outStep] = (scale - rightWeight) * in[left * inStep] + rightWeight * in[right * inStep];
+            out[i * outStep] =
+                (scale - rightWeight) * in[left * inStep] + rightWeight * in[right * inStep];
         }
         return;
     }
     // Source k covers [k * new, (k + 1) * new) and cell c covers [c * old, (c + 1) * old),
     // both in units of 1 / old of an output cell.
-    for (int c = 0; c < newCount; ++c) {
+    for (int c = 0; c < newCount; ++c)
+    {
         const int64_t cellStart = int64_t(c) * oldCount, cellEnd = cellStart + oldCount;
         int64_t sum = 0;
-        for (int64_t k = cellStart / newCount; k < oldCount && k * newCount < cellEnd; ++k) {
-            const int64_t overlap = std::min(cellEnd, (k + 1) * newCount) - std::max(cellStart, k * newCount);
+        for (int64_t k = cellStart / newCount; k < oldCount && k * newCount < cellEnd; ++k)
+        {
+            const int64_t overlap =
+                std::min(cellEnd, (k + 1) * newCount) - std::max(cellStart, k * newCount);
             sum += overlap * in[k * inStep];
         }
         out[c * outStep] = sum * scale / oldCount;
@@ -204,7 +215,7 @@ Image::Image(const Image* source)
 bool Image::IsPlausibleSize(int64_t width, int64_t height)
 {
     return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide &&
-           width * height <= kMaxPixels;
+        width * height <= kMaxPixels;
 }
 
 void Image::Clean()
@@ -235,15 +246,16 @@ void Image::Resize(int width, int height, Image* target)
     std::vector<int64_t> rows(size_t(width) * oldHeight * 4);
     for (int y = 0; y < oldHeight; ++y)
         for (int c = 0; c < 4; ++c)
-            ResampleLine(&source[size_t(y) * oldWidth * 4 + c], oldWidth, 4, &rows[size_t(y) * width * 4 + c],
-                         width, 4, kRowPassScale);
+            ResampleLine(&source[size_t(y) * oldWidth * 4 + c], oldWidth, 4,
+                         &rows[size_t(y) * width * 4 + c], width, 4, kRowPassScale);
     std::vector<int64_t> columns(size_t(width) * height * 4);
     for (int x = 0; x < width; ++x)
         for (int c = 0; c < 4; ++c)
-            ResampleLine(&rows[size_t(x) * 4 + c], oldHeight, width * 4, &columns[size_t(x) * 4 + c], height,
-                         width * 4, kColumnPassScale);
+            ResampleLine(&rows[size_t(x) * 4 + c], oldHeight, width * 4,
+                         &columns[size_t(x) * 4 + c], height, width * 4, kColumnPassScale);
     Image& result = target ? *target : *this;
-    if (&result != this) {
+    if (&result != this)
+    {
         result.Clean();
         result.mExtraData = mExtraData;
     }
@@ -251,12 +263,14 @@ void Image::Resize(int width, int height, Image* target)
     result.mHeight = height;
     result.mBits.resize(columns.size());
     for (size_t i = 0; i < columns.size(); ++i)
-        result.mBits[i] = static_cast<unsigned char>(std::min<int64_t>(columns[i] >> kResampleShift, 255));
+        result.mBits[i] =
+            static_cast<unsigned char>(std::min<int64_t>(columns[i] >> kResampleShift, 255));
 }
 
 void Image::SetExtraData(const void* data, int size)
 {
-    if (!data || size <= 0) {
+    if (!data || size <= 0)
+    {
         std::vector<unsigned char>().swap(mExtraData);
         return;
     }
@@ -266,7 +280,8 @@ void Image::SetExtraData(const void* data, int size)
 
 void Image::Copy(const Image* source, int x, int y, int width, int height)
 {
-    if (source == this) {
+    if (source == this)
+    {
         Image original(*this);
         Copy(&original, x, y, width, height);
         return;
@@ -283,7 +298,8 @@ void Image::Copy(const Image* source, int x, int y, int width, int height)
         return;
     MakeBlank(int(right - left), int(bottom - top), false);
     for (int row = 0; row < mHeight; ++row)
-        std::memcpy(PixelAt(0, row), source->PixelAt(int(left), int(top) + row), size_t(mWidth) * 4);
+        std::memcpy(PixelAt(0, row), source->PixelAt(int(left), int(top) + row),
+                    size_t(mWidth) * 4);
     mExtraData = source->mExtraData;
 }
 
@@ -299,23 +315,28 @@ void Image::Load(const char* name, const char* mask)
 void Image::LoadChain(const std::string& name, const char* mask, int depth)
 {
     Clean();
-    if (name.size() > kMaxNameLength || depth > kMaxRedirects) {
+    if (name.size() > kMaxNameLength || depth > kMaxRedirects)
+    {
         ShowNotFound(name);
         return;
     }
     const std::string n = Resolve(name);
-    if (Exists(n + ".cached")) {
+    if (Exists(n + ".cached"))
+    {
         LoadCached((n + ".cached").c_str());
         mask = nullptr;
     }
-    if (!HasPixels() && !LoadDecoded(n, kDecodedKinds)) {
+    if (!HasPixels() && !LoadDecoded(n, kDecodedKinds))
+    {
         if (FollowRedirect(n, n + ".shortcut", depth))
             return;
         if (HasAlphaMarker(n))
             return;
-        if (!LoadDecoded(n, kAlphaKinds)) {
+        if (!LoadDecoded(n, kAlphaKinds))
+        {
             size_t folderEnd = n.find_last_of("/\\");
-            std::string prefix = folderEnd == std::string::npos ? std::string() : n.substr(0, folderEnd + 1);
+            std::string prefix =
+                folderEnd == std::string::npos ? std::string() : n.substr(0, folderEnd + 1);
             if (!FollowRedirect(n, prefix + kNotFoundFile, depth))
                 ShowNotFound(n);
             return;
@@ -330,7 +351,8 @@ void Image::LoadChain(const std::string& name, const char* mask, int depth)
 
 bool Image::LoadDecoded(const std::string& base, const char* const* extensions)
 {
-    for (; *extensions; ++extensions) {
+    for (; *extensions; ++extensions)
+    {
         std::string path = base + *extensions;
         if (!Exists(path))
             continue;
@@ -393,13 +415,15 @@ void Image::LoadBits(const char* path)
     if (!decoded)
         return;
     SDL_Surface* rgba = HasRgbaLayout(decoded->format) ? decoded : ConvertToRgba(decoded);
-    if (rgba && IsPlausibleSize(rgba->w, rgba->h)) {
+    if (rgba && IsPlausibleSize(rgba->w, rgba->h))
+    {
         mWidth = rgba->w;
         mHeight = rgba->h;
         mBits.resize(size_t(mWidth) * mHeight * 4);
         SurfaceLock lock(rgba);
         for (int row = 0; row < mHeight; ++row)
-            std::memcpy(PixelAt(0, row), static_cast<unsigned char*>(rgba->pixels) + size_t(row) * rgba->pitch,
+            std::memcpy(PixelAt(0, row),
+                        static_cast<unsigned char*>(rgba->pixels) + size_t(row) * rgba->pitch,
                         size_t(mWidth) * 4);
     }
     if (rgba && rgba != decoded)
@@ -423,18 +447,21 @@ void Image::LoadCached(const char* path)
     const int64_t pixelBytes = int64_t(width) * height * 4;
     auto remaining = [&in]() { return int64_t(in.mSize) - in.mPosition; };
     bool ok = !in.mError && width > 0 && height > 0 && IsPlausibleSize(width, height) &&
-              remaining() >= pixelBytes + kCachedExtraSizeBytes;
-    if (ok) {
+        remaining() >= pixelBytes + kCachedExtraSizeBytes;
+    if (ok)
+    {
         mBits.resize(size_t(pixelBytes));
         in.ReadRaw(mBits.data(), int(pixelBytes));
         const int32_t extraSize = in.ReadInt();
         ok = extraSize >= 0 && extraSize <= remaining();
-        if (ok && extraSize > 0) {
+        if (ok && extraSize > 0)
+        {
             mExtraData.resize(size_t(extraSize));
             in.ReadRaw(mExtraData.data(), extraSize);
         }
     }
-    if (!ok) {
+    if (!ok)
+    {
         gOut.Out("Refused damaged cached picture: %s", path);
         Clean();
         return;

@@ -64,13 +64,15 @@ public:
 
     int mWidth = -1;
     int mHeight = -1;
-    std::vector<unsigned char> mBits;       // 4 bytes a pixel: red, green, blue, alpha
-    std::vector<unsigned char> mExtraData;  // carried along, never interpreted
+    std::vector<unsigned char> mBits;      // 4 bytes a pixel: red, green, blue, alpha
+    std::vector<unsigned char> mExtraData; // carried along, never interpreted
 
     // Pixel (x, y) starts at byte 4 * (y * width + x); callers keep (x, y) inside.
     unsigned char* PixelAt(int x, int y) { return &mBits[(size_t(y) * mWidth + x) * 4]; }
-    const unsigned char* PixelAt(int x, int y) const { return &mBits[(size_t(y) * mWidth + x) * 4]; }
-
+    const unsigned char* PixelAt(int x, int y) const
+    {
+        return &mBits[(size_t(y) * mWidth + x) * 4];
+    }
 
 private:
     void LoadChain(const std::string& name, const char* mask, int depth);

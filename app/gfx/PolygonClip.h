@@ -172,7 +172,9 @@ void DrawPoly(const Rect* clip, const V* vertices, int n, const Matrix& m, Emit&
     float right = clip->mX + clip->mWidth;
     float top = clip->mY;
     float bottom = clip->mY + clip->mHeight;
-    auto outside = [&](const V& p) { return p.x < left || p.x > right || p.y < top || p.y > bottom; };
+    auto outside = [&](const V& p) {
+        return p.x < left || p.x > right || p.y < top || p.y > bottom;
+    };
 
     VertexList<V> work;
     work.Reserve(n);

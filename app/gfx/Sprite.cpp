@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/App.h"
+#include "core/Math.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
-#include "core/Math.h"
 #include "gfx/Texture.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -236,11 +236,13 @@ void Sprite::EnsureWrappable()
         return;
     float w = float(mWidth);
     float h = float(mHeight);
-    mTextureRect = Rect(mTextureRect.mX / w, mTextureRect.mY / h, mTextureRect.mWidth / w, mTextureRect.mHeight / h);
+    mTextureRect = Rect(mTextureRect.mX / w, mTextureRect.mY / h, mTextureRect.mWidth / w,
+                        mTextureRect.mHeight / h);
     mTexture->EnsureWrappable();
     float sx = w / float(mTexture->mWidth);
     float sy = h / float(mTexture->mHeight);
-    mTextureRect = Rect(mTextureRect.mX * sx, mTextureRect.mY * sy, mTextureRect.mWidth * sx, mTextureRect.mHeight * sy);
+    mTextureRect = Rect(mTextureRect.mX * sx, mTextureRect.mY * sy, mTextureRect.mWidth * sx,
+                        mTextureRect.mHeight * sy);
     mAlphaMap.reset();
     mWrapApplied = true;
 }
@@ -333,7 +335,8 @@ std::optional<Rect> Sprite::ProgressClipH(float x, float y, float fraction, int 
     if (direction < 0)
     {
         int hidden = static_cast<int>(mWidth * (1.0 - double(fraction)));
-        return Rect(left + float(hidden), top, float(Trunc(float(mWidth) * fraction)), float(mHeight));
+        return Rect(left + float(hidden), top, float(Trunc(float(mWidth) * fraction)),
+                    float(mHeight));
     }
     return std::nullopt;
 }
@@ -347,7 +350,8 @@ std::optional<Rect> Sprite::ProgressClipV(float x, float y, float fraction, int 
     if (direction < 0)
     {
         int hidden = static_cast<int>(mHeight * (1.0 - double(fraction)));
-        return Rect(left, top + float(hidden), float(mWidth), float(Trunc(float(mHeight) * fraction)));
+        return Rect(left, top + float(hidden), float(mWidth),
+                    float(Trunc(float(mHeight) * fraction)));
     }
     return std::nullopt;
 }
@@ -446,7 +450,7 @@ void Sprite::ProgressDrawCircle(float x, float y, float fraction)
             float fx = corners[i].mX / float(mWidth) + 0.5f;
             float fy = corners[i].mY / float(mHeight) + 0.5f;
             v[i] = Vertex2DD{corners[i].mX, corners[i].mY, 0.0f, t.mX + (t.mWidth - t.mX) * fx,
-                t.mY + (t.mHeight - t.mY) * fy};
+                             t.mY + (t.mHeight - t.mY) * fy};
         }
         quarter.Unlock();
         gG.DrawShapeVB(&quarter, kQuadVertices, 0);

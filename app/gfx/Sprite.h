@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "core/Geometry.h"
-#include "gfx/GraphicDevice.h"
 #include "core/Matrix.h"
 #include "core/String.h"
+#include "gfx/GraphicDevice.h"
 
 class Image;
 class Texture;

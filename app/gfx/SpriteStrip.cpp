@@ -1,8 +1,8 @@
 // Cutting pictures into frames, and the sprites and strips that load on demand.
 #include "gfx/SpriteStrip.h"
 
-#include "shell/App.h"
 #include "gfx/Image.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -188,9 +188,11 @@ void SpriteStripDynamic::Reference()
     {
         bool masked = mMaskName.mLength > 0;
         if (mVertical)
-            masked ? SpriteStrip::LoadV(mName, mMaskName, mFrames) : SpriteStrip::LoadV(mName, mFrames);
+            masked ? SpriteStrip::LoadV(mName, mMaskName, mFrames)
+                   : SpriteStrip::LoadV(mName, mFrames);
         else
-            masked ? SpriteStrip::Load(mName, mMaskName, mFrames) : SpriteStrip::Load(mName, mFrames);
+            masked ? SpriteStrip::Load(mName, mMaskName, mFrames)
+                   : SpriteStrip::Load(mName, mFrames);
         JoinUpdates(this);
     }
     mCountdown = kUpdatesPerSecond * mHoldSeconds;

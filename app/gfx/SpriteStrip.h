@@ -7,8 +7,8 @@
 
 #include "core/Geometry.h"
 #include "core/Object.h"
-#include "gfx/Sprite.h"
 #include "core/String.h"
+#include "gfx/Sprite.h"
 
 class Image;
 

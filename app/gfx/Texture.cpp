@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/App.h"
+#include "core/Math.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
-#include "core/Math.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ SDL_Surface* PaddedCopy(SDL_Surface* s)
 {
     const SDL_PixelFormat* f = s->format;
     SDL_Surface* padded = SDL_CreateRGBSurface(SDL_SWSURFACE, gMath.NearestPowerOfTwo(s->w),
-        gMath.NearestPowerOfTwo(s->h), f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+                                               gMath.NearestPowerOfTwo(s->h), f->BitsPerPixel,
+                                               f->Rmask, f->Gmask, f->Bmask, f->Amask);
     if (!padded)
         return nullptr;
     std::memset(padded->pixels, 0, size_t(padded->pitch) * padded->h);
@@ -40,7 +41,7 @@ SDL_Surface* PaddedCopy(SDL_Surface* s)
     size_t rowBytes = size_t(s->w) * f->BytesPerPixel;
     for (int y = 0; y < s->h; ++y)
         std::memcpy(static_cast<Uint8*>(padded->pixels) + size_t(y) * padded->pitch,
-            static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch, rowBytes);
+                    static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch, rowBytes);
     return padded;
 }
 
@@ -276,7 +277,8 @@ Rect Texture::AdjustTextureRect(Rect r) const
     float t = mSplatRect.mY;
     float rr = mSplatRect.mWidth;
     float b = mSplatRect.mHeight;
-    return Rect(l + (rr - l) * r.mX, t + (b - t) * r.mY, l + (rr - l) * r.mWidth, t + (b - t) * r.mHeight);
+    return Rect(l + (rr - l) * r.mX, t + (b - t) * r.mY, l + (rr - l) * r.mWidth,
+                t + (b - t) * r.mHeight);
 }
 
 Rect Texture::KludgeTextureRect(Rect r, bool inset) const

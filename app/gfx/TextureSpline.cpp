@@ -4,18 +4,18 @@
 #include <algorithm>
 
 #include "core/Console.h"
-#include "gfx/Graphics.h"
 #include "core/Math.h"
+#include "gfx/Graphics.h"
 #include "gfx/Sprite.h"
 #include "gfx/Texture.h"
 
 namespace {
 
 const char* const kRefusalTitle = "TextureSpline - Invalid Sprite";
-const char* const kRefuseSplatted =
-    "TextureSpline cannot use a splatted or multitextured Sprite! (the texture cannot wrap properly)!";
-const char* const kRefuseHeight =
-    "TextureSpline requires a sprite with a height that is a power of two! (the texture cannot wrap properly)!";
+const char* const kRefuseSplatted = "TextureSpline cannot use a splatted or multitextured Sprite! "
+                                    "(the texture cannot wrap properly)!";
+const char* const kRefuseHeight = "TextureSpline requires a sprite with a height that is a power "
+                                  "of two! (the texture cannot wrap properly)!";
 
 // The parameter advances by a hundredth of the width at the start of the strip, so it
 // begins right at the first point, and by a third of the width once it runs.
@@ -158,7 +158,8 @@ int TextureSpline::Walk(float startWidth, float widthStep, bool place)
                     break;
             }
             bool full = count >= kMaxLines;
-            bool straightRun = !fresh && (c >= kStraightRun || c <= -kStraightRun) && mStraightness < 1.0f;
+            bool straightRun =
+                !fresh && (c >= kStraightRun || c <= -kStraightRun) && mStraightness < 1.0f;
             if (!full && !straightRun)
             {
                 if (fresh && mTipWidth != 0.0f)

@@ -103,7 +103,10 @@ char LastSeparator(const char* path)
     return last;
 }
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
 
 // Drops the last component of a RelativePath work text, keeping the separator before it.
 void RemoveLastComponent(std::string& work)

@@ -41,9 +41,18 @@ void RelativePath(const char* base, const char* relative, char* out);
 int filelength(int fd);
 
 // The packed file formats are little-endian like the host: nothing to swap.
-inline int FixEndian(int value) { return value; }
-inline float FixEndian(float value) { return value; }
-inline bool FixEndian(bool value) { return value; }
+inline int FixEndian(int value)
+{
+    return value;
+}
+inline float FixEndian(float value)
+{
+    return value;
+}
+inline bool FixEndian(bool value)
+{
+    return value;
+}
 
 // Replaces the file at `path` with `size` bytes as a whole: the bytes go to a temporary
 // file beside it, which is flushed to disk and then renamed over the target, so a crash or

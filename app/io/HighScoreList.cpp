@@ -7,8 +7,14 @@
 
 namespace {
 
-std::string NameKey(int index) { return "NAME" + std::to_string(index); }
-std::string ScoreKey(int index) { return "SCORE" + std::to_string(index); }
+std::string NameKey(int index)
+{
+    return "NAME" + std::to_string(index);
+}
+std::string ScoreKey(int index)
+{
+    return "SCORE" + std::to_string(index);
+}
 
 } // namespace
 

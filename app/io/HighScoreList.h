@@ -9,7 +9,7 @@
 class HighScoreSlot
 {
 public:
-    String mName;   // empty in a fresh slot
+    String mName; // empty in a fresh slot
     int mScore = 0;
 };
 

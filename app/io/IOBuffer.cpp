@@ -77,7 +77,10 @@ bool ReadOpenFile(int fd, const char* file, std::vector<unsigned char>& bytes)
     return true;
 }
 
-bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+bool IsMissing(int error)
+{
+    return error == ENOENT || error == ENOTDIR;
+}
 
 // A line's bytes as its text: every CR left out.
 std::string WithoutCR(const unsigned char* bytes, int length)

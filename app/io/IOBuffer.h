@@ -84,8 +84,8 @@ public:
     unsigned char* mData = nullptr; // the bytes, exactly mSize of them; null when none
     int mSize = 0;
     int mPosition = 0;
-    std::string mKey;               // scramble key; empty = none
-    bool mError = false;            // a read ran past the end of the data
+    std::string mKey;    // scramble key; empty = none
+    bool mError = false; // a read ran past the end of the data
 
 private:
     void Scramble();

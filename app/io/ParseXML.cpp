@@ -55,7 +55,7 @@ std::vector<std::string> SplitParams(const char* params)
 std::string Unquote(const std::string& value)
 {
     bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                  value.back() == value.front();
+        value.back() == value.front();
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 

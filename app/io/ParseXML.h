@@ -23,10 +23,10 @@ public:
     // The value of the first attribute whose name equals `name` ignoring case, or empty.
     String GetParam(const char* name) const;
 
-    bool mEnd = true;   // no element was read: the input ran out first
-    String mName;       // tag text after '<' up to the first blank or '>'
-    String mContents;   // text up to the end tag, inner tags kept, control bytes dropped
-    String mParams;     // tag text after the first blank and the blanks that follow it
+    bool mEnd = true; // no element was read: the input ran out first
+    String mName;     // tag text after '<' up to the first blank or '>'
+    String mContents; // text up to the end tag, inner tags kept, control bytes dropped
+    String mParams;   // tag text after the first blank and the blanks that follow it
 };
 
 class ParseXML

@@ -2,10 +2,10 @@
 // enters (the settings file, a new profile) and every path is built under "Profiles".
 #include "io/ProfileManager.h"
 
-#include "shell/App.h"
 #include "core/Console.h"
 #include "io/Files.h"
 #include "io/Registry.h"
+#include "shell/App.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "shell/App.h"
 #include "platform/InputManager.h"
+#include "shell/App.h"
 
 int gLastJoystickUpdate = -1;
 
@@ -18,7 +18,8 @@ int Joystick::GetJoystickCount()
 
 bool Joystick::Attach(int index)
 {
-    if (mDevice) {
+    if (mDevice)
+    {
         SDL_JoystickClose(mDevice);
         mDevice = nullptr;
     }
@@ -43,11 +44,13 @@ void Joystick::Poll()
     if (!mDevice)
         return;
     int updateCount = gAppPtr ? gAppPtr->mUpdateCount : 0;
-    if (updateCount != gLastJoystickUpdate) {
+    if (updateCount != gLastJoystickUpdate)
+    {
         SDL_JoystickUpdate();
         gLastJoystickUpdate = updateCount;
     }
-    mAxis = Point(AxisValue(SDL_JoystickGetAxis(mDevice, 0)), AxisValue(SDL_JoystickGetAxis(mDevice, 1)));
+    mAxis = Point(AxisValue(SDL_JoystickGetAxis(mDevice, 0)),
+                  AxisValue(SDL_JoystickGetAxis(mDevice, 1)));
     int buttons = std::min(mButtonCount, kMaxButtons);
     for (int b = 0; b < buttons; ++b)
         mButtons[mCurrent][b] = SDL_JoystickGetButton(mDevice, b);

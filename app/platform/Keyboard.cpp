@@ -16,21 +16,57 @@ struct KeyNameEntry
 
 // Keys that are not digits, letters, keypad digits or function keys.
 constexpr KeyNameEntry kNamedKeys[] = {
-    {0, "WEB STOP"}, {8, "BACKSPACE"}, {9, "TAB"}, {13, "ENTER"}, {27, "ESC"}, {32, "SPACE"},
-    {39, "'"}, {42, "* (KEYPAD)"}, {44, ","}, {46, "."}, {47, "/"}, {59, ";"}, {61, "="},
-    {91, "["}, {92, "\\"}, {93, "]"}, {95, "-"}, {96, "`"}, {127, "DELETE"},
-    {266, ". (KEYPAD)"}, {267, "/ (KEYPAD)"}, {269, "- (KEYPAD)"}, {270, "+ (KEYPAD)"},
-    {271, "ENTER (KEYPAD)"}, {273, "UP ARROW"}, {274, "DOWN ARROW"}, {275, "RIGHT ARROW"},
-    {276, "LEFT ARROW"}, {277, "INSERT"}, {278, "HOME"}, {279, "END"}, {280, "PAGE UP"},
-    {281, "PAGE DOWN"}, {300, "NUMLOCK"}, {301, "CAPS LOCK"}, {302, "SCROLL LOCK"},
-    {303, "RIGHT SHIFT"}, {304, "LEFT SHIFT"}, {305, "RIGHT CTRL"}, {306, "LEFT CTRL"},
-    {307, "RIGHT ALT"}, {308, "LEFT ALT"}, {311, "LEFT WIN"}, {312, "RIGHT WIN"},
+    {0, "WEB STOP"},
+    {8, "BACKSPACE"},
+    {9, "TAB"},
+    {13, "ENTER"},
+    {27, "ESC"},
+    {32, "SPACE"},
+    {39, "'"},
+    {42, "* (KEYPAD)"},
+    {44, ","},
+    {46, "."},
+    {47, "/"},
+    {59, ";"},
+    {61, "="},
+    {91, "["},
+    {92, "\\"},
+    {93, "]"},
+    {95, "-"},
+    {96, "`"},
+    {127, "DELETE"},
+    {266, ". (KEYPAD)"},
+    {267, "/ (KEYPAD)"},
+    {269, "- (KEYPAD)"},
+    {270, "+ (KEYPAD)"},
+    {271, "ENTER (KEYPAD)"},
+    {273, "UP ARROW"},
+    {274, "DOWN ARROW"},
+    {275, "RIGHT ARROW"},
+    {276, "LEFT ARROW"},
+    {277, "INSERT"},
+    {278, "HOME"},
+    {279, "END"},
+    {280, "PAGE UP"},
+    {281, "PAGE DOWN"},
+    {300, "NUMLOCK"},
+    {301, "CAPS LOCK"},
+    {302, "SCROLL LOCK"},
+    {303, "RIGHT SHIFT"},
+    {304, "LEFT SHIFT"},
+    {305, "RIGHT CTRL"},
+    {306, "LEFT CTRL"},
+    {307, "RIGHT ALT"},
+    {308, "LEFT ALT"},
+    {311, "LEFT WIN"},
+    {312, "RIGHT WIN"},
     {319, "APPLICATION"},
 };
 
 constexpr const char* kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-constexpr const char* kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-                                    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
+constexpr const char* kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I",
+                                    "J", "K", "L", "M", "N", "O", "P", "Q", "R",
+                                    "S", "T", "U", "V", "W", "X", "Y", "Z"};
 constexpr const char* kKeypadDigits[] = {"0 (KEYPAD)", "1 (KEYPAD)", "2 (KEYPAD)", "3 (KEYPAD)",
                                          "4 (KEYPAD)", "5 (KEYPAD)", "6 (KEYPAD)", "7 (KEYPAD)",
                                          "8 (KEYPAD)", "9 (KEYPAD)"};
@@ -48,7 +84,7 @@ void NameRun(const char** table, int first, const char* const (&names)[N])
     for (size_t i = 0; i < N; ++i)
         table[first + static_cast<int>(i)] = names[i];
 }
-}
+} // namespace
 
 const char* Keyboard::mKeyName[Keyboard::kKeyCount];
 

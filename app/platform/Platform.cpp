@@ -35,7 +35,7 @@ std::string ExecutableFolder()
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
-}
+} // namespace
 
 String HomeFolder()
 {

@@ -6,12 +6,11 @@
 
 #include <SDL.h>
 
-namespace
-{
+namespace {
 // About 23 ms at 44100 Hz: short enough that a sound starts with its action.
 const Uint16 kBufferFrames = 1024;
 const int kBytesPerFrame = Mixer::kChannels * int(sizeof(int16_t));
-}
+} // namespace
 
 SdlAudioOutput::~SdlAudioOutput()
 {
@@ -21,7 +20,8 @@ SdlAudioOutput::~SdlAudioOutput()
 bool SdlAudioOutput::Open(Mixer* mixer)
 {
     Close();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
+        return false;
     SDL_AudioSpec wanted = {};
     wanted.freq = Mixer::kRate;
     wanted.format = AUDIO_S16SYS;
@@ -43,8 +43,9 @@ bool SdlAudioOutput::Open(Mixer* mixer)
 
 void SdlAudioOutput::Close()
 {
-    if (!mOpen) return;
-    SDL_CloseAudio();  // waits for a running callback, so the mixer is not used after this
+    if (!mOpen)
+        return;
+    SDL_CloseAudio(); // waits for a running callback, so the mixer is not used after this
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mOpen = false;
     mMixer = nullptr;

@@ -23,24 +23,45 @@ void ZeroMemory(void* p, unsigned long n)
 
 void* CreateBitmap(int width, int height, unsigned int, unsigned int bitsPerPixel, const void*)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height,
-                                                static_cast<int>(bitsPerPixel), kRedMask,
-                                                kGreenMask, kBlueMask, kAlphaMask);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, static_cast<int>(bitsPerPixel), kRedMask,
+                             kGreenMask, kBlueMask, kAlphaMask);
     if (!surface)
         fprintf(stderr, "CreatRGBSurface failed: %s\n", SDL_GetError());
     return surface;
 }
 
-int DeleteObject(void*) { return 0; }
-int SelectObject(unsigned int, void*) { return 0; }
-int GetBitmapBits(void*, unsigned int, void*) { return 0; }
-int GetDeviceCaps(unsigned int, int) { return 0; }
+int DeleteObject(void*)
+{
+    return 0;
+}
+int SelectObject(unsigned int, void*)
+{
+    return 0;
+}
+int GetBitmapBits(void*, unsigned int, void*)
+{
+    return 0;
+}
+int GetDeviceCaps(unsigned int, int)
+{
+    return 0;
+}
 int SetDIBitsToDevice(unsigned int, int, int, unsigned int, unsigned int, int, int, unsigned int,
                       unsigned int, const void*, const void*, unsigned int)
 {
     return 0;
 }
-unsigned int CreateCompatibleDC(unsigned int) { return 0; }
-int DeleteDC(unsigned int) { return 1; }
-int BitBlt(unsigned int, int, int, int, int, unsigned int, int, int, unsigned int) { return 0; }
+unsigned int CreateCompatibleDC(unsigned int)
+{
+    return 0;
+}
+int DeleteDC(unsigned int)
+{
+    return 1;
+}
+int BitBlt(unsigned int, int, int, int, int, unsigned int, int, int, unsigned int)
+{
+    return 0;
+}
 void MessageBeep(int) {}

@@ -12,17 +12,17 @@ void* CreateBitmap(int width, int height, unsigned int planes, unsigned int bits
                    const void* bits);
 
 // Device-context stand-ins: none of them has an effect.
-int DeleteObject(void* object);                       // 0
-int SelectObject(unsigned int dc, void* object);      // 0
+int DeleteObject(void* object);                                // 0
+int SelectObject(unsigned int dc, void* object);               // 0
 int GetBitmapBits(void* bitmap, unsigned int n, void* target); // 0, target untouched
-int GetDeviceCaps(unsigned int dc, int index);        // 0
+int GetDeviceCaps(unsigned int dc, int index);                 // 0
 int SetDIBitsToDevice(unsigned int dc, int x, int y, unsigned int width, unsigned int height,
                       int sourceX, int sourceY, unsigned int startScan, unsigned int scanLines,
                       const void* bits, const void* info, unsigned int usage); // 0
-unsigned int CreateCompatibleDC(unsigned int dc);     // 0, a null device context
-int DeleteDC(unsigned int dc);                        // 1
-int BitBlt(unsigned int dc, int x, int y, int width, int height, unsigned int sourceDc,
-           int sourceX, int sourceY, unsigned int operation); // 0
+unsigned int CreateCompatibleDC(unsigned int dc); // 0, a null device context
+int DeleteDC(unsigned int dc);                    // 1
+int BitBlt(unsigned int dc, int x, int y, int width, int height, unsigned int sourceDc, int sourceX,
+           int sourceY, unsigned int operation); // 0
 
 // The platform beep: silent in this game.
 void MessageBeep(int type);

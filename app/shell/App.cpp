@@ -12,17 +12,17 @@
 #include <unistd.h>
 
 #include "audio/Audio.h"
-#include "io/Files.h"
+#include "core/Random.h"
 #include "gfx/Graphics.h"
+#include "io/Files.h"
 #include "platform/InputManager.h"
 #include "platform/Platform.h"
-#include "core/Random.h"
 
 namespace {
 constexpr double kLongestDelay = 4294967295.0;
 constexpr const char* kDefaultAppName = "Unnamed App";
 constexpr const char* kSettingsFileName = "config.cfg";
-}
+} // namespace
 
 App* gAppPtr = nullptr;
 
@@ -52,7 +52,8 @@ void App::MutexDeleter::operator()(SDL_mutex* m) const
 
 void App::FreeCursors()
 {
-    for (SDL_Cursor* c : {mBlankCursor, mHandCursor, mFingerCursor, mArrowCursor, mWaitCursor, mIBeamCursor})
+    for (SDL_Cursor* c :
+         {mBlankCursor, mHandCursor, mFingerCursor, mArrowCursor, mWaitCursor, mIBeamCursor})
         if (c)
             SDL_FreeCursor(c);
 }
@@ -79,7 +80,8 @@ void App::Initialize(void*)
 void App::EnterResourceFolder()
 {
     String folder = ResourceFolder();
-    if (chdir(folder) != 0) {
+    if (chdir(folder) != 0)
+    {
         perror("chdir");
         exit(EXIT_FAILURE);
     }
@@ -87,7 +89,8 @@ void App::EnterResourceFolder()
 
 void App::StartVideo()
 {
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+    if (SDL_Init(SDL_INIT_VIDEO) < 0)
+    {
         fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
         exit(EXIT_FAILURE);
     }
@@ -171,7 +174,8 @@ void App::Throttle()
     SampleFrameRate();
     // The period is divided in single precision, as the speed factor is a float.
     double period = static_cast<float>(mUpdatePeriod) / mSpeed;
-    if (mQuit && !mForcePaint) {
+    if (mQuit && !mForcePaint)
+    {
         // Nothing runs while quitting; the loop only waits for the loader, and
         // without a pause it would spin a whole core doing so.
         mClock->Delay(kQuitWait);
@@ -190,7 +194,8 @@ void App::SampleFrameRate()
     unsigned int now = mClock->Now();
     if (now < mFPSTime)
         return;
-    if (!mLoaded) {
+    if (!mLoaded)
+    {
         mLoadFrameSum += mFrameCount;
         ++mLoadFrameSamples;
     }
@@ -214,11 +219,13 @@ unsigned int App::UpdateOrDraw(double period)
     // While loading the screen only shows progress, so the loader gets the time
     // forced frames would take.
     int forcedFrameAfter = static_cast<int>(std::ceil(mSpeed * kForcedFrameUpdates));
-    if (!mLoading && mUpdatesWithoutDraw >= forcedFrameAfter) {
+    if (!mLoading && mUpdatesWithoutDraw >= forcedFrameAfter)
+    {
         mUpdatesWithoutDraw = 0;
         return DrawOrSleep(period);
     }
-    if (mOwedTime >= period) {
+    if (mOwedTime >= period)
+    {
         RunUpdate();
         mOwedTime -= period;
         mUpdatedSinceDraw = true;
@@ -230,7 +237,8 @@ unsigned int App::UpdateOrDraw(double period)
 
 unsigned int App::DrawOrSleep(double period)
 {
-    if (mUpdatedSinceDraw) {
+    if (mUpdatedSinceDraw)
+    {
         ThrottleDraw();
         return 0;
     }

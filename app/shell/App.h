@@ -6,12 +6,12 @@
 #include <atomic>
 #include <memory>
 
-#include "shell/EventPump.h"
-#include "ui/GadgetManager.h"
 #include "core/Geometry.h"
 #include "core/LoopClock.h"
 #include "core/Object.h"
 #include "core/String.h"
+#include "shell/EventPump.h"
+#include "ui/GadgetManager.h"
 
 struct SDL_mutex;
 struct SDL_Cursor;

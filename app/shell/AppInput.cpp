@@ -3,12 +3,12 @@
 // events go to the gadget with the keyboard focus.
 #include <SDL.h>
 
-#include "shell/App.h"
 #include "audio/Audio.h"
-#include "ui/Gadget.h"
+#include "core/Math.h"
 #include "gfx/Graphics.h"
 #include "platform/Keyboard.h"
-#include "core/Math.h"
+#include "shell/App.h"
+#include "ui/Gadget.h"
 
 namespace {
 // p in the coordinates of a gadget whose top-left corner is at origin.
@@ -38,7 +38,7 @@ float DisplayScale(float scale)
 {
     return scale > 0.0f ? scale : 1.0f;
 }
-}
+} // namespace
 
 void App::ProcessThreadsafeMessages()
 {
@@ -80,13 +80,15 @@ void App::Activate(bool active)
         RecoverTime();
     if (mActive == active)
         return;
-    if (!active) {
+    if (!active)
+    {
         MouseMove(kFarAway, kFarAway);
         MouseUp(kFarAway, kFarAway, MouseButton::Left);
     }
     gAudio.Activate(active);
     mActive = active;
-    if (active) {
+    if (active)
+    {
         gKeyboard.Reset();
         return;
     }
@@ -97,19 +99,22 @@ void App::Activate(bool active)
 
 void App::MouseMove(int x, int y)
 {
-    if (!(Events().AppState() & SDL_APPMOUSEFOCUS)) {
+    if (!(Events().AppState() & SDL_APPMOUSEFOCUS))
+    {
         x = kFarAway;
         y = kFarAway;
     }
     mMousePos = PagePosition(x, y);
     Gadget* g = mGadgets.TrackMouse(mMousePos);
-    if (!g) {
+    if (!g)
+    {
         GadgetManager::ClearUniversalOverGadget();
         SetCursor(mArrowCursor);
         GadgetManager::TrackUniversalOverGadget();
         return;
     }
-    if (!g->mKilled) {
+    if (!g->mKilled)
+    {
         g->BaseMouseMove(RelativeX(mMousePos, Origin(g)), RelativeY(mMousePos, Origin(g)));
         if (g->mDisabled)
             SetCursor(mArrowCursor);
@@ -125,7 +130,8 @@ void App::MouseDrag(int x, int y)
     Point p = mDragGadget->GetRealPosition();
     mDragGadget->BaseDrag(RelativeX(mMousePos, p), RelativeY(mMousePos, p));
     // The drag handler may have released the mouse.
-    if (mDragGadget && !mDragGadget->mExtendedDrag) {
+    if (mDragGadget && !mDragGadget->mExtendedDrag)
+    {
         Gadget* g = mGadgets.TrackMouse(mMousePos);
         if (g)
             g->BaseMouseMove(RelativeX(mMousePos, Origin(g)), RelativeY(mMousePos, Origin(g)));
@@ -148,7 +154,8 @@ void App::MouseDoubleClick(int x, int y, int button)
     mMousePos = PagePosition(x, y);
     Gadget* g = mGadgets.Pick(Trunc(mMousePos.mX), Trunc(mMousePos.mY));
     if (Live(g))
-        g->BaseMouseDoubleClick(RelativeX(mMousePos, Origin(g)), RelativeY(mMousePos, Origin(g)), button);
+        g->BaseMouseDoubleClick(RelativeX(mMousePos, Origin(g)), RelativeY(mMousePos, Origin(g)),
+                                button);
 }
 
 void App::MouseUp(int x, int y, int button)
@@ -156,7 +163,8 @@ void App::MouseUp(int x, int y, int button)
     --mMouseButtonsDown;
     if (mMouseButtonsDown >= 0 || mManualDrag)
         DeliverMouseUp(x, y, button);
-    if (mMouseButtonsDown < 0) {
+    if (mMouseButtonsDown < 0)
+    {
         // A release without its press (the press activated the window) is delivered
         // once as an ordinary release.
         mMouseButtonsDown = 1;
@@ -171,11 +179,13 @@ void App::DeliverMouseUp(int x, int y, int button)
 {
     if (button == MouseButton::Left)
         mManualDrag = false;
-    if (button == MouseButton::Left && mDragGadget) {
+    if (button == MouseButton::Left && mDragGadget)
+    {
         Gadget* dragged = mDragGadget;
         mDragGadget = nullptr;
         mMousePos = PagePosition(x, y);
-        if (!dragged->mKilled) {
+        if (!dragged->mKilled)
+        {
             Point p = dragged->GetRealPosition();
             dragged->BaseMouseUp(RelativeX(mMousePos, p), RelativeY(mMousePos, p), button);
         }
@@ -183,7 +193,8 @@ void App::DeliverMouseUp(int x, int y, int button)
     }
     Gadget* g = mDragGadget ? mDragGadget : mGadgets.Pick(Trunc(mMousePos.mX), Trunc(mMousePos.mY));
     mMousePos = PagePosition(x, y);
-    if (g) {
+    if (g)
+    {
         Point p = g->GetRealPosition();
         g->BaseMouseUp(RelativeX(mMousePos, p), RelativeY(mMousePos, p), button);
     }

@@ -14,31 +14,27 @@ constexpr int kLastCharacter = 127;
 // Ctrl stands for the command key of the desktop the shortcuts come from; the Meta
 // keys count too.
 constexpr int kCommandModifiers = KMOD_CTRL | KMOD_META;
-}
+} // namespace
 
 EventPump::EventPump() : mSource(std::make_unique<SdlEventSource>()) {}
 
 int EventPump::MapButton(int sdlButton)
 {
-    switch (sdlButton) {
-    case SDL_BUTTON_LEFT:
-        return MouseButton::Left;
-    case SDL_BUTTON_MIDDLE:
-        return MouseButton::Middle;
-    default:
-        return MouseButton::Right;
+    switch (sdlButton)
+    {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return MouseButton::Right;
     }
 }
 
 int EventPump::SdlButton(int button)
 {
-    switch (button) {
-    case MouseButton::Left:
-        return SDL_BUTTON_LEFT;
-    case MouseButton::Middle:
-        return SDL_BUTTON_MIDDLE;
-    default:
-        return SDL_BUTTON_RIGHT;
+    switch (button)
+    {
+    case MouseButton::Left: return SDL_BUTTON_LEFT;
+    case MouseButton::Middle: return SDL_BUTTON_MIDDLE;
+    default: return SDL_BUTTON_RIGHT;
     }
 }
 
@@ -46,7 +42,8 @@ void EventPump::Run(App& app)
 {
     if (app.mQuit)
         return;
-    if (!mStarted) {
+    if (!mStarted)
+    {
         mStarted = true;
         mActivateDoubleClickFudge = mSource->Ticks();
     }
@@ -64,16 +61,11 @@ void EventPump::Run(App& app)
 
 void EventPump::Handle(App& app, const SDL_Event& event)
 {
-    switch (event.type) {
-    case SDL_QUIT:
-        app.Quit();
-        break;
-    case SDL_KEYDOWN:
-        KeyPressed(app, event.key);
-        break;
-    case SDL_KEYUP:
-        app.KeyUp(event.key.keysym.sym);
-        break;
+    switch (event.type)
+    {
+    case SDL_QUIT: app.Quit(); break;
+    case SDL_KEYDOWN: KeyPressed(app, event.key); break;
+    case SDL_KEYUP: app.KeyUp(event.key.keysym.sym); break;
     case SDL_MOUSEMOTION:
         app.mResendMouse = false;
         if (app.mDragGadget && (app.mMouseButtonsDown != 0 || app.mManualDrag))
@@ -87,11 +79,8 @@ void EventPump::Handle(App& app, const SDL_Event& event)
     case SDL_MOUSEBUTTONUP:
         app.MouseUp(event.button.x, event.button.y, MapButton(event.button.button));
         break;
-    case SDL_ACTIVEEVENT:
-        Activation(app, event.active);
-        break;
-    default:
-        break;
+    case SDL_ACTIVEEVENT: Activation(app, event.active); break;
+    default: break;
     }
 }
 
@@ -104,7 +93,8 @@ void EventPump::KeyPressed(App& app, const SDL_KeyboardEvent& key)
         app.Quit();
     if (pressed && command && c == SDLK_m)
         app.Iconify();
-    if (c >= kFirstCharacter && c <= kLastCharacter) {
+    if (c >= kFirstCharacter && c <= kLastCharacter)
+    {
         if (key.keysym.mod & KMOD_SHIFT)
             c = std::toupper(c);
         app.Char(c);
@@ -128,17 +118,20 @@ bool EventPump::ActivationCounts(uint8_t mask)
 {
     bool appActive = (mask & SDL_APPACTIVE) != 0;
     bool inputFocus = (mask & SDL_APPINPUTFOCUS) != 0;
-    if (appActive && inputFocus) {
+    if (appActive && inputFocus)
+    {
         mActiveFlag = false;
         return false;
     }
-    if (appActive) {
+    if (appActive)
+    {
         mActiveFlag = true;
         return true;
     }
     if (!inputFocus)
         return false;
-    if (mActiveFlag) {
+    if (mActiveFlag)
+    {
         mActiveFlag = false;
         return false;
     }
@@ -149,9 +142,11 @@ void EventPump::Activation(App& app, const SDL_ActiveEvent& active)
 {
     mActivateDoubleClickFudge = mSource->Ticks();
     bool gain = active.gain != 0;
-    if (active.state & SDL_APPMOUSEFOCUS) {
+    if (active.state & SDL_APPMOUSEFOCUS)
+    {
         app.mMouseInWindow = gain;
-        if (!gain) {
+        if (!gain)
+        {
             app.MouseMove(App::kFarAway, App::kFarAway);
             app.ShowSystemCursor();
         }
@@ -161,7 +156,8 @@ void EventPump::Activation(App& app, const SDL_ActiveEvent& active)
     app.Activate(gain);
     app.MouseFunctionRelease();
     bool inputFocusOnly = (active.state & SDL_APPACTIVE) == 0;
-    if (inputFocusOnly && gain) {
+    if (inputFocusOnly && gain)
+    {
         // The click that gave the window its focus was swallowed by the desktop.
         app.MouseDown(0, 0, MouseButton::Left);
         app.MouseUp(0, 0, MouseButton::Left);

@@ -5,11 +5,11 @@
 // graphics, input and keyboard services, in that order.
 #include "audio/Audio.h"
 #include "core/Console.h"
+#include "core/Math.h"
+#include "core/Random.h"
 #include "gfx/Graphics.h"
 #include "platform/InputManager.h"
 #include "platform/Keyboard.h"
-#include "core/Math.h"
-#include "core/Random.h"
 
 Console gOut;
 Random gRand;

@@ -3,16 +3,16 @@
 
 #include <algorithm>
 
-#include "shell/App.h"
-#include "core/Math.h"
 #include "audio/Sound.h"
+#include "core/Math.h"
 #include "gfx/SpriteStrip.h"
+#include "shell/App.h"
 
 namespace {
 constexpr float kFullVolume = 1.0f;
 // A picture whose width divides by this is cut into that many frames, else into four.
 constexpr int kFramesWithoutDisabled = 3;
-}
+} // namespace
 
 Button::Button()
 {
@@ -48,7 +48,8 @@ void Button::Attach(Gadget* owner, Sound* click, Sound* hilite)
     SetHiliteSound(hilite);
 }
 
-void Button::QuickSetup(Gadget* owner, SpriteStrip* strip, Point position, Sound* click, Sound* hilite)
+void Button::QuickSetup(Gadget* owner, SpriteStrip* strip, Point position, Sound* click,
+                        Sound* hilite)
 {
     MoveTo(position);
     SetSpriteStrip(strip);
@@ -72,7 +73,8 @@ void Button::QuickSetup(Gadget* owner, String file, Point position, Sound* click
 void Button::SetSpriteStrip(SpriteStrip* strip)
 {
     // Handing the button the strip it already has changes neither the strip nor who owns it.
-    if (strip != mStrip) {
+    if (strip != mStrip)
+    {
         DropOwnedStrip();
         mStrip = strip;
         mSharedStrip = true;
@@ -90,7 +92,8 @@ void Button::CutOwnStrip(Image* picture)
     DropOwnedStrip();
     if (!picture || !picture->HasPixels())
         return;
-    int frames = picture->mWidth % kFramesWithoutDisabled == 0 ? kFramesWithoutDisabled : kFramesWithDisabled;
+    int frames = picture->mWidth % kFramesWithoutDisabled == 0 ? kFramesWithoutDisabled
+                                                               : kFramesWithDisabled;
     mStrip = new SpriteStrip;
     mStrip->Load(picture, frames);
 }
@@ -99,8 +102,10 @@ void Button::SetImage(Image* picture)
 {
     CutOwnStrip(picture);
     mImage.Clean();
-    if (mStrip) {
-        int frameWidth = Trunc(static_cast<float>(picture->mWidth) / static_cast<float>(mStrip->mCount));
+    if (mStrip)
+    {
+        int frameWidth =
+            Trunc(static_cast<float>(picture->mWidth) / static_cast<float>(mStrip->mCount));
         mImage.Copy(picture, 0, 0, frameWidth, picture->mHeight);
     }
     Size(Trunc(mRect.mX), Trunc(mRect.mY), &mImage);
@@ -204,7 +209,8 @@ void Button::MouseDown(int, int, int button)
         mClickSound->Play(kFullVolume);
     mDown = true;
     mPressedInside = true;
-    if (mRadio) {
+    if (mRadio)
+    {
         SetArrowCursor();
         if (mNotify)
             mNotify->NotifyUI(this);
@@ -224,7 +230,8 @@ void Button::MouseUp(int, int, int button)
 {
     if (button != MouseButton::Left || mRadio)
         return;
-    if (!mPressedInside) {
+    if (!mPressedInside)
+    {
         mDown = false;
         return;
     }

@@ -4,9 +4,9 @@
 // pressed; a notify-on-press button tells the owner at the press.
 #pragma once
 
-#include "ui/Gadget.h"
-#include "gfx/Image.h"
 #include "core/String.h"
+#include "gfx/Image.h"
+#include "ui/Gadget.h"
 
 class Sound;
 class SpriteStrip;
@@ -17,7 +17,7 @@ constexpr int Normal = 0;
 constexpr int Over = 1;
 constexpr int Pressed = 2;
 constexpr int Disabled = 3;
-}
+} // namespace ButtonFrame
 
 class Button : public Gadget
 {

@@ -7,16 +7,16 @@
 #include <algorithm>
 #include <cctype>
 
-#include "shell/App.h"
+#include "core/Math.h"
 #include "gfx/Font.h"
 #include "gfx/Graphics.h"
-#include "core/Math.h"
 #include "platform/SystemShims.h"
+#include "shell/App.h"
 
 namespace {
 constexpr float kHalf = 0.5f;
 constexpr int kFontCodes = 256;
-}
+} // namespace
 
 EditBox::EditBox()
 {
@@ -84,7 +84,8 @@ bool EditBox::Refuses(int c)
         return true;
     if (mLimitLength && mText.mLength >= mMaxLength)
         return true;
-    if (mLimitWidth) {
+    if (mLimitWidth)
+    {
         int width = mFont->StringWidth(mText) + mFont->CharWidth(static_cast<char>(c));
         if (static_cast<float>(width) > static_cast<float>(mMaxWidth) - mCursorSize.mX)
             return true;
@@ -110,13 +111,15 @@ void EditBox::Char(int c)
         return;
     RestartBlink();
     ClampCursor();
-    if (Refuses(c)) {
+    if (Refuses(c))
+    {
         MessageBeep(0);
         return;
     }
     c = Capitalized(c);
     // A character the font cannot show is dropped without a beep.
-    if (HasGlyph(c)) {
+    if (HasGlyph(c))
+    {
         mText.Insert(static_cast<char>(c), mCursor);
         ++mCursor;
     }
@@ -139,9 +142,11 @@ void EditBox::KeyDown(int key)
         return;
     RestartBlink();
     ClampCursor();
-    switch (key) {
+    switch (key)
+    {
     case SDLK_BACKSPACE:
-        if (mCursor > 0) {
+        if (mCursor > 0)
+        {
             mText.Delete(mCursor - 1, 1);
             --mCursor;
         }
@@ -150,33 +155,21 @@ void EditBox::KeyDown(int key)
         if (mTabTarget)
             mTabTarget->FocusKeyboard();
         break;
-    case SDLK_RETURN:
-        Accept();
-        break;
-    case SDLK_DELETE:
-        mText.Delete(mCursor, 1);
-        break;
-    case SDLK_RIGHT:
-        mCursor = std::min(mCursor + 1, mText.mLength);
-        break;
-    case SDLK_LEFT:
-        mCursor = std::max(mCursor - 1, 0);
-        break;
-    case SDLK_HOME:
-        mCursor = 0;
-        break;
-    case SDLK_END:
-        mCursor = mText.mLength;
-        break;
-    default:
-        break;
+    case SDLK_RETURN: Accept(); break;
+    case SDLK_DELETE: mText.Delete(mCursor, 1); break;
+    case SDLK_RIGHT: mCursor = std::min(mCursor + 1, mText.mLength); break;
+    case SDLK_LEFT: mCursor = std::max(mCursor - 1, 0); break;
+    case SDLK_HOME: mCursor = 0; break;
+    case SDLK_END: mCursor = mText.mLength; break;
+    default: break;
     }
     SetupStringUpToCursor();
 }
 
 int EditBox::TextLeft()
 {
-    if (mCentered) {
+    if (mCentered)
+    {
         int textWidth = mFont ? mFont->StringWidth(mText) : 0;
         return Trunc(mRect.mWidth * kHalf - static_cast<float>(textWidth / 2));
     }
@@ -195,7 +188,8 @@ int EditBox::CursorAt(int x)
     int i = 0;
     // The caret lands after the character whose span (with half of the next one) holds
     // the click.
-    for (; i < length; ++i) {
+    for (; i < length; ++i)
+    {
         int width = mFont->CharWidth(text[i]);
         int next = mFont->CharWidth(i + 1 < length ? text[i + 1] : '\0');
         if (along <= p && p <= along + width + next / 2)
@@ -231,12 +225,13 @@ void EditBox::DrawCaret(int textLeft)
         return;
     gG.SetColor(mTextColor);
     gG.FillRect(static_cast<float>(mCursorX + textLeft) + mCursorOffset.mX,
-        static_cast<float>(mBorder) + mCursorOffset.mY, mCursorSize.mX, mCursorSize.mY);
+                static_cast<float>(mBorder) + mCursorOffset.mY, mCursorSize.mX, mCursorSize.mY);
 }
 
 void EditBox::Draw()
 {
-    if (mBackColor.mAlpha != 0.0f) {
+    if (mBackColor.mAlpha != 0.0f)
+    {
         gG.SetColor(mBackColor);
         gG.FillRect(0.0f, 0.0f, mRect.mWidth, mRect.mHeight);
     }
@@ -245,7 +240,7 @@ void EditBox::Draw()
     float border = static_cast<float>(mBorder);
     gG.PushClip();
     gG.Clip(border, border, static_cast<float>(Trunc(mRect.mWidth - 2.0f * border)),
-        static_cast<float>(Trunc(mRect.mHeight - 2.0f * border)));
+            static_cast<float>(Trunc(mRect.mHeight - 2.0f * border)));
     gG.SetColor(mTextColor);
     KeepCursorVisible();
     int left = TextLeft();

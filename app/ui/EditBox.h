@@ -5,9 +5,9 @@
 #pragma once
 
 #include "core/Color.h"
-#include "ui/Gadget.h"
 #include "core/Oscillator.h"
 #include "core/String.h"
+#include "ui/Gadget.h"
 
 class Font;
 

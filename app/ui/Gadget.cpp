@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/App.h"
-#include "ui/GadgetManager.h"
+#include "core/Math.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
-#include "core/Math.h"
 #include "gfx/Sprite.h"
+#include "shell/App.h"
+#include "ui/GadgetManager.h"
 
 int gThrottleMouseWarning = 0;
 
@@ -21,7 +21,7 @@ constexpr float kPageWidth = Graphics::kPageWidth;
 constexpr float kPageHeight = Graphics::kPageHeight;
 constexpr float kFullAlphaByte = 255.0f;
 const Color kOpaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
-}
+} // namespace
 
 Gadget::Gadget() : mRect(0.0f, 0.0f, kPageWidth, kPageHeight)
 {
@@ -32,7 +32,8 @@ Gadget::Gadget() : mRect(0.0f, 0.0f, kPageWidth, kPageHeight)
 Gadget::~Gadget()
 {
     GadgetManager::CleanupUniversalOverGadget(this);
-    if (gAppPtr) {
+    if (gAppPtr)
+    {
         mRect = Rect(-1.0f, -1.0f, -1.0f, -1.0f);
         mPickMode = GadgetPickMode::Rect;
         gAppPtr->CursorCleanup();
@@ -49,7 +50,8 @@ Gadget::~Gadget()
     GadgetManager* children = mChildren;
     mChildren = nullptr;
     delete children;
-    if (gAppPtr) {
+    if (gAppPtr)
+    {
         if (gAppPtr->mDragGadget == this)
             gAppPtr->mDragGadget = nullptr;
         if (gAppPtr->mOverGadget == this)
@@ -61,7 +63,8 @@ Gadget::~Gadget()
     }
     // A member widget dies before its parent: it leaves the parent's child list so that
     // the parent's manager never reads a destroyed gadget.
-    if (mParent && mParent->mChildren) {
+    if (mParent && mParent->mChildren)
+    {
         GadgetManager& siblings = *mParent->mChildren;
         if (siblings.mTracked == this)
             siblings.mTracked = nullptr;
@@ -74,14 +77,16 @@ Gadget::~Gadget()
 
 void Gadget::BaseUpdate()
 {
-    if (!mInitialized) {
+    if (!mInitialized)
+    {
         // The new gadget may now lie under the mouse: hover state and cursor follow.
         if (gAppPtr)
             gAppPtr->CursorCleanup();
         Initialize();
         mInitialized = true;
     }
-    if (mUpdateDelay > 0) {
+    if (mUpdateDelay > 0)
+    {
         --mUpdateDelay;
         return;
     }
@@ -92,7 +97,8 @@ void Gadget::BaseUpdate()
 
 void Gadget::BaseUpdateSlice(float t)
 {
-    if (!mInitialized) {
+    if (!mInitialized)
+    {
         Initialize();
         mInitialized = true;
     }
@@ -103,11 +109,13 @@ void Gadget::BaseUpdateSlice(float t)
 
 void Gadget::BaseDraw()
 {
-    if (!mInitialized) {
+    if (!mInitialized)
+    {
         Initialize();
         mInitialized = true;
     }
-    if (!mHidden) {
+    if (!mHidden)
+    {
         // Set through the colour setter so that a global tint applies to every gadget.
         gG.SetColor(kOpaqueWhite);
         Draw();
@@ -115,7 +123,8 @@ void Gadget::BaseDraw()
             mChildren->Draw();
         DrawOverlay();
     }
-    if (mGuaranteeVisible) {
+    if (mGuaranteeVisible)
+    {
         mThrottling = false;
         mThrottleResult = 0;
     }
@@ -154,19 +163,18 @@ bool Gadget::Pick(int x, int y)
 {
     if (!mRect.ContainsPoint(static_cast<float>(x), static_cast<float>(y)))
         return false;
-    switch (mPickMode) {
-    case GadgetPickMode::Rect:
-        return true;
-    case GadgetPickMode::Circle: {
+    switch (mPickMode)
+    {
+    case GadgetPickMode::Rect: return true;
+    case GadgetPickMode::Circle:
+    {
         float dx = x - (mRect.mX + mRect.mWidth / 2.0f);
         float dy = y - (mRect.mY + mRect.mHeight / 2.0f);
         return std::sqrt(dx * dx + dy * dy) <= mPickRadius;
     }
     case GadgetPickMode::ImageAlpha:
-    case GadgetPickMode::SpritePick:
-        return PickAlpha(x, y) > mPickThreshold;
-    default:
-        return false;
+    case GadgetPickMode::SpritePick: return PickAlpha(x, y) > mPickThreshold;
+    default: return false;
     }
 }
 
@@ -177,8 +185,8 @@ float Gadget::PickAlpha(int x, int y)
     if (mPickMode == GadgetPickMode::SpritePick)
         return mPickSprite ? mPickSprite->Pick(px, py) : 0.0f;
     // The rectangle may outgrow the picture (or the picture be empty): outside it is clear.
-    if (!mPickImage || !mPickImage->HasPixels() || px < 0 || py < 0 || px >= mPickImage->mWidth
-        || py >= mPickImage->mHeight)
+    if (!mPickImage || !mPickImage->HasPixels() || px < 0 || py < 0 || px >= mPickImage->mWidth ||
+        py >= mPickImage->mHeight)
         return 0.0f;
     return mPickImage->PixelAt(px, py)[3] / kFullAlphaByte;
 }
@@ -199,8 +207,10 @@ void Gadget::BaseMouseMove(int x, int y)
 {
     if (mDisabled)
         return;
-    if (mChildren) {
-        if (mChildren->Pick(x, y) && mMouseOver) {
+    if (mChildren)
+    {
+        if (mChildren->Pick(x, y) && mMouseOver)
+        {
             mMouseOver = false;
             if (gAppPtr)
                 gAppPtr->ClearOverGadget(this);
@@ -208,7 +218,8 @@ void Gadget::BaseMouseMove(int x, int y)
         }
         if (RouteToChild(x, y, [](Gadget* c, int cx, int cy) { c->BaseMouseMove(cx, cy); }))
             return;
-        if (!mMouseOver) {
+        if (!mMouseOver)
+        {
             if (gAppPtr)
                 gAppPtr->SetOverGadget(this);
             mMouseOver = true;
@@ -234,7 +245,8 @@ void Gadget::BaseMouseDown(int x, int y, int button)
     if (mDisabled || (mDragging && button == MouseButton::Left))
         return;
     ++gThrottleMouseWarning;
-    if (RouteToChild(x, y, [button](Gadget* c, int cx, int cy) { c->BaseMouseDown(cx, cy, button); }))
+    if (RouteToChild(x, y,
+                     [button](Gadget* c, int cx, int cy) { c->BaseMouseDown(cx, cy, button); }))
         return;
     TakeLeftPress(x, y, button);
     MouseDown(x, y, button);
@@ -244,7 +256,8 @@ void Gadget::BaseMouseDoubleClick(int x, int y, int button)
 {
     if (mDisabled)
         return;
-    if (RouteToChild(x, y, [button](Gadget* c, int cx, int cy) { c->BaseMouseDoubleClick(cx, cy, button); }))
+    if (RouteToChild(
+            x, y, [button](Gadget* c, int cx, int cy) { c->BaseMouseDoubleClick(cx, cy, button); }))
         return;
     TakeLeftPress(x, y, button);
     MouseDoubleClick(x, y, button);
@@ -252,7 +265,8 @@ void Gadget::BaseMouseDoubleClick(int x, int y, int button)
 
 void Gadget::BaseMouseUp(int x, int y, int button)
 {
-    if (mDragging && button == MouseButton::Left) {
+    if (mDragging && button == MouseButton::Left)
+    {
         mDragging = false;
         FinishDrag(x, y);
     }
@@ -273,7 +287,8 @@ void Gadget::BaseDrag(int x, int y)
     mDragAborted = false;
     if (!mDragging)
         StartDrag(x, y);
-    if (mDragAborted) {
+    if (mDragAborted)
+    {
         gAppPtr->PostMouseUp(App::kFarAway, App::kFarAway, MouseButton::Left);
         return;
     }
@@ -346,12 +361,16 @@ void Gadget::Manual_ResumeDrag()
 
 void Gadget::Manual_AbortDrag()
 {
-    if (mDragging) {
+    if (mDragging)
+    {
         mDragging = false;
-        if (gAppPtr) {
+        if (gAppPtr)
+        {
             gAppPtr->mManualDrag = false;
             FinishDrag(Trunc(gAppPtr->mMousePos.mX), Trunc(gAppPtr->mMousePos.mY));
-        } else {
+        }
+        else
+        {
             FinishDrag(0, 0);
         }
     }
@@ -408,16 +427,18 @@ void Gadget::Size(Rect r)
 void Gadget::Size(int x, int y, Image* image)
 {
     bool sized = image && image->HasPixels();
-    mRect = Rect(static_cast<float>(x), static_cast<float>(y), sized ? static_cast<float>(image->mWidth) : 0.0f,
-        sized ? static_cast<float>(image->mHeight) : 0.0f);
+    mRect = Rect(static_cast<float>(x), static_cast<float>(y),
+                 sized ? static_cast<float>(image->mWidth) : 0.0f,
+                 sized ? static_cast<float>(image->mHeight) : 0.0f);
     mPickImage = image;
     mPickMode = GadgetPickMode::ImageAlpha;
 }
 
 void Gadget::Size(int x, int y, Sprite* sprite)
 {
-    mRect = Rect(static_cast<float>(x), static_cast<float>(y), sprite ? static_cast<float>(sprite->mWidth) : 0.0f,
-        sprite ? static_cast<float>(sprite->mHeight) : 0.0f);
+    mRect = Rect(static_cast<float>(x), static_cast<float>(y),
+                 sprite ? static_cast<float>(sprite->mWidth) : 0.0f,
+                 sprite ? static_cast<float>(sprite->mHeight) : 0.0f);
     mPickSprite = sprite;
     mPickMode = GadgetPickMode::SpritePick;
 }
@@ -486,7 +507,8 @@ void Gadget::RunModalLoop()
     mThrottling = true;
     if (mKilled)
         return;
-    while (!gAppPtr->mQuit) {
+    while (!gAppPtr->mQuit)
+    {
         gAppPtr->Throttle();
         if (!mThrottling || mKilled)
             break;

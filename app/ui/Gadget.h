@@ -18,14 +18,14 @@ namespace MouseButton {
 constexpr int Left = -1;
 constexpr int Middle = 0;
 constexpr int Right = 1;
-}
+} // namespace MouseButton
 
 namespace GadgetPickMode {
 constexpr int Rect = 0;
 constexpr int Circle = 1;
 constexpr int ImageAlpha = 2;
 constexpr int SpritePick = 3;
-}
+} // namespace GadgetPickMode
 
 class Gadget : public Object
 {

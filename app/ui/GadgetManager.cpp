@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "gfx/Graphics.h"
 #include "shell/App.h"
 #include "ui/Gadget.h"
-#include "gfx/Graphics.h"
 
 Gadget* gUniversalInterimGadget = nullptr;
 Gadget* gUniversalOverGadget = nullptr;
@@ -29,7 +29,7 @@ std::vector<Gadget*> TakeAll(List& list)
     list.Clear();
     return taken;
 }
-}
+} // namespace
 
 GadgetManager::GadgetManager()
 {
@@ -51,11 +51,13 @@ template <class Step>
 void GadgetManager::Pass(Step step)
 {
     DeleteKilled();
-    for (Gadget* g : ListWalk<Gadget>(mList, LIST_SITE)) {
+    for (Gadget* g : ListWalk<Gadget>(mList, LIST_SITE))
+    {
         if (g->mPauseCount == 0 && !g->mKilled)
             step(g);
         // A modal loop inside the step may already have moved it.
-        if (g->mKilled && mList.Find(AsObject(g)) >= 0) {
+        if (g->mKilled && mList.Find(AsObject(g)) >= 0)
+        {
             DeadGadgetSafety(g);
             mList.Remove(AsObject(g));
             mStash.Remove(AsObject(g));
@@ -76,7 +78,8 @@ void GadgetManager::UpdateSlice(float t)
 
 void GadgetManager::Draw()
 {
-    for (Gadget* g : ListWalk<Gadget>(mList, LIST_SITE)) {
+    for (Gadget* g : ListWalk<Gadget>(mList, LIST_SITE))
+    {
         if (g->mKilled)
             continue;
         // Each gadget draws clipped, from its own origin, and leaves the colour as it found it.
@@ -96,7 +99,8 @@ void GadgetManager::DeadGadgetSafety(Gadget* g)
 {
     g->BaseLeave();
     g->mDisabled = true;
-    if (g == mTracked) {
+    if (g == mTracked)
+    {
         mTracked = Pick(kNowherePoint, kNowherePoint);
         if (mTracked)
             gUniversalInterimGadget = mTracked;
@@ -130,7 +134,8 @@ void GadgetManager::operator-=(Object* g)
 
 Gadget* GadgetManager::Pick(int x, int y)
 {
-    for (int i = mList.mCount - 1; i >= 0; --i) {
+    for (int i = mList.mCount - 1; i >= 0; --i)
+    {
         auto* g = static_cast<Gadget*>(static_cast<Object*>(mList.Fetch(i)));
         if (!g->mKilled && !g->mNoPick && g->Pick(x, y))
             return g;
@@ -148,7 +153,8 @@ Gadget* GadgetManager::TrackMouse(Point p)
 
 void GadgetManager::SetExclusive(Gadget* g)
 {
-    if (mExclusive) {
+    if (mExclusive)
+    {
         // Gadgets added while exclusive are kept, after the restored ones.
         std::vector<Gadget*> added = TakeAll(mList);
         for (Gadget* s : TakeAll(mStash))
@@ -186,12 +192,14 @@ void GadgetManager::Cleanup()
 {
     SetExclusive(nullptr);
     for (Gadget* g : ListWalk<Gadget>(mList, LIST_SITE))
-        if (g->mDeleteOnCleanup) {
+        if (g->mDeleteOnCleanup)
+        {
             mList.Remove(AsObject(g));
             delete g;
         }
     for (Gadget* g : ListWalk<Gadget>(mList, LIST_SITE))
-        if (g->mKilled) {
+        if (g->mKilled)
+        {
             mList.Remove(AsObject(g));
             delete g;
         }

@@ -61,7 +61,8 @@ void Slider::Drag(int x, int)
     float travel = Travel();
     // Without travel there is no position to compute: the value stays.
     if (travel > 0.0f)
-        mValue = std::clamp((x + mGrabOffset - (mThumbWidth / 2.0f + mMargin)) / travel, 0.0f, 1.0f);
+        mValue =
+            std::clamp((x + mGrabOffset - (mThumbWidth / 2.0f + mMargin)) / travel, 0.0f, 1.0f);
     if (mNotify)
         mNotify->NotifyUI(this);
 }

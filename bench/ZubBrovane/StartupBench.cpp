@@ -88,7 +88,8 @@ public:
 int main()
 {
     char home[] = "/tmp/zub-startup-XXXXXX";
-    if (!mkdtemp(home)) {
+    if (!mkdtemp(home))
+    {
         perror("mkdtemp");
         return 1;
     }
@@ -105,10 +106,11 @@ int main()
     game->Go();
     printf("initialisation (window, audio, settings, music, fonts): %.0f ms\n", initialized);
     printf("program start to first frame: %.0f ms\n", game->mFirstFrame);
-    printf("program start to end of loading: %.0f ms (the loader thread itself: %.0f ms, %d steps)\n",
+    printf(
+        "program start to end of loading: %.0f ms (the loader thread itself: %.0f ms, %d steps)\n",
         game->mLoadEnd.load(), game->mLoadTime.load(), game->mLoadProgress.load());
     printf("resident memory after loading: %s (peak %s)\n", game->mResidentAfterLoad.c_str(),
-        Status("VmHWM").c_str());
+           Status("VmHWM").c_str());
     game->Quit();
     game.reset();
     gApp = nullptr;

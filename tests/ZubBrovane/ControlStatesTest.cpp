@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/Keyboard.h"
 #include "ZubBrovaneApp.h"
+#include "platform/Keyboard.h"
 
 namespace {
 
@@ -42,37 +42,51 @@ void PollKeys(const std::vector<int>& held)
 class ControlStatesTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        gKeyboard.Reset();
-    }
-    void TearDown() override
-    {
-        gKeyboard.Reset();
-    }
+    void SetUp() override { gKeyboard.Reset(); }
+    void TearDown() override { gKeyboard.Reset(); }
     ZubBrovaneApp mApp;
 };
 
 TEST_F(ControlStatesTest, KeysGiveHeldAndChangedFlagsUpdateByUpdate)
 {
     const KeyCase cases[] = {
-        {"jump pressed, held, released", kSpace, Control::Jump,
+        {"jump pressed, held, released",
+         kSpace,
+         Control::Jump,
          {{{kSpace}, true, true}, {{kSpace}, true, false}, {{}, false, true}, {{}, false, false}}},
-        {"left arrow moves left", kSpace, Control::Left, {{{kLeftArrow}, true, true}, {{kLeftArrow}, true, false}}},
-        {"escape is the menu control", kSpace, Control::Menu, {{{kEscape}, true, true}, {{}, false, true}}},
-        {"a reconfigured jump key replaces space", kKeyA, Control::Jump,
+        {"left arrow moves left",
+         kSpace,
+         Control::Left,
+         {{{kLeftArrow}, true, true}, {{kLeftArrow}, true, false}}},
+        {"escape is the menu control",
+         kSpace,
+         Control::Menu,
+         {{{kEscape}, true, true}, {{}, false, true}}},
+        {"a reconfigured jump key replaces space",
+         kKeyA,
+         Control::Jump,
          {{{kSpace}, false, false}, {{kKeyA}, true, true}}},
-        {"a key code beyond the key table is never held", 600, Control::Jump, {{{kSpace}, false, false}}},
-        {"another control's key leaves jump alone", kSpace, Control::Jump, {{{kLeftArrow}, false, false}}},
+        {"a key code beyond the key table is never held",
+         600,
+         Control::Jump,
+         {{{kSpace}, false, false}}},
+        {"another control's key leaves jump alone",
+         kSpace,
+         Control::Jump,
+         {{{kLeftArrow}, false, false}}},
     };
-    for (const KeyCase& c : cases) {
+    for (const KeyCase& c : cases)
+    {
         gKeyboard.Reset();
         mApp.mJumpControl = c.mJumpKey;
-        for (size_t u = 0; u < c.mUpdates.size(); ++u) {
+        for (size_t u = 0; u < c.mUpdates.size(); ++u)
+        {
             PollKeys(c.mUpdates[u].mHeld);
             mApp.UpdateControlStates();
-            EXPECT_EQ(mApp.mControlPressed[c.mControl], c.mUpdates[u].mPressed) << c.mName << ", update " << u;
-            EXPECT_EQ(mApp.mControlChanged[c.mControl], c.mUpdates[u].mChanged) << c.mName << ", update " << u;
+            EXPECT_EQ(mApp.mControlPressed[c.mControl], c.mUpdates[u].mPressed)
+                << c.mName << ", update " << u;
+            EXPECT_EQ(mApp.mControlChanged[c.mControl], c.mUpdates[u].mChanged)
+                << c.mName << ", update " << u;
         }
     }
 }
@@ -84,7 +98,8 @@ TEST_F(ControlStatesTest, SecondRefreshInOneUpdateGivesTheSameKeyFlags)
     mApp.mControlChanged[Control::Jump] = false; // a reader that acted on the press
     mApp.UpdateControlStates();
     EXPECT_TRUE(mApp.mControlPressed[Control::Jump]);
-    EXPECT_TRUE(mApp.mControlChanged[Control::Jump]) << "the refresh must set the flag again from the key frames";
+    EXPECT_TRUE(mApp.mControlChanged[Control::Jump])
+        << "the refresh must set the flag again from the key frames";
 }
 
 TEST_F(ControlStatesTest, BlockedControlsAreAllSilentUntilUnblocked)
@@ -93,7 +108,8 @@ TEST_F(ControlStatesTest, BlockedControlsAreAllSilentUntilUnblocked)
     mApp.UpdateControlStates();
     mApp.mControlsBlocked = true;
     mApp.UpdateControlStates();
-    for (int c = 0; c < Control::Count; ++c) {
+    for (int c = 0; c < Control::Count; ++c)
+    {
         EXPECT_FALSE(mApp.mControlPressed[c]) << "control " << c;
         EXPECT_FALSE(mApp.mControlChanged[c]) << "control " << c;
     }
@@ -121,7 +137,8 @@ TEST_F(ControlStatesTest, JoystickIsPolledOnlyWhenEnabledAndMenuKeyIsUp)
         {"disabled", false, {}, false},
         {"enabled with the menu key held", true, {kEscape}, false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         mApp.mEnableJoystick = c.mEnabled;
         PollKeys(c.mHeld);
         int buffer = mApp.mJoystick.mCurrent;
@@ -135,7 +152,8 @@ TEST_F(ControlStatesTest, EnabledJoystickWithoutDeviceLeavesOnlyTheKeys)
     mApp.mEnableJoystick = true;
     PollKeys({kSpace});
     mApp.UpdateControlStates();
-    for (int c = 0; c < Control::Count; ++c) {
+    for (int c = 0; c < Control::Count; ++c)
+    {
         EXPECT_EQ(mApp.mControlPressed[c], c == Control::Jump) << "control " << c;
         EXPECT_EQ(mApp.mControlChanged[c], c == Control::Jump) << "control " << c;
     }
@@ -180,10 +198,21 @@ TEST_F(ControlStatesTest, JoystickAddsToTheKeyFlags)
         {"button 0 pressed", {}, Stick(0, 0), Stick(0, 0, true), "000010", "000010"},
         {"button 0 released", {}, Stick(0, 0, true), Stick(0, 0), "000000", "000010"},
         {"button 1 pressed", {}, Stick(0, 0), Stick(0, 0, false, true), "000001", "000001"},
-        {"button 0 steady with the jump key held", {kSpace}, Stick(0, 0, true), Stick(0, 0, true), "000010", "000000"},
-        {"button 0 released with the jump key held", {kSpace}, Stick(0, 0, true), Stick(0, 0), "000010", "000010"},
+        {"button 0 steady with the jump key held",
+         {kSpace},
+         Stick(0, 0, true),
+         Stick(0, 0, true),
+         "000010",
+         "000000"},
+        {"button 0 released with the jump key held",
+         {kSpace},
+         Stick(0, 0, true),
+         Stick(0, 0),
+         "000010",
+         "000010"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         gKeyboard.Reset();
         PollKeys(c.mHeld);
         PollKeys(c.mHeld);

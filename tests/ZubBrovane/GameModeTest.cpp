@@ -15,15 +15,20 @@ TEST(GameModeTest, EachModeCarriesItsGoalAwardAndMedal)
         int mMedal;
     };
     const Case cases[] = {
-        {GameMode::Normal, "CAPTURE OTTO OBLIVION IN UNDER 15 MINUTES", "YOU WON THE MEDAL OF SPACE VALOR!", 0},
-        {GameMode::Scrambled, "CAPTURE OTTO OBLIVION IN UNDER 15 MINUTES", "YOU WON THE ORDER OF THE RANDOM NUMBER!", 1},
-        {GameMode::ChallengeRuns, "CAPTURE OTTO OBLIVION IN UNDER 15 MINUTES", "YOU WON THE BADGE OF SPACE SPIFFINESS!", 4},
-        {GameMode::Survival, "CAPTURE OTTO OBLIVION USING 20 LIVES OR LESS", "YOU WON THE EMBLEM OF INVINCIBILITY!", 2},
+        {GameMode::Normal, "CAPTURE OTTO OBLIVION IN UNDER 15 MINUTES",
+         "YOU WON THE MEDAL OF SPACE VALOR!", 0},
+        {GameMode::Scrambled, "CAPTURE OTTO OBLIVION IN UNDER 15 MINUTES",
+         "YOU WON THE ORDER OF THE RANDOM NUMBER!", 1},
+        {GameMode::ChallengeRuns, "CAPTURE OTTO OBLIVION IN UNDER 15 MINUTES",
+         "YOU WON THE BADGE OF SPACE SPIFFINESS!", 4},
+        {GameMode::Survival, "CAPTURE OTTO OBLIVION USING 20 LIVES OR LESS",
+         "YOU WON THE EMBLEM OF INVINCIBILITY!", 2},
         {GameMode::Daredevil, "CAPTURE OTTO OBLIVION WHILE SCORING 100 OR MORE BONUSES",
          "YOU WON THE MEDAL OF POINTLESS BRAVERY!", 3},
     };
     ZubBrovaneApp app;
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         app.ApplyGameMode(c.mMode);
         EXPECT_EQ(app.mGameMode, c.mMode);
         EXPECT_STREQ(app.mGoalText, c.mGoal) << "mode " << c.mMode;
@@ -36,7 +41,8 @@ TEST(GameModeTest, UnknownModeKeepsThePreviousTexts)
 {
     ZubBrovaneApp app;
     app.ApplyGameMode(GameMode::Survival);
-    for (int mode : {static_cast<int>(GameMode::Count), -1, 1000}) {
+    for (int mode : {static_cast<int>(GameMode::Count), -1, 1000})
+    {
         app.ApplyGameMode(mode);
         EXPECT_EQ(app.mGameMode, mode);
         EXPECT_STREQ(app.mAwardText, "YOU WON THE EMBLEM OF INVINCIBILITY!") << "mode " << mode;

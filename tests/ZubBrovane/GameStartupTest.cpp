@@ -11,14 +11,14 @@
 #include <memory>
 #include <string>
 
-#include "gfx/Image.h"
-#include "core/Object.h"
-#include "resources/ResourceTable.h"
 #include "ScopedVariable.h"
 #include "Screenshot.h"
 #include "TempHome.h"
-#include "screens/TitleScreen.h"
 #include "ZubBrovaneApp.h"
+#include "core/Object.h"
+#include "gfx/Image.h"
+#include "resources/ResourceTable.h"
+#include "screens/TitleScreen.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ public:
         if (mClosed)
             return;
         TitleScreen* title = mApp.mTitleScreen;
-        if (title && !title->mPlayButton.mHidden && ++mShownUpdates == kSettleUpdates) {
+        if (title && !title->mPlayButton.mHidden && ++mShownUpdates == kSettleUpdates)
+        {
             mShot = Screenshot::Render(mApp);
             mSawTitle = true;
             Close();
@@ -76,10 +77,7 @@ protected:
         if (!getenv("DISPLAY"))
             GTEST_SKIP() << "no DISPLAY: the game needs a window system";
     }
-    void TearDown() override
-    {
-        SDL_Quit();
-    }
+    void TearDown() override { SDL_Quit(); }
     TempHome mFolder;
     ScopedVariable mResources{"ZUB_RESOURCES", ZUB_RESOURCE_DIR};
     ScopedVariable mAudio{"SDL_AUDIODRIVER", "dummy"};
@@ -95,10 +93,12 @@ double TitleMatch(const Screenshot& shot)
         return 0.0;
     int samples = 0;
     int matches = 0;
-    for (int y = 20; y < Screenshot::kPageHeight; y += 40) {
+    for (int y = 20; y < Screenshot::kPageHeight; y += 40)
+    {
         if (y >= 190 && y < 420)
             continue;
-        for (int x = 20; x < Screenshot::kPageWidth; x += 40) {
+        for (int x = 20; x < Screenshot::kPageWidth; x += 40)
+        {
             const unsigned char* want = title.PixelAt(x, y);
             std::array<int, 3> got = shot.Pixel(x, y);
             bool same = true;

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "ScopedVariable.h"
+#include "TempHome.h"
+#include "ZubBrovaneApp.h"
 #include "audio/Audio.h"
 #include "gfx/Graphics.h"
 #include "io/HighScoreList.h"
 #include "io/Registry.h"
-#include "ScopedVariable.h"
-#include "TempHome.h"
-#include "ZubBrovaneApp.h"
 
 namespace {
 
@@ -29,9 +29,10 @@ struct ScoreRow
 };
 
 const ScoreRow kDefaultTable[] = {
-    {"So Lars", 1977732},        {"Pulsar Pam", 1543910},   {"Gary Galaxy", 1257380},   {"Stellar Stella", 958850},
-    {"Quentin Quasar", 680670}, {"Mercury Von Orbit", 496030}, {"Carl Comet", 138920}, {"Pamela Planet", 105360},
-    {"Roger Rocket", 50275},    {"Zebediah Zoom", 35850},
+    {"So Lars", 1977732},       {"Pulsar Pam", 1543910},    {"Gary Galaxy", 1257380},
+    {"Stellar Stella", 958850}, {"Quentin Quasar", 680670}, {"Mercury Von Orbit", 496030},
+    {"Carl Comet", 138920},     {"Pamela Planet", 105360},  {"Roger Rocket", 50275},
+    {"Zebediah Zoom", 35850},
 };
 
 class ZubBrovaneAppTest : public testing::Test
@@ -43,10 +44,7 @@ protected:
             GTEST_SKIP() << "no DISPLAY: start-up needs a window system";
         mResources = std::make_unique<ScopedVariable>("ZUB_RESOURCES", ZUB_RESOURCE_DIR);
     }
-    void TearDown() override
-    {
-        SDL_Quit();
-    }
+    void TearDown() override { SDL_Quit(); }
     std::string File(const char* name) const { return mRoot / (kDataFolder + "/" + name); }
 
     TempHome mRoot;
@@ -77,7 +75,8 @@ TEST_F(ZubBrovaneAppTest, FirstStartWritesTheDefaultScoresAndSettings)
     HighScoreList scores;
     scores.SetScoreCount(ZubBrovaneApp::kHighScoreCount);
     scores.Load(File("HS.CFG").c_str());
-    for (int row = 0; row < ZubBrovaneApp::kHighScoreCount; ++row) {
+    for (int row = 0; row < ZubBrovaneApp::kHighScoreCount; ++row)
+    {
         EXPECT_STREQ(scores.GetName(row), kDefaultTable[row].mName) << "row " << row;
         EXPECT_EQ(scores.GetScore(row), kDefaultTable[row].mScore) << "row " << row;
     }
@@ -85,10 +84,11 @@ TEST_F(ZubBrovaneAppTest, FirstStartWritesTheDefaultScoresAndSettings)
     settings.Open(File("config.cfg").c_str());
     EXPECT_NE(settings.GetEntry(Audio::kSoundVolumeKey), nullptr);
     EXPECT_NE(settings.GetEntry(Audio::kMusicVolumeKey), nullptr);
-    for (const char* key : {"DX::ScreenWidth", "DX::ScreenHeight", "DX::ColorDepth", "DX::Fullscreen",
-                            "DX::UseCustomCursors", "DX::SafeMode"})
+    for (const char* key : {"DX::ScreenWidth", "DX::ScreenHeight", "DX::ColorDepth",
+                            "DX::Fullscreen", "DX::UseCustomCursors", "DX::SafeMode"})
         EXPECT_NE(settings.GetEntry(key), nullptr) << key << " is saved at shut-down";
-    EXPECT_EQ(settings.GetEntry("UpControl"), nullptr) << "control keys are written only when saved";
+    EXPECT_EQ(settings.GetEntry("UpControl"), nullptr)
+        << "control keys are written only when saved";
     EXPECT_EQ(mRoot.Entries(kDataFolder), (std::vector<std::string>{"HS.CFG", "config.cfg"}))
         << "a temporary file was left behind";
 }
@@ -129,7 +129,8 @@ TEST_F(ZubBrovaneAppTest, DamagedSettingsAndPartialScoresFallBackSafely)
     scores.SetScoreCount(ZubBrovaneApp::kHighScoreCount);
     scores.Load(File("HS.CFG").c_str());
     EXPECT_STREQ(scores.GetName(0), "Ace");
-    EXPECT_STREQ(scores.GetName(9), "Zebediah Zoom") << "the partial file must be written back whole";
+    EXPECT_STREQ(scores.GetName(9), "Zebediah Zoom")
+        << "the partial file must be written back whole";
 }
 
 TEST_F(ZubBrovaneAppTest, QuitCalledTwiceIsAcceptedBothTimes)

@@ -9,10 +9,8 @@
 #include <cstring>
 #include <fstream>
 
-namespace audiofixtures
-{
-namespace
-{
+namespace audiofixtures {
+namespace {
 void Put16(std::vector<uint8_t>& out, int value)
 {
     out.push_back(uint8_t(value & 0xFF));
@@ -46,7 +44,8 @@ void AppendPages(ogg_stream_state& stream, std::vector<uint8_t>& out, bool flush
     }
 }
 
-void EncodePackets(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream, std::vector<uint8_t>& out)
+void EncodePackets(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream,
+                   std::vector<uint8_t>& out)
 {
     while (vorbis_analysis_blockout(&dsp, &block) == 1)
     {
@@ -69,20 +68,21 @@ const int kModChannels = 4;
 
 void PutModHeader(std::vector<uint8_t>& out, const std::vector<int>& orders)
 {
-    out.resize(20, 0);  // title
+    out.resize(20, 0); // title
     for (int s = 0; s < 31; ++s)
     {
-        out.resize(out.size() + 22, 0);  // name
+        out.resize(out.size() + 22, 0); // name
         bool used = s == 0;
-        PutBigEndian16(out, used ? kModSampleBytes / 2 : 0);  // length in words
-        out.push_back(0);                                      // finetune
-        out.push_back(used ? 64 : 0);                          // volume
-        PutBigEndian16(out, 0);                                // loop start
-        PutBigEndian16(out, used ? kModSampleBytes / 2 : 1);  // loop length: the whole square
+        PutBigEndian16(out, used ? kModSampleBytes / 2 : 0); // length in words
+        out.push_back(0);                                    // finetune
+        out.push_back(used ? 64 : 0);                        // volume
+        PutBigEndian16(out, 0);                              // loop start
+        PutBigEndian16(out, used ? kModSampleBytes / 2 : 1); // loop length: the whole square
     }
     out.push_back(uint8_t(orders.size()));
     out.push_back(127);
-    for (int i = 0; i < 128; ++i) out.push_back(i < int(orders.size()) ? uint8_t(orders[size_t(i)]) : 0);
+    for (int i = 0; i < 128; ++i)
+        out.push_back(i < int(orders.size()) ? uint8_t(orders[size_t(i)]) : 0);
     PutText(out, "M.K.");
 }
 
@@ -103,7 +103,7 @@ void PutModPattern(std::vector<uint8_t>& out, const ModPattern& pattern)
         }
     }
 }
-}
+} // namespace
 
 std::vector<uint8_t> MakeWav(const std::vector<int16_t>& samples, int channels, int rate)
 {
@@ -121,7 +121,8 @@ std::vector<uint8_t> MakeWav(const std::vector<int16_t>& samples, int channels, 
     Put16(out, 16);
     PutText(out, "data");
     Put32(out, dataBytes);
-    for (int16_t sample : samples) Put16(out, sample);
+    for (int16_t sample : samples)
+        Put16(out, sample);
     return out;
 }
 
@@ -149,7 +150,8 @@ std::vector<uint8_t> MakeOggTone(float hz, float seconds, int rate)
 
     int frames = int(seconds * float(rate));
     float** buffer = vorbis_analysis_buffer(&dsp, frames);
-    for (int i = 0; i < frames; ++i) buffer[0][i] = 0.5f * std::sin(6.2831853f * hz * float(i) / float(rate));
+    for (int i = 0; i < frames; ++i)
+        buffer[0][i] = 0.5f * std::sin(6.2831853f * hz * float(i) / float(rate));
     vorbis_analysis_wrote(&dsp, frames);
     EncodePackets(dsp, block, stream, out);
     vorbis_analysis_wrote(&dsp, 0);
@@ -169,12 +171,15 @@ std::vector<int16_t> Constant(int16_t value, int frames)
     return std::vector<int16_t>(size_t(frames), value);
 }
 
-std::vector<uint8_t> MakeModule(const std::vector<int>& orders, const std::vector<ModPattern>& patterns)
+std::vector<uint8_t> MakeModule(const std::vector<int>& orders,
+                                const std::vector<ModPattern>& patterns)
 {
     std::vector<uint8_t> out;
     PutModHeader(out, orders);
-    for (const ModPattern& pattern : patterns) PutModPattern(out, pattern);
-    for (int i = 0; i < kModSampleBytes; ++i) out.push_back(uint8_t(i < kModSampleBytes / 2 ? 100 : -100));
+    for (const ModPattern& pattern : patterns)
+        PutModPattern(out, pattern);
+    for (int i = 0; i < kModSampleBytes; ++i)
+        out.push_back(uint8_t(i < kModSampleBytes / 2 ? 100 : -100));
     return out;
 }
 
@@ -184,10 +189,9 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
     file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-}
+} // namespace audiofixtures
 
-namespace audiofixtures
-{
+namespace audiofixtures {
 HeadlessAudio::HeadlessAudio(bool devicePresent)
 {
     mApp.mSettingsFile = (mDir / "config.cfg").c_str();
@@ -211,4 +215,4 @@ std::string HeadlessAudio::ReadSettings() const
 {
     return mDir.ReadFile("config.cfg");
 }
-}
+} // namespace audiofixtures

@@ -2,17 +2,16 @@
 // four-channel ProTracker module, plus a scratch folder to put them in.
 #pragma once
 
-#include "shell/App.h"
-#include "platform/AudioOutput.h"
 #include "TempFolder.h"
+#include "platform/AudioOutput.h"
+#include "shell/App.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace audiofixtures
-{
+namespace audiofixtures {
 // A RIFF/WAVE file of 16-bit samples (interleaved when channels is 2).
 std::vector<uint8_t> MakeWav(const std::vector<int16_t>& samples, int channels, int rate);
 // An Ogg Vorbis file of a mono sine tone.
@@ -28,7 +27,8 @@ struct ModPattern
     std::array<bool, 4> mNote = {};
 };
 // A ProTracker "M.K." module whose order list plays the given pattern numbers.
-std::vector<uint8_t> MakeModule(const std::vector<int>& orders, const std::vector<ModPattern>& patterns);
+std::vector<uint8_t> MakeModule(const std::vector<int>& orders,
+                                const std::vector<ModPattern>& patterns);
 
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
@@ -60,4 +60,4 @@ public:
     TempFolder mDir;
     App mApp;
 };
-}
+} // namespace audiofixtures

@@ -14,7 +14,8 @@ void DisplayFixture::SetUp()
     const char* display = std::getenv("DISPLAY");
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (!display || !*display || (driver && std::strcmp(driver, "dummy") == 0))
-        GTEST_SKIP() << "no X display (DISPLAY unset or the dummy video driver): window tests need Xvfb";
+        GTEST_SKIP()
+            << "no X display (DISPLAY unset or the dummy video driver): window tests need Xvfb";
     mApp = std::make_unique<App>();
     mApp->mSettingsFile = SettingsPath().c_str();
     mApp->mAppName = "Zub Brovane Test";
@@ -44,7 +45,8 @@ void PageFrameFixture::SetUp()
     DisplayFixture::SetUp();
     if (IsSkipped())
         return;
-    OpenDisplay("DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\nDX::ColorDepth=32\r\nDX::Fullscreen=false\r\n");
+    OpenDisplay("DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\nDX::ColorDepth=32\r\nDX::"
+                "Fullscreen=false\r\n");
     gG.BeginRender();
     gG.mTranslate = Point(0, 0);
     gG.Clear(Color(0, 0, 0, 1));

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/App.h"
 #include "TempFolder.h"
+#include "shell/App.h"
 
 class DisplayFixture : public testing::Test
 {

@@ -5,7 +5,8 @@
 
 ScopedVariable::ScopedVariable(const char* name, const char* value) : mName(name)
 {
-    if (const char* old = getenv(name)) {
+    if (const char* old = getenv(name))
+    {
         mHadOld = true;
         mOld = old;
     }

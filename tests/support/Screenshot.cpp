@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "shell/App.h"
 #include "gfx/Graphics.h"
+#include "shell/App.h"
 
 namespace {
 constexpr int kChannels = 3;

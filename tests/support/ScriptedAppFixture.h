@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "shell/App.h"
 #include "ScriptedInput.h"
+#include "shell/App.h"
 
 class ScriptedAppFixture : public testing::Test
 {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "shell/App.h"
 #include "platform/Keyboard.h"
+#include "shell/App.h"
 
 ScriptedInput::ScriptedInput() : mKeys(Keyboard::kKeyCount, 0) {}
 
@@ -73,7 +73,7 @@ SDL_Event ButtonEvent(Uint8 type, int x, int y, int button)
     e.button.y = static_cast<Uint16>(y);
     return e;
 }
-}
+} // namespace
 
 void ScriptedInput::KeyPress(int key, int modifiers)
 {

@@ -2,5 +2,4 @@
 
 TempHome::TempHome()
     : mHome("HOME", (*this / "home").c_str()), mDataHome("XDG_DATA_HOME", (*this / "data").c_str())
-{
-}
+{}

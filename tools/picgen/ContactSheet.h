@@ -6,20 +6,22 @@
 #include <string>
 #include <vector>
 
-class ContactSheet {
- public:
-  ContactSheet() = default;
-  ContactSheet(const ContactSheet&) = delete;
-  ContactSheet& operator=(const ContactSheet&) = delete;
-  ~ContactSheet();
+class ContactSheet
+{
+public:
+    ContactSheet() = default;
+    ContactSheet(const ContactSheet&) = delete;
+    ContactSheet& operator=(const ContactSheet&) = delete;
+    ~ContactSheet();
 
-  void Add(const std::string& name, cairo_surface_t* picture);  // keeps its own reference
-  bool Write(const char* file, cairo_font_face_t* face) const;
+    void Add(const std::string& name, cairo_surface_t* picture); // keeps its own reference
+    bool Write(const char* file, cairo_font_face_t* face) const;
 
- private:
-  struct Tile {
-    std::string name;
-    cairo_surface_t* picture;
-  };
-  std::vector<Tile> mTiles;
+private:
+    struct Tile
+    {
+        std::string name;
+        cairo_surface_t* picture;
+    };
+    std::vector<Tile> mTiles;
 };

@@ -6,39 +6,48 @@
 
 #include "Paint.h"
 
-struct Limb {
-  double upper;  // angle of the thigh or upper arm, degrees
-  double lower;  // angle of the shin or forearm, degrees
+struct Limb
+{
+    double upper; // angle of the thigh or upper arm, degrees
+    double lower; // angle of the shin or forearm, degrees
 };
 
-enum class Gear { None, Gun, Cannon };
-
-struct HeroPose {
-  double hipX = 27, hipY = 33;  // the hip in frame pixels
-  double lean = 6;              // torso tilt, degrees, positive forward
-  Limb frontLeg{4, 2}, backLeg{-4, -6};
-  Limb frontArm{14, 40}, backArm{-10, 20};
-  bool fromBehind = false;      // seen from the back (ladders, chains): no visor, both sides lit
-  Gear gear = Gear::None;
-  double aim = 0;               // gear angle, degrees above the forward horizontal
-  double gearPull = 0;          // recoil: gear pulled back along its aim, pixels
+enum class Gear
+{
+    None,
+    Gun,
+    Cannon
 };
 
-struct HeroLook {
-  Rgb suit = palette::kSuit;
-  Rgb suitShade = palette::kSuitShade;
-  Rgb accent = palette::kHeroRed;  // helmet crest, belt, gloves and boots
-  Rgb visor = palette::kVisor;
-  bool charred = false;            // soot-black body for the burnt pictures
-  bool longHair = false;           // the princess
+struct HeroPose
+{
+    double hipX = 27, hipY = 33; // the hip in frame pixels
+    double lean = 6;             // torso tilt, degrees, positive forward
+    Limb frontLeg{4, 2}, backLeg{-4, -6};
+    Limb frontArm{14, 40}, backArm{-10, 20};
+    bool fromBehind = false; // seen from the back (ladders, chains): no visor, both sides lit
+    Gear gear = Gear::None;
+    double aim = 0;      // gear angle, degrees above the forward horizontal
+    double gearPull = 0; // recoil: gear pulled back along its aim, pixels
+};
+
+struct HeroLook
+{
+    Rgb suit = palette::kSuit;
+    Rgb suitShade = palette::kSuitShade;
+    Rgb accent = palette::kHeroRed; // helmet crest, belt, gloves and boots
+    Rgb visor = palette::kVisor;
+    bool charred = false;  // soot-black body for the burnt pictures
+    bool longHair = false; // the princess
 };
 
 // Lengths of the figure, shared with the pictures that place things on it.
 constexpr double kThigh = 9.5, kShin = 9.0, kUpperArm = 7.0, kForearm = 7.0;
 constexpr double kTorso = 12.0, kHeadRadius = 8.3;
 
-struct Point2 {
-  double x, y;
+struct Point2
+{
+    double x, y;
 };
 
 // The point `length` pixels from `from` along a limb or the body at the given angle.

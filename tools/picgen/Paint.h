@@ -6,16 +6,17 @@
 
 #include <cstdint>
 
-struct Rgb {
-  double r, g, b;
+struct Rgb
+{
+    double r, g, b;
 };
 
 namespace palette {
-constexpr Rgb kInk{0.07, 0.05, 0.16};        // outline of everything
+constexpr Rgb kInk{0.07, 0.05, 0.16}; // outline of everything
 constexpr Rgb kWhite{1.0, 1.0, 1.0};
-constexpr Rgb kSuit{0.88, 0.93, 1.0};        // the hero's suit
+constexpr Rgb kSuit{0.88, 0.93, 1.0}; // the hero's suit
 constexpr Rgb kSuitShade{0.52, 0.62, 0.92};
-constexpr Rgb kHeroRed{0.90, 0.14, 0.16};    // the parts a clone shows in grey
+constexpr Rgb kHeroRed{0.90, 0.14, 0.16}; // the parts a clone shows in grey
 constexpr Rgb kHeroRedDark{0.60, 0.06, 0.10};
 constexpr Rgb kVisor{0.25, 0.95, 1.0};
 constexpr Rgb kVisorDark{0.05, 0.35, 0.70};
@@ -38,7 +39,7 @@ constexpr Rgb kGreenDark{0.05, 0.45, 0.20};
 constexpr Rgb kPurple{0.55, 0.30, 0.95};
 constexpr Rgb kIce{0.70, 0.92, 1.0};
 constexpr Rgb kFire{1.0, 0.35, 0.05};
-}  // namespace palette
+} // namespace palette
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -70,14 +71,16 @@ void Label(cairo_t* cr, cairo_font_face_t* face, const char* text, double cx, do
 
 // A fixed sequence of pseudo-random numbers, so ragged shapes and star fields come out the
 // same on every run.
-class Scatter {
- public:
-  explicit Scatter(uint32_t seed) : mState(seed) {}
-  double Next() {  // 0 up to 1
-    mState = mState * 1664525u + 1013904223u;
-    return (mState >> 8) / 16777216.0;
-  }
+class Scatter
+{
+public:
+    explicit Scatter(uint32_t seed) : mState(seed) {}
+    double Next()
+    { // 0 up to 1
+        mState = mState * 1664525u + 1013904223u;
+        return (mState >> 8) / 16777216.0;
+    }
 
- private:
-  uint32_t mState;
+private:
+    uint32_t mState;
 };

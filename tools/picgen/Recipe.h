@@ -9,23 +9,25 @@
 #include <functional>
 #include <vector>
 
-struct Frame {
-  int index;                // frame number within the picture
-  int count;                // frames in the picture
-  double width, height;     // size of one frame
-  cairo_font_face_t* face;  // the game's text face
+struct Frame
+{
+    int index;               // frame number within the picture
+    int count;               // frames in the picture
+    double width, height;    // size of one frame
+    cairo_font_face_t* face; // the game's text face
 
-  // Position of the frame in a looping animation, 0 up to (not including) 1.
-  double Cycle() const { return count > 1 ? static_cast<double>(index) / count : 0.0; }
-  // Position of the frame in a one-way animation, 0 to 1 inclusive.
-  double Progress() const { return count > 1 ? static_cast<double>(index) / (count - 1) : 0.0; }
+    // Position of the frame in a looping animation, 0 up to (not including) 1.
+    double Cycle() const { return count > 1 ? static_cast<double>(index) / count : 0.0; }
+    // Position of the frame in a one-way animation, 0 to 1 inclusive.
+    double Progress() const { return count > 1 ? static_cast<double>(index) / (count - 1) : 0.0; }
 };
 
 using Painter = std::function<void(cairo_t*, const Frame&)>;
 
-struct Recipe {
-  ResourceId id;
-  Painter paint;
+struct Recipe
+{
+    ResourceId id;
+    Painter paint;
 };
 
 // The recipes of each theme; together they cover every picture of the resource tables.

@@ -8,15 +8,17 @@
 #include "ModWriter.h"
 #include "Songs.h"
 
-struct SongPlacement {
-  std::string name;
-  int firstOrder;
-  int orderCount;
+struct SongPlacement
+{
+    std::string name;
+    int firstOrder;
+    int orderCount;
 };
 
-struct Composition {
-  Module module;
-  std::vector<SongPlacement> songs;
+struct Composition
+{
+    Module module;
+    std::vector<SongPlacement> songs;
 };
 
 // Throws std::invalid_argument when a lead sheet does not fit its bars or the module.

@@ -5,14 +5,19 @@
 
 #include "Synth.h"
 
-enum class Playback { Once, Loop };
+enum class Playback
+{
+    Once,
+    Loop
+};
 
-struct EffectRecipe {
-  const char* name;     // the resource name the game loads, lower case
-  Playback playback;
-  float level;          // loudness beside the other effects, as a fraction of the common peak
-  float loopSeconds;    // length of one pass of a looping effect; 0 for one-shots
-  std::vector<Tone> tones;
+struct EffectRecipe
+{
+    const char* name; // the resource name the game loads, lower case
+    Playback playback;
+    float level;       // loudness beside the other effects, as a fraction of the common peak
+    float loopSeconds; // length of one pass of a looping effect; 0 for one-shots
+    std::vector<Tone> tones;
 };
 
 // Every effect the game loads: the shared ones and the robot voices of the robot boards.

@@ -12,95 +12,120 @@
 #include "Jukebox.h"
 #include "OggReader.h"
 #include "OggWriter.h"
-#include "resources/ResourceTable.h"
 #include "Songs.h"
+#include "resources/ResourceTable.h"
 
 namespace {
 
 constexpr int kEffectRate = 44100;
-constexpr float kEffectPeak = 0.89f;          // about -1 dB: the encoder's ripple stays below full scale
+constexpr float kEffectPeak = 0.89f; // about -1 dB: the encoder's ripple stays below full scale
 constexpr float kLoopCrossfadeSeconds = 0.1f;
 // Silence around a one-shot: the encoder smears a sharp attack a few milliseconds back
 // and ripples at the stream's end; with room on both sides the file still starts and ends
 // at rest. The lead stays under one short Vorbis block, too little to hear as a delay.
 constexpr float kLeadSilenceSeconds = 0.006f;
 constexpr float kTailSilenceSeconds = 0.02f;
-constexpr float kDecodedPeakLimit = 0.97f;    // what the player hears must never reach full scale
+constexpr float kDecodedPeakLimit = 0.97f; // what the player hears must never reach full scale
 constexpr int kEncodeAttempts = 4;
 
-void WriteFileWhole(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + temporary.string());
-  }
-  std::filesystem::rename(temporary, path);
+void WriteFileWhole(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out)
+            throw std::runtime_error("cannot write " + temporary.string());
+    }
+    std::filesystem::rename(temporary, path);
 }
 
-void WriteFileWhole(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
-  WriteFileWhole(path, std::string(bytes.begin(), bytes.end()));
+void WriteFileWhole(const std::filesystem::path& path, const std::vector<unsigned char>& bytes)
+{
+    WriteFileWhole(path, std::string(bytes.begin(), bytes.end()));
 }
 
 // The finished samples of one effect: normalised, de-clicked, looped where it loops.
-std::vector<float> RenderEffect(const EffectRecipe& recipe) {
-  Synth synth(kEffectRate, SeedOf(recipe.name));
-  std::vector<float> samples;
-  if (recipe.playback == Playback::Loop) {
-    const float seconds = recipe.loopSeconds + kLoopCrossfadeSeconds;
-    std::vector<Tone> tones = recipe.tones;
-    for (Tone& tone : tones) tone.Env(0.0f, seconds, 0.0f);
-    samples = synth.Render(tones, seconds);
-    synth.MakeLoop(samples, kLoopCrossfadeSeconds);
-    Synth::Normalise(samples, kEffectPeak * recipe.level);
-  } else {
-    samples = synth.Render(recipe.tones);
-    Synth::Normalise(samples, kEffectPeak * recipe.level);
-    synth.Declick(samples);
-    samples.insert(samples.begin(), static_cast<std::size_t>(kLeadSilenceSeconds * kEffectRate), 0.0f);
-    samples.resize(samples.size() + static_cast<std::size_t>(kTailSilenceSeconds * kEffectRate), 0.0f);
-  }
-  return samples;
+std::vector<float> RenderEffect(const EffectRecipe& recipe)
+{
+    Synth synth(kEffectRate, SeedOf(recipe.name));
+    std::vector<float> samples;
+    if (recipe.playback == Playback::Loop)
+    {
+        const float seconds = recipe.loopSeconds + kLoopCrossfadeSeconds;
+        std::vector<Tone> tones = recipe.tones;
+        for (Tone& tone : tones)
+            tone.Env(0.0f, seconds, 0.0f);
+        samples = synth.Render(tones, seconds);
+        synth.MakeLoop(samples, kLoopCrossfadeSeconds);
+        Synth::Normalise(samples, kEffectPeak * recipe.level);
+    }
+    else
+    {
+        samples = synth.Render(recipe.tones);
+        Synth::Normalise(samples, kEffectPeak * recipe.level);
+        synth.Declick(samples);
+        samples.insert(samples.begin(), static_cast<std::size_t>(kLeadSilenceSeconds * kEffectRate),
+                       0.0f);
+        samples.resize(samples.size() + static_cast<std::size_t>(kTailSilenceSeconds * kEffectRate),
+                       0.0f);
+    }
+    return samples;
 }
 
-std::vector<unsigned char> EncodeEffect(const EffectRecipe& recipe) {
-  std::vector<float> samples = RenderEffect(recipe);
-  for (int attempt = 0; attempt < kEncodeAttempts; ++attempt) {
-    std::vector<unsigned char> bytes = recipe.playback == Playback::Loop ? EncodeOggLoop(samples, kEffectRate)
-                                                                         : EncodeOgg(samples, kEffectRate);
-    float peak = 0.0f;
-    for (float s : DecodeOggSamples(bytes)) peak = std::max(peak, std::fabs(s));
-    if (peak < kDecodedPeakLimit) return bytes;
-    // Sharp noisy attacks come back from the encoder louder than they went in.
-    for (float& s : samples) s *= kEffectPeak / peak;
-  }
-  throw std::runtime_error(std::string(recipe.name) + " still clips after encoding");
+std::vector<unsigned char> EncodeEffect(const EffectRecipe& recipe)
+{
+    std::vector<float> samples = RenderEffect(recipe);
+    for (int attempt = 0; attempt < kEncodeAttempts; ++attempt)
+    {
+        std::vector<unsigned char> bytes = recipe.playback == Playback::Loop
+            ? EncodeOggLoop(samples, kEffectRate)
+            : EncodeOgg(samples, kEffectRate);
+        float peak = 0.0f;
+        for (float s : DecodeOggSamples(bytes))
+            peak = std::max(peak, std::fabs(s));
+        if (peak < kDecodedPeakLimit)
+            return bytes;
+        // Sharp noisy attacks come back from the encoder louder than they went in.
+        for (float& s : samples)
+            s *= kEffectPeak / peak;
+    }
+    throw std::runtime_error(std::string(recipe.name) + " still clips after encoding");
 }
 
 // Every sound the game's loader names needs a recipe; a gap fails the build, not the game.
-void CheckEveryTableSoundHasARecipe() {
-  std::string missing;
-  for (const ResourceEntry& entry : ResourceTable::Loading()) {
-    if (!entry.IsSound()) continue;
-    const std::string file = GeneratedFileName(entry.name, "");
-    const bool found = std::any_of(EffectRecipes().begin(), EffectRecipes().end(), [&](const EffectRecipe& r) {
-      return GeneratedFileName(r.name, "") == file;
-    });
-    if (!found) missing += std::string(" ") + entry.name;
-  }
-  if (!missing.empty()) throw std::runtime_error("no recipe for:" + missing);
+void CheckEveryTableSoundHasARecipe()
+{
+    std::string missing;
+    for (const ResourceEntry& entry : ResourceTable::Loading())
+    {
+        if (!entry.IsSound())
+            continue;
+        const std::string file = GeneratedFileName(entry.name, "");
+        const bool found =
+            std::any_of(EffectRecipes().begin(), EffectRecipes().end(), [&](const EffectRecipe& r) {
+                return GeneratedFileName(r.name, "") == file;
+            });
+        if (!found)
+            missing += std::string(" ") + entry.name;
+    }
+    if (!missing.empty())
+        throw std::runtime_error("no recipe for:" + missing);
 }
 
-}  // namespace
+} // namespace
 
-void GenerateResources(const std::filesystem::path& folder) {
-  CheckEveryTableSoundHasARecipe();
-  for (const EffectRecipe& recipe : EffectRecipes()) {
-    WriteFileWhole(folder / GeneratedFileName(recipe.name, ".ogg"), EncodeEffect(recipe));
-  }
-  const Composition composition = Compose(GameSongs());
-  WriteFileWhole(folder / GeneratedFileName(kSongFileName, ""), WriteMod(composition.module));
-  WriteFileWhole(folder / GeneratedFileName(kJukeboxName, ".xml"), JukeboxText(kSongFileName, composition.songs));
+void GenerateResources(const std::filesystem::path& folder)
+{
+    CheckEveryTableSoundHasARecipe();
+    for (const EffectRecipe& recipe : EffectRecipes())
+    {
+        WriteFileWhole(folder / GeneratedFileName(recipe.name, ".ogg"), EncodeEffect(recipe));
+    }
+    const Composition composition = Compose(GameSongs());
+    WriteFileWhole(folder / GeneratedFileName(kSongFileName, ""), WriteMod(composition.module));
+    WriteFileWhole(folder / GeneratedFileName(kJukeboxName, ".xml"),
+                   JukeboxText(kSongFileName, composition.songs));
 }

@@ -16,30 +16,33 @@ constexpr int kModMaxPatterns = 64;
 // Effect commands the composer uses.
 constexpr int kFxPositionJump = 0xB;
 constexpr int kFxSetVolume = 0xC;
-constexpr int kFxSetSpeed = 0xF;  // below 0x20 ticks per row, from 0x20 beats per minute
+constexpr int kFxSetSpeed = 0xF; // below 0x20 ticks per row, from 0x20 beats per minute
 
-struct ModCell {
-  int sample = 0;  // 1..31; 0 keeps the channel's sample
-  int period = 0;  // Amiga period; 0 = no new note
-  int effect = 0;
-  int param = 0;
+struct ModCell
+{
+    int sample = 0; // 1..31; 0 keeps the channel's sample
+    int period = 0; // Amiga period; 0 = no new note
+    int effect = 0;
+    int param = 0;
 };
 
 using ModPattern = std::array<std::array<ModCell, kModChannels>, kModRows>;
 
-struct ModSample {
-  std::string name;
-  std::vector<std::int8_t> data;  // even length
-  int volume = 64;
-  int loopStart = 0;   // in samples, even
-  int loopLength = 0;  // in samples, even; 0 = no loop
+struct ModSample
+{
+    std::string name;
+    std::vector<std::int8_t> data; // even length
+    int volume = 64;
+    int loopStart = 0;  // in samples, even
+    int loopLength = 0; // in samples, even; 0 = no loop
 };
 
-struct Module {
-  std::string title;
-  std::vector<ModSample> samples;
-  std::vector<ModPattern> patterns;
-  std::vector<int> orders;
+struct Module
+{
+    std::string title;
+    std::vector<ModSample> samples;
+    std::vector<ModPattern> patterns;
+    std::vector<int> orders;
 };
 
 // Amiga period of a note: octave 1..3, semitone 0..11 from C (C-2 is 428).

@@ -5,16 +5,21 @@
 
 #include "Generator.h"
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <resource folder>\n", argv[0]);
-    return 2;
-  }
-  try {
-    GenerateResources(argv[1]);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "sndgen: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s <resource folder>\n", argv[0]);
+        return 2;
+    }
+    try
+    {
+        GenerateResources(argv[1]);
+    }
+    catch (const std::exception& e)
+    {
+        std::fprintf(stderr, "sndgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
 }

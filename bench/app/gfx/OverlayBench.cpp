@@ -24,17 +24,20 @@ int main()
     const Rect whole(0.0f, 0.0f, float(light.mWidth), float(light.mHeight));
 
     const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < kFrames; ++frame)
+    {
         overlay.Clear(0, 0, kFieldWidth, kFieldHeight);
-        for (int i = 0; i < kLightsPerFrame; ++i) {
+        for (int i = 0; i < kLightsPerFrame; ++i)
+        {
             const int x = (frame * 7 + i * 131) % kFieldWidth - kLightSize / 2;
             const int y = (frame * 3 + i * 89) % kFieldHeight - kLightSize / 2;
             overlay.StampImage(light, x, y, whole, Color(1.0f, 0.9f, 0.7f, 0.8f));
         }
         overlay.NegateAlpha();
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("overlay %dx%d, %d lights of %dx%d: %.3f ms per frame (%d frames)\n", kFieldWidth, kFieldHeight,
-                kLightsPerFrame, light.mWidth, light.mHeight, ms / kFrames, kFrames);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("overlay %dx%d, %d lights of %dx%d: %.3f ms per frame (%d frames)\n", kFieldWidth,
+                kFieldHeight, kLightsPerFrame, light.mWidth, light.mHeight, ms / kFrames, kFrames);
     return 0;
 }

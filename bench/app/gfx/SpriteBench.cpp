@@ -23,13 +23,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/App.h"
+#include "core/Random.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
-#include "core/Random.h"
 #include "gfx/Sprite.h"
 #include "gfx/Texture.h"
 #include "gfx/TextureSpline.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -143,7 +143,8 @@ void ShakenRope(TextureSpline& s, float x0, float y0, float y1)
 class BoardStrips
 {
 public:
-    explicit BoardStrips(bool bentRopes) : mGirder(DiscSprite(16, 16, true)), mRope(DiscSprite(8, 8, true))
+    explicit BoardStrips(bool bentRopes)
+        : mGirder(DiscSprite(16, 16, true)), mRope(DiscSprite(8, 8, true))
     {
         AddGirders();
         AddRopes(bentRopes);
@@ -242,8 +243,8 @@ public:
         font.Resize(kGlyphWidth * kDigits, kGlyphHeight);
         mFont = std::make_unique<Texture>(&font);
         for (int d = 0; d < kDigits; ++d)
-            mGlyphs.push_back(
-                std::make_unique<Sprite>(mFont.get(), Rect(float(kGlyphWidth * d), 0, kGlyphWidth, kGlyphHeight)));
+            mGlyphs.push_back(std::make_unique<Sprite>(
+                mFont.get(), Rect(float(kGlyphWidth * d), 0, kGlyphWidth, kGlyphHeight)));
         for (int i = 0; i < kBombFrames; ++i)
             mBombFrames.push_back(DiscSprite(32, 32, false));
         for (int i = 0; i < kActors; ++i)
@@ -257,7 +258,8 @@ public:
         for (int i = 0; i < kEffects; ++i)
             Scatter(mEffectPictures[i % kEffectKinds].get(), kMovingFraction, mEffects);
         for (int i = 0; i < kGlyphs; ++i)
-            mScoreLine.push_back({mGlyphs[(7 * i) % kDigits].get(), Point(20.0f + 18.0f * i, 560.0f)});
+            mScoreLine.push_back(
+                {mGlyphs[(7 * i) % kDigits].get(), Point(20.0f + 18.0f * i, 560.0f)});
     }
 
     void Draw() const
@@ -280,7 +282,8 @@ public:
 
     int Sprites() const
     {
-        return 1 + kRopes + kLadders * kLadderTiles + int(mThings.size() + mEffects.size() + mScoreLine.size());
+        return 1 + kRopes + kLadders * kLadderTiles +
+            int(mThings.size() + mEffects.size() + mScoreLine.size());
     }
 
     int Textures() const { return kSingleTextures + kBombFrames + kActors + kEffectKinds; }
@@ -301,8 +304,9 @@ private:
 
     static void Scatter(Sprite* s, float fraction, std::vector<Placed>& into)
     {
-        into.push_back({s, Point(float(gRand.Get(Graphics::kPageWidth - s->mWidth)) + fraction,
-                               float(gRand.Get(Graphics::kPageHeight - s->mHeight)) + fraction)});
+        into.push_back({s,
+                        Point(float(gRand.Get(Graphics::kPageWidth - s->mWidth)) + fraction,
+                              float(gRand.Get(Graphics::kPageHeight - s->mHeight)) + fraction)});
     }
 
     static void DrawAll(const std::vector<Placed>& list)
@@ -355,8 +359,9 @@ double Measure(const char* what, const std::function<void()>& drawFrame)
     double ms = 1000.0 * seconds / frames;
     double cpuMs = 1000.0 * (CpuSeconds(RUSAGE_SELF) - cpuStart) / frames;
     double mainMs = 1000.0 * (CpuSeconds(RUSAGE_THREAD) - mainStart) / frames;
-    std::printf("%s: %.1f frames/s, %.3f ms a frame (processor %.3f ms, drawing thread %.3f ms; %d frames)\n", what,
-        frames / seconds, ms, cpuMs, mainMs, frames);
+    std::printf("%s: %.1f frames/s, %.3f ms a frame (processor %.3f ms, drawing thread %.3f ms; %d "
+                "frames)\n",
+                what, frames / seconds, ms, cpuMs, mainMs, frames);
     return ms;
 }
 
@@ -378,7 +383,7 @@ void MeasureStress(int argc, char** argv)
     std::vector<Point> places;
     for (int i = 0; i < kStressSprites; ++i)
         places.emplace_back(float(gRand.Get(Graphics::kPageWidth - kStressSide)),
-            float(gRand.Get(Graphics::kPageHeight - kStressSide)));
+                            float(gRand.Get(Graphics::kPageHeight - kStressSide)));
     auto drawSprites = [&] {
         gG.SetColor(Color(1, 1, 1, 0.8f));
         for (Point p : places)
@@ -408,11 +413,12 @@ void MeasureStress(int argc, char** argv)
 void MeasureTypicalBoard()
 {
     TypicalBoard board;
-    std::printf("typical board: background, 40 strips (%d vertices) and %d sprites from %d textures\n",
+    std::printf(
+        "typical board: background, 40 strips (%d vertices) and %d sprites from %d textures\n",
         board.Vertices(), board.Sprites(), board.Textures());
     double ms = Measure("typical board", [&] { board.Draw(); });
     std::printf("TYPICAL BOARD: %.3f ms a frame, %.0f%% of the %.0f ms frame budget\n", ms,
-        100.0 * ms / kFrameBudgetMs, kFrameBudgetMs);
+                100.0 * ms / kFrameBudgetMs, kFrameBudgetMs);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ public:
 
     unsigned int mStart = 0;
 };
-}
+} // namespace
 
 int main()
 {
@@ -48,7 +48,8 @@ int main()
     double cpu = CpuSeconds() - cpuBefore;
     double seconds = (App::Tick() - app.mStart) / 1000.0;
     double rate = (app.mUpdateCount - 1) / seconds;
-    printf("updates per second over %.1f s: %.2f (target %.0f, within 1)\n", seconds, rate, kTargetRate);
+    printf("updates per second over %.1f s: %.2f (target %.0f, within 1)\n", seconds, rate,
+           kTargetRate);
     printf("idle loop CPU share: %.2f%% of one processor\n", 100.0 * cpu / wall);
     SDL_Quit();
     return 0;

@@ -12,12 +12,12 @@
 #include <set>
 #include <string>
 
-#include "gfx/FXImage.h"
-#include "gfx/Graphics.h"
 #include "ScopedVariable.h"
 #include "TempHome.h"
-#include "gfx/Texture.h"
 #include "ZubBrovaneApp.h"
+#include "gfx/FXImage.h"
+#include "gfx/Graphics.h"
+#include "gfx/Texture.h"
 
 namespace {
 
@@ -109,15 +109,14 @@ TEST_F(CompleteLoad, FillsTheLoadingBarExactlyWithoutAnErrorMessage)
 
 TEST_F(CompleteLoad, EveryEntryLandsInItsMember)
 {
-    for (const ResourceEntry& entry : ResourceTable::Loading()) {
+    for (const ResourceEntry& entry : ResourceTable::Loading())
+    {
         ResourceSlot slot = mApp->Slot(entry.id);
         const char* what = entry.name ? entry.name : "a picture cut from a hero picture";
-        switch (entry.kind) {
-        case ResourceKind::HeroPicture:
-            EXPECT_TRUE(slot.mImage->HasPixels()) << what;
-            break;
-        case ResourceKind::Atlas:
-            break;
+        switch (entry.kind)
+        {
+        case ResourceKind::HeroPicture: EXPECT_TRUE(slot.mImage->HasPixels()) << what; break;
+        case ResourceKind::Atlas: break;
         case ResourceKind::Sprite:
         case ResourceKind::HeroSprite:
         case ResourceKind::CloneSprite:
@@ -198,7 +197,8 @@ TEST_F(CompleteLoad, CloneFramesAreTheHerosFramesRecoloured)
 {
     const ResourceTable& table = ResourceTable::Loading();
     int recoloured = 0;
-    for (const ResourceEntry& clone : table) {
+    for (const ResourceEntry& clone : table)
+    {
         if (clone.kind != ResourceKind::CloneSprite && clone.kind != ResourceKind::CloneStrip)
             continue;
         const ResourceEntry* hero = nullptr;
@@ -209,14 +209,17 @@ TEST_F(CompleteLoad, CloneFramesAreTheHerosFramesRecoloured)
         ASSERT_NE(hero, nullptr);
         ResourceSlot heroSlot = mApp->Slot(hero->id);
         ResourceSlot cloneSlot = mApp->Slot(clone.id);
-        for (int i = 0; i < clone.frames; ++i) {
+        for (int i = 0; i < clone.frames; ++i)
+        {
             Sprite& heroFrame = heroSlot.mStrip ? heroSlot.mStrip->mSprite[i] : *heroSlot.mSprite;
-            Sprite& cloneFrame = cloneSlot.mStrip ? cloneSlot.mStrip->mSprite[i] : *cloneSlot.mSprite;
+            Sprite& cloneFrame =
+                cloneSlot.mStrip ? cloneSlot.mStrip->mSprite[i] : *cloneSlot.mSprite;
             FXImage expected = Pixels(heroFrame);
             ZubBrovaneApp::ColorizeClone(&expected);
             FXImage actual = Pixels(cloneFrame);
             ASSERT_TRUE(actual.HasPixels());
-            EXPECT_EQ(actual.mBits, expected.mBits) << "clone entry " << int(clone.id) << " frame " << i;
+            EXPECT_EQ(actual.mBits, expected.mBits)
+                << "clone entry " << int(clone.id) << " frame " << i;
             recoloured += actual.mBits != Pixels(heroFrame).mBits;
         }
     }
@@ -261,7 +264,8 @@ TEST(ResourceLoading, MissingAndDamagedFilesLeaveTheirMembersEmptyAndLoadingGoes
     if (!getenv("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY: loading pictures needs a window system";
     TempFolder resources;
-    std::filesystem::copy(ZUB_RESOURCE_DIR, resources.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(ZUB_RESOURCE_DIR, resources.Path(),
+                          std::filesystem::copy_options::recursive);
     std::filesystem::remove(resources / "textures/zubjump.png");
     std::filesystem::remove(resources / "sounds/ting.ogg");
     resources.WriteFile("textures/panel.png", "not a picture");
@@ -284,10 +288,12 @@ TEST(ResourceMembers, EveryLoadedEntryHasAMemberOfItsOwnKind)
 {
     GameResources resources;
     std::set<const void*> members;
-    for (const ResourceEntry& entry : ResourceTable::Loading()) {
+    for (const ResourceEntry& entry : ResourceTable::Loading())
+    {
         ResourceSlot slot = resources.Slot(entry.id);
         const void* member = nullptr;
-        switch (entry.kind) {
+        switch (entry.kind)
+        {
         case ResourceKind::HeroPicture: member = slot.mImage; break;
         case ResourceKind::Atlas: continue;
         case ResourceKind::Sprite:
@@ -300,12 +306,16 @@ TEST(ResourceMembers, EveryLoadedEntryHasAMemberOfItsOwnKind)
         case ResourceKind::Looper: member = slot.mLooper; break;
         }
         ASSERT_NE(member, nullptr) << "entry " << int(entry.id);
-        EXPECT_TRUE(members.insert(member).second) << "entry " << int(entry.id) << " shares a member";
-        if (slot.mSprite) {
-            EXPECT_EQ(slot.mSprite->mBorder, (entry.flags & kBorder) != 0) << "entry " << int(entry.id);
+        EXPECT_TRUE(members.insert(member).second)
+            << "entry " << int(entry.id) << " shares a member";
+        if (slot.mSprite)
+        {
+            EXPECT_EQ(slot.mSprite->mBorder, (entry.flags & kBorder) != 0)
+                << "entry " << int(entry.id);
         }
     }
-    for (const ResourceEntry& entry : ResourceTable::TitleScreen()) {
+    for (const ResourceEntry& entry : ResourceTable::TitleScreen())
+    {
         ResourceSlot slot = resources.Slot(entry.id);
         EXPECT_EQ(slot.mSprite, nullptr);
         EXPECT_EQ(slot.mStrip, nullptr);
@@ -321,21 +331,23 @@ struct PixelCase
 TEST(ColorizeClone, TurnsOnlyTheHerosRedGrey)
 {
     const PixelCase cases[] = {
-        {{200, 40, 60, 255}, {200, 200, 200, 255}},  // his red, at its own brightness
-        {{129, 127, 127, 90}, {129, 129, 129, 90}},  // just red enough; alpha stays
-        {{128, 0, 0, 255}, {128, 0, 0, 255}},        // not red enough
-        {{250, 128, 0, 255}, {250, 128, 0, 255}},    // too much green: orange stays
-        {{250, 0, 128, 255}, {250, 0, 128, 255}},    // too much blue: pink stays
+        {{200, 40, 60, 255}, {200, 200, 200, 255}}, // his red, at its own brightness
+        {{129, 127, 127, 90}, {129, 129, 129, 90}}, // just red enough; alpha stays
+        {{128, 0, 0, 255}, {128, 0, 0, 255}},       // not red enough
+        {{250, 128, 0, 255}, {250, 128, 0, 255}},   // too much green: orange stays
+        {{250, 0, 128, 255}, {250, 0, 128, 255}},   // too much blue: pink stays
         {{30, 200, 40, 255}, {30, 200, 40, 255}},
     };
-    for (const PixelCase& c : cases) {
+    for (const PixelCase& c : cases)
+    {
         Image picture;
         picture.MakeBlank(1, 1, true);
         std::copy(c.mIn, c.mIn + 4, picture.mBits.begin());
         ZubBrovaneApp::ColorizeClone(&picture);
         for (int byte = 0; byte < 4; ++byte)
             EXPECT_EQ(picture.mBits[byte], c.mOut[byte])
-                << "pixel " << int(c.mIn[0]) << "," << int(c.mIn[1]) << "," << int(c.mIn[2]) << " byte " << byte;
+                << "pixel " << int(c.mIn[0]) << "," << int(c.mIn[1]) << "," << int(c.mIn[2])
+                << " byte " << byte;
     }
 }
 

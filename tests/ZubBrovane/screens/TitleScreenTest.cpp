@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "ScopedVariable.h"
+#include "Screenshot.h"
+#include "ScriptedInput.h"
+#include "TempHome.h"
+#include "ZubBrovaneApp.h"
 #include "audio/Audio.h"
 #include "gfx/Font.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
 #include "platform/Keyboard.h"
 #include "resources/ResourceTable.h"
-#include "ScopedVariable.h"
-#include "Screenshot.h"
-#include "ScriptedInput.h"
-#include "TempHome.h"
 #include "screens/TitleScreen.h"
-#include "ZubBrovaneApp.h"
 
 namespace {
 
@@ -174,7 +174,8 @@ TEST_F(TitleScreenTest, SafeModeKeepsTheTitlePictureStatic)
     gG.mSafeMode = true;
     FreshScreen();
     gG.mSafeMode = savedSafeMode;
-    EXPECT_TRUE(mScreen->mTitle.mStatic) << "a safe-mode display keeps the full-page picture static";
+    EXPECT_TRUE(mScreen->mTitle.mStatic)
+        << "a safe-mode display keeps the full-page picture static";
     EXPECT_EQ(mScreen->mTitle.mWidth, 800);
 }
 
@@ -188,13 +189,16 @@ TEST_F(TitleScreenTest, BarPositionHalvesAnOddWidthInWholePixels)
 
 TEST_F(TitleScreenTest, ControlsAndMouseDriveThePlayButtonByTheKeyboardModeRules)
 {
-    for (const UpdateCase& c : kUpdateCases) {
+    for (const UpdateCase& c : kUpdateCases)
+    {
         FreshScreen();
-        for (size_t s = 0; s < c.mSteps.size(); ++s) {
+        for (size_t s = 0; s < c.mSteps.size(); ++s)
+        {
             const Step& step = c.mSteps[s];
             int channel = mApp.mSoundClickButton.mNextInstance;
             RunStep(step);
-            EXPECT_EQ(mApp.mSoundClickButton.mNextInstance != channel, step.mClick) << c.mName << ", update " << s;
+            EXPECT_EQ(mApp.mSoundClickButton.mNextInstance != channel, step.mClick)
+                << c.mName << ", update " << s;
             EXPECT_EQ(mScreen->mKeyboardMode, step.mKeyboardMode) << c.mName << ", update " << s;
             EXPECT_EQ(PressedLook(), step.mPressedLook) << c.mName << ", update " << s;
             EXPECT_EQ(mScreen->mKilled, step.mOpened) << c.mName << ", update " << s;
@@ -249,7 +253,8 @@ TEST_F(TitleScreenTest, LoadCompletionHoversTheButtonOnAScaledDisplayToo)
     mApp.OnLoadComplete();
     gG.mScaleX = savedX;
     gG.mScaleY = savedY;
-    EXPECT_TRUE(mScreen->mPlayButton.mMouseOver) << "the page position must not be taken for window pixels";
+    EXPECT_TRUE(mScreen->mPlayButton.mMouseOver)
+        << "the page position must not be taken for window pixels";
     EXPECT_EQ(mApp.mMousePos, Point(400.0f, 380.0f));
 }
 
@@ -312,7 +317,8 @@ protected:
         std::vector<int> columns;
         for (int x = 0; x < Screenshot::kPageWidth; ++x)
             for (int y = kBandTop; y < kBandBottom; ++y)
-                if (a.Pixel(x, y) != b.Pixel(x, y)) {
+                if (a.Pixel(x, y) != b.Pixel(x, y))
+                {
                     columns.push_back(x);
                     break;
                 }
@@ -361,9 +367,11 @@ TEST_F(TitleScreenDrawTest, LoadingBarFillsFromTheLeftInEvenSteps)
     const int barY = 378;
     int filledTo = 200 + 400 * (kLoadSteps / 2) / kLoadSteps;
     EXPECT_NE(half.Pixel(220, barY), empty.Pixel(220, barY)) << "the left end fills first";
-    EXPECT_EQ(half.Pixel(filledTo + 5, barY), empty.Pixel(filledTo + 5, barY)) << "past the fill stays empty";
+    EXPECT_EQ(half.Pixel(filledTo + 5, barY), empty.Pixel(filledTo + 5, barY))
+        << "past the fill stays empty";
     EXPECT_EQ(full.Pixel(220, barY), half.Pixel(220, barY));
-    EXPECT_NE(full.Pixel(580, barY), empty.Pixel(580, barY)) << "after loading the bar is drawn full";
+    EXPECT_NE(full.Pixel(580, barY), empty.Pixel(580, barY))
+        << "after loading the bar is drawn full";
 }
 
 } // namespace

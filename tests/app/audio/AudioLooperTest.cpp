@@ -1,16 +1,15 @@
 // Looping sounds shared by their sources: counting in and out, the fade after the last
 // source leaves, restarts during the fade, volume and pitch.
-#include "audio/Audio.h"
-#include "AudioFixtures.h"
 #include "audio/AudioLooper.h"
+#include "AudioFixtures.h"
+#include "audio/Audio.h"
 #include "audio/Sound.h"
 
 #include <gtest/gtest.h>
 
 using namespace audiofixtures;
 
-namespace
-{
+namespace {
 const int kFrames = 4410;
 
 class AudioLooperTest : public ::testing::Test
@@ -49,7 +48,7 @@ protected:
     Sound mSound;
     AudioLooper mLooper;
 };
-}
+} // namespace
 
 TEST_F(AudioLooperTest, LoopPlaysWhileAnySourceRemains)
 {
@@ -57,20 +56,27 @@ TEST_F(AudioLooperTest, LoopPlaysWhileAnySourceRemains)
     mLooper.Inc();
     mLooper.Dec();
     EXPECT_EQ(1, mLooper.mUsers);
-    for (int i = 0; i < 100; ++i) mAudio.mApp.mObjects.Update();
+    for (int i = 0; i < 100; ++i)
+        mAudio.mApp.mObjects.Update();
     mAudio.Render(3 * kFrames);
     EXPECT_TRUE(Playing());
     EXPECT_TRUE(mLooper.mInstance->mLooping);
     EXPECT_EQ(1.0f, ChannelVolume());
     mLooper.Dec();
     EXPECT_TRUE(mLooper.mStopping);
-    EXPECT_EQ(41, UpdatesUntilStopped(1000)) << "40 steps of 0.025 leave a sliver; the 41st stops it";
+    EXPECT_EQ(41, UpdatesUntilStopped(1000))
+        << "40 steps of 0.025 leave a sliver; the 41st stops it";
 }
 
 TEST_F(AudioLooperTest, FadeStepsDownFromTheLoopVolume)
 {
-    struct Case { float mVolume; float mStep; int mUpdates; };
-    const Case cases[] = { { 1.0f, 0.025f, 41 }, { 0.5f, 0.025f, 41 }, { 1.0f, 1.0f, 1 }, { 1.0f, 0.5f, 2 } };
+    struct Case
+    {
+        float mVolume;
+        float mStep;
+        int mUpdates;
+    };
+    const Case cases[] = {{1.0f, 0.025f, 41}, {0.5f, 0.025f, 41}, {1.0f, 1.0f, 1}, {1.0f, 0.5f, 2}};
     for (const Case& c : cases)
     {
         mLooper.mFadeStep = c.mStep;
@@ -80,8 +86,10 @@ TEST_F(AudioLooperTest, FadeStepsDownFromTheLoopVolume)
         if (c.mUpdates > 1)
         {
             mAudio.mApp.mObjects.Update();
-            EXPECT_FLOAT_EQ((1.0f - c.mStep) * c.mVolume, ChannelVolume()) << "volume " << c.mVolume << " step " << c.mStep;
-            EXPECT_EQ(c.mUpdates - 1, UpdatesUntilStopped(1000)) << "volume " << c.mVolume << " step " << c.mStep;
+            EXPECT_FLOAT_EQ((1.0f - c.mStep) * c.mVolume, ChannelVolume())
+                << "volume " << c.mVolume << " step " << c.mStep;
+            EXPECT_EQ(c.mUpdates - 1, UpdatesUntilStopped(1000))
+                << "volume " << c.mVolume << " step " << c.mStep;
         }
         else
         {
@@ -95,13 +103,15 @@ TEST_F(AudioLooperTest, ArrivalDuringTheFadeRestartsAtFullLevel)
 {
     mLooper.Inc();
     mLooper.Dec();
-    for (int i = 0; i < 10; ++i) mAudio.mApp.mObjects.Update();
+    for (int i = 0; i < 10; ++i)
+        mAudio.mApp.mObjects.Update();
     EXPECT_LT(ChannelVolume(), 1.0f);
     mLooper.Inc();
     EXPECT_FALSE(mLooper.mStopping);
     EXPECT_EQ(1.0f, ChannelVolume());
     EXPECT_EQ(1.0f, mLooper.mLevel);
-    for (int i = 0; i < 100; ++i) mAudio.mApp.mObjects.Update();
+    for (int i = 0; i < 100; ++i)
+        mAudio.mApp.mObjects.Update();
     EXPECT_TRUE(Playing()) << "the fade was cancelled";
 }
 
@@ -136,7 +146,8 @@ TEST_F(AudioLooperTest, PausedLooperDoesNotFade)
     mLooper.Inc();
     mLooper.Dec();
     mLooper.Pause();
-    for (int i = 0; i < 100; ++i) mAudio.mApp.mObjects.Update();
+    for (int i = 0; i < 100; ++i)
+        mAudio.mApp.mObjects.Update();
     EXPECT_TRUE(Playing());
     mLooper.Unpause();
     EXPECT_EQ(41, UpdatesUntilStopped(1000));

@@ -13,8 +13,7 @@ using namespace audiofixtures;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-namespace
-{
+namespace {
 const int16_t kLoud = 16384;
 
 // A looping flat sample playing on the service, to hear whether output runs.
@@ -38,7 +37,7 @@ void WriteSettings(const TempFolder& dir, const std::string& text)
 {
     dir.WriteFile("config.cfg", text);
 }
-}
+} // namespace
 
 TEST(AudioSettingsTest, FirstStartWritesTheDefaultVolumes)
 {
@@ -53,14 +52,21 @@ TEST(AudioSettingsTest, FirstStartWritesTheDefaultVolumes)
 
 TEST(AudioSettingsTest, StoredVolumesAreReadAndClampedToTheirRange)
 {
-    struct Case { const char* mStored; float mVolume; };
-    const Case cases[] = { { "0.333", 0.333f }, { "0", 0.0f }, { "2.5", 1.0f }, { "-1", 0.0f }, { "loud", 0.0f }, { "nan", 0.0f } };
+    struct Case
+    {
+        const char* mStored;
+        float mVolume;
+    };
+    const Case cases[] = {{"0.333", 0.333f}, {"0", 0.0f},    {"2.5", 1.0f},
+                          {"-1", 0.0f},      {"loud", 0.0f}, {"nan", 0.0f}};
     for (const Case& c : cases)
     {
         App app;
         TempFolder dir;
         app.mSettingsFile = (dir / "config.cfg").c_str();
-        WriteSettings(dir, std::string("Audio::SoundVolume=") + c.mStored + "\r\nAudio::MusicVolume=" + c.mStored + "\r\n");
+        WriteSettings(dir,
+                      std::string("Audio::SoundVolume=") + c.mStored +
+                          "\r\nAudio::MusicVolume=" + c.mStored + "\r\n");
         gAudio.SetOutput(std::make_unique<NullAudioOutput>(true));
         gAudio.Initialize();
         EXPECT_FLOAT_EQ(c.mVolume, gAudio.mSoundVolume) << c.mStored;
@@ -75,7 +81,8 @@ TEST_F(AudioTest, VolumeChangesAreHeardAtOnceAndSavedAtShutDown)
     gAudio.SetSoundVolume(0.5f, true);
     gAudio.SetMusicVolume(0.25f);
     EXPECT_EQ(kLoud / 2, Level());
-    EXPECT_NE(std::string::npos, mAudio.ReadSettings().find("Audio::SoundVolume=1.000000")) << "the file waits for shut-down";
+    EXPECT_NE(std::string::npos, mAudio.ReadSettings().find("Audio::SoundVolume=1.000000"))
+        << "the file waits for shut-down";
 
     gAudio.Destroy();
     std::string saved = mAudio.ReadSettings();
@@ -98,14 +105,19 @@ TEST_F(AudioTest, SoundVolumeZeroLeavesMusicAlone)
 TEST_F(AudioTest, OutputRunsOnlyWithFocusAndWithoutTheGamesPause)
 {
     // Steps: +F/-F focus gained/lost, +P/-P game paused/resumed.
-    struct Step { char mWhat; bool mOn; bool mRunning; };
+    struct Step
+    {
+        char mWhat;
+        bool mOn;
+        bool mRunning;
+    };
     const std::vector<std::vector<Step>> sequences = {
-        { { 'F', false, false }, { 'F', true, true } },
-        { { 'P', true, false }, { 'P', false, true } },
+        {{'F', false, false}, {'F', true, true}},
+        {{'P', true, false}, {'P', false, true}},
         // The game pauses itself when the focus goes; the focus coming back must not
         // resume the music under the pause overlay.
-        { { 'F', false, false }, { 'P', true, false }, { 'F', true, false }, { 'P', false, true } },
-        { { 'P', true, false }, { 'F', false, false }, { 'P', false, false }, { 'F', true, true } },
+        {{'F', false, false}, {'P', true, false}, {'F', true, false}, {'P', false, true}},
+        {{'P', true, false}, {'F', false, false}, {'P', false, false}, {'F', true, true}},
     };
     for (const auto& sequence : sequences)
     {
@@ -124,7 +136,7 @@ TEST_F(AudioTest, OutputRunsOnlyWithFocusAndWithoutTheGamesPause)
 
 TEST_F(AudioTest, UpdateStepsEveryPlayersFade)
 {
-    WriteFile((mAudio.mDir / "song.mod"), MakeModule({ 0 }, { ModPattern() }));
+    WriteFile((mAudio.mDir / "song.mod"), MakeModule({0}, {ModPattern()}));
     Music first, second;
     ASSERT_TRUE(first.Load((mAudio.mDir / "song.mod").c_str()));
     ASSERT_TRUE(second.Load((mAudio.mDir / "song.mod").c_str()));
@@ -140,7 +152,7 @@ TEST_F(AudioTest, UpdateStepsEveryPlayersFade)
 
 TEST_F(AudioTest, QuitKeepsFadingUpToItsLimit)
 {
-    WriteFile((mAudio.mDir / "song.mod"), MakeModule({ 0 }, { ModPattern() }));
+    WriteFile((mAudio.mDir / "song.mod"), MakeModule({0}, {ModPattern()}));
     Music quick, slow;
     quick.Load((mAudio.mDir / "song.mod").c_str());
     slow.Load((mAudio.mDir / "song.mod").c_str());
@@ -164,7 +176,7 @@ TEST_F(AudioTest, QuitKeepsFadingUpToItsLimit)
 
 TEST_F(AudioTest, MusicFadingAtQuitIsHeardToItsEndBeforeTheLoopReturns)
 {
-    WriteFile((mAudio.mDir / "song.mod"), MakeModule({ 0 }, { ModPattern() }));
+    WriteFile((mAudio.mDir / "song.mod"), MakeModule({0}, {ModPattern()}));
     Music music;
     music.Load((mAudio.mDir / "song.mod").c_str());
     music.Play(0, true);
@@ -177,9 +189,14 @@ TEST_F(AudioTest, MusicFadingAtQuitIsHeardToItsEndBeforeTheLoopReturns)
 
 TEST(AudioDecibelTest, VolumeInHundredthsOfADecibel)
 {
-    struct Case { float mVolume; int mExpected; };
-    const Case cases[] = { { 1.0f, 0 }, { 0.5f, -605 }, { 0.0f, -10000 } };
-    for (const Case& c : cases) EXPECT_EQ(c.mExpected, gAudio.GetDSVolume(c.mVolume)) << c.mVolume;
+    struct Case
+    {
+        float mVolume;
+        int mExpected;
+    };
+    const Case cases[] = {{1.0f, 0}, {0.5f, -605}, {0.0f, -10000}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.mExpected, gAudio.GetDSVolume(c.mVolume)) << c.mVolume;
     gAudio.SetAudioState(false);
     EXPECT_EQ(-10000, gAudio.GetDSVolume(1.0f));
     gAudio.SetAudioState(true);
@@ -191,7 +208,7 @@ TEST(AudioWithoutDeviceTest, StartUpReportsOnceAndTheGameRunsSilent)
     {
         HeadlessAudio audio(false);
         EXPECT_TRUE(gAudio.mSettingsLoaded) << "the settings are read all the same";
-        WriteFile((audio.mDir / "song.mod"), MakeModule({ 0 }, { ModPattern() }));
+        WriteFile((audio.mDir / "song.mod"), MakeModule({0}, {ModPattern()}));
         Music music;
         EXPECT_FALSE(music.Load((audio.mDir / "song.mod").c_str()));
         music.Play(0, true);

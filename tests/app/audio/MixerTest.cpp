@@ -1,7 +1,7 @@
 // The audio engine rendered into buffers: voices, rates, levels, loops, pauses, modules
 // and their order positions, all without a sound device.
-#include "AudioFixtures.h"
 #include "audio/Mixer.h"
+#include "AudioFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,10 @@
 
 using namespace audiofixtures;
 
-namespace
-{
-const int16_t kLoud = 16384;   // half of full scale
-const int kShort = 1000;       // frames of the short test sample
-const int kTick = 2000;        // more than one tracker tick at 44100 Hz
+namespace {
+const int16_t kLoud = 16384; // half of full scale
+const int kShort = 1000;     // frames of the short test sample
+const int kTick = 2000;      // more than one tracker tick at 44100 Hz
 
 struct Peaks
 {
@@ -69,7 +68,8 @@ protected:
         return mMixer.LoadSample(bytes.data(), bytes.size(), voices);
     }
 
-    AudioHandle LoadModule(const std::vector<int>& orders, const std::vector<ModPattern>& patterns, bool loop)
+    AudioHandle LoadModule(const std::vector<int>& orders, const std::vector<ModPattern>& patterns,
+                           bool loop)
     {
         std::vector<uint8_t> bytes = MakeModule(orders, patterns);
         return mMixer.LoadModule(bytes.data(), bytes.size(), loop);
@@ -89,7 +89,7 @@ ModPattern Rest()
 {
     return ModPattern();
 }
-}
+} // namespace
 
 TEST(MixerClosedTest, EveryCallFailsHarmlesslyAndRendersSilence)
 {
@@ -111,10 +111,16 @@ TEST(MixerClosedTest, EveryCallFailsHarmlesslyAndRendersSilence)
 
 TEST_F(MixerTest, VoiceVolumeAndSampleLevelScaleTheOutput)
 {
-    struct Case { float mVolume; float mLevel; int mExpected; };
+    struct Case
+    {
+        float mVolume;
+        float mLevel;
+        int mExpected;
+    };
     const Case cases[] = {
-        { 1.0f, 1.0f, kLoud }, { 0.5f, 1.0f, kLoud / 2 }, { 1.0f, 0.25f, kLoud / 4 },
-        { 0.5f, 0.5f, kLoud / 4 }, { 0.0f, 1.0f, 0 }, { 1.0f, 0.0f, 0 }, { 2.0f, 1.0f, kLoud },
+        {1.0f, 1.0f, kLoud},     {0.5f, 1.0f, kLoud / 2}, {1.0f, 0.25f, kLoud / 4},
+        {0.5f, 0.5f, kLoud / 4}, {0.0f, 1.0f, 0},         {1.0f, 0.0f, 0},
+        {2.0f, 1.0f, kLoud},
     };
     AudioHandle voice = mMixer.NewVoice(LoadWav(Constant(kLoud, 44100), 1, 44100));
     ASSERT_NE(0u, voice);
@@ -155,11 +161,15 @@ TEST_F(MixerTest, StereoSampleKeepsItsSides)
 
 TEST_F(MixerTest, RateDecidesHowLongASamplePlays)
 {
-    struct Case { int mFileRate; float mPlayRate; int mExpectedFrames; };
+    struct Case
+    {
+        int mFileRate;
+        float mPlayRate;
+        int mExpectedFrames;
+    };
     const Case cases[] = {
-        { 44100, 44100.0f, kShort },     { 44100, 22050.0f, 2 * kShort },
-        { 44100, 88200.0f, kShort / 2 }, { 22050, 22050.0f, 2 * kShort },
-        { 22050, 44100.0f, kShort },
+        {44100, 44100.0f, kShort},     {44100, 22050.0f, 2 * kShort}, {44100, 88200.0f, kShort / 2},
+        {22050, 22050.0f, 2 * kShort}, {22050, 44100.0f, kShort},
     };
     for (const Case& c : cases)
     {
@@ -202,13 +212,15 @@ TEST_F(MixerTest, PausedVoiceContinuesWhereItWasAndRestartGoesBackToTheStart)
     mMixer.Play(voice, true);
     Render(mMixer, kShort / 2);
     mMixer.Play(voice, true);
-    EXPECT_EQ(kShort, FramesUntilStopped(mMixer, voice, 10 * kShort)) << "restart plays the whole sample again";
+    EXPECT_EQ(kShort, FramesUntilStopped(mMixer, voice, 10 * kShort))
+        << "restart plays the whole sample again";
 
     mMixer.Play(voice, true);
     Render(mMixer, kShort / 2);
     mMixer.Stop(voice);
     mMixer.Play(voice, false);
-    EXPECT_EQ(kShort, FramesUntilStopped(mMixer, voice, 10 * kShort)) << "a stopped voice starts from the beginning";
+    EXPECT_EQ(kShort, FramesUntilStopped(mMixer, voice, 10 * kShort))
+        << "a stopped voice starts from the beginning";
 }
 
 TEST_F(MixerTest, PausedOutputHoldsEverythingWhereItIs)
@@ -228,12 +240,16 @@ TEST_F(MixerTest, SampleGivesAtMostItsVoicesAndFreesThemWithIt)
     const int16_t quiet = 8000;
     AudioHandle sample = LoadWav(Constant(quiet, kShort), 1, 44100, 3);
     std::vector<AudioHandle> voices;
-    for (int i = 0; i < 3; ++i) voices.push_back(mMixer.NewVoice(sample));
-    for (AudioHandle voice : voices) EXPECT_NE(0u, voice);
-    EXPECT_EQ(3u, std::set<AudioHandle>(voices.begin(), voices.end()).size()) << "each voice is its own";
+    for (int i = 0; i < 3; ++i)
+        voices.push_back(mMixer.NewVoice(sample));
+    for (AudioHandle voice : voices)
+        EXPECT_NE(0u, voice);
+    EXPECT_EQ(3u, std::set<AudioHandle>(voices.begin(), voices.end()).size())
+        << "each voice is its own";
     EXPECT_EQ(0u, mMixer.NewVoice(sample));
 
-    for (AudioHandle voice : voices) mMixer.Play(voice, true);
+    for (AudioHandle voice : voices)
+        mMixer.Play(voice, true);
     EXPECT_NEAR(3 * quiet, PeakOf(Render(mMixer, 16)).mLeft, 3) << "voices of one sample overlap";
     EXPECT_TRUE(mMixer.FreeSample(sample));
     EXPECT_FALSE(mMixer.IsPlaying(voices[0]));
@@ -260,10 +276,17 @@ TEST_F(MixerTest, OggAndWavFilesLoadAndDamagedOnesAreRefused)
     WriteFile((dir / "damaged.ogg"), damaged);
     WriteFile((dir / "empty.wav"), {});
 
-    struct Case { const char* mName; int mError; };
+    struct Case
+    {
+        const char* mName;
+        int mError;
+    };
     const Case cases[] = {
-        { "tone.ogg", kAudioOk }, { "flat.wav", kAudioOk }, { "damaged.ogg", kAudioErrorFormat },
-        { "empty.wav", kAudioErrorFormat }, { "missing.ogg", kAudioErrorFileOpen },
+        {"tone.ogg", kAudioOk},
+        {"flat.wav", kAudioOk},
+        {"damaged.ogg", kAudioErrorFormat},
+        {"empty.wav", kAudioErrorFormat},
+        {"missing.ogg", kAudioErrorFileOpen},
     };
     for (const Case& c : cases)
     {
@@ -279,10 +302,14 @@ TEST_F(MixerTest, OggAndWavFilesLoadAndDamagedOnesAreRefused)
 
 TEST_F(MixerTest, ModuleStartsAtTheChosenOrderPosition)
 {
-    AudioHandle module = LoadModule({ 1, 0, 1 }, { Note(), Rest() }, true);
+    AudioHandle module = LoadModule({1, 0, 1}, {Note(), Rest()}, true);
     ASSERT_NE(0u, module);
-    struct Case { int mOrder; bool mHeard; };
-    const Case cases[] = { { 1, true }, { 0, false }, { 2, false }, { 1, true } };
+    struct Case
+    {
+        int mOrder;
+        bool mHeard;
+    };
+    const Case cases[] = {{1, true}, {0, false}, {2, false}, {1, true}};
     for (const Case& c : cases)
     {
         mMixer.SetOrder(module, c.mOrder);
@@ -294,11 +321,11 @@ TEST_F(MixerTest, ModuleStartsAtTheChosenOrderPosition)
 
 TEST_F(MixerTest, ModuleEndsWithItsDataUnlessItLoops)
 {
-    for (bool loop : { false, true })
+    for (bool loop : {false, true})
     {
-        AudioHandle module = LoadModule({ 0 }, { Note() }, loop);
+        AudioHandle module = LoadModule({0}, {Note()}, loop);
         mMixer.Play(module, true);
-        Render(mMixer, 3 * Mixer::kRate);  // the pattern lasts about 1.3 s
+        Render(mMixer, 3 * Mixer::kRate); // the pattern lasts about 1.3 s
         EXPECT_EQ(loop, mMixer.IsPlaying(module)) << "loop " << loop;
         mMixer.FreeModule(module);
     }
@@ -306,7 +333,7 @@ TEST_F(MixerTest, ModuleEndsWithItsDataUnlessItLoops)
 
 TEST_F(MixerTest, ModuleVolumesAndMusicLevelScaleItsOutput)
 {
-    AudioHandle module = LoadModule({ 0 }, { Note() }, true);
+    AudioHandle module = LoadModule({0}, {Note()}, true);
     mMixer.Play(module, true);
     Render(mMixer, kTick);
     int full = PeakOf(Render(mMixer, kTick)).mLeft;
@@ -317,19 +344,21 @@ TEST_F(MixerTest, ModuleVolumesAndMusicLevelScaleItsOutput)
     EXPECT_NEAR(full / 2, half, full / 20) << "the music level reaches a playing module";
     mMixer.SetMusicLevel(1.0f);
     mMixer.SetSampleLevel(0.0f);
-    EXPECT_NEAR(full, PeakOf(Render(mMixer, kTick)).mLeft, full / 20) << "the sample level leaves music alone";
+    EXPECT_NEAR(full, PeakOf(Render(mMixer, kTick)).mLeft, full / 20)
+        << "the sample level leaves music alone";
 
     mMixer.SetVolume(module, 0.0f);
     EXPECT_EQ(0, PeakOf(Render(mMixer, kTick)).mLeft);
     mMixer.SetVolume(module, 1.0f);
     mMixer.SetModuleChannelVolume(module, 0, 0.0f);
     Render(mMixer, kTick);
-    EXPECT_LT(PeakOf(Render(mMixer, kTick)).mLeft, 50) << "channel 0 silenced through its own volume";
+    EXPECT_LT(PeakOf(Render(mMixer, kTick)).mLeft, 50)
+        << "channel 0 silenced through its own volume";
 }
 
 TEST_F(MixerTest, EachModuleLoadIsAnIndependentPlayer)
 {
-    std::vector<uint8_t> bytes = MakeModule({ 0, 1 }, { Note(), Rest() });
+    std::vector<uint8_t> bytes = MakeModule({0, 1}, {Note(), Rest()});
     AudioHandle first = mMixer.LoadModule(bytes.data(), bytes.size(), true);
     AudioHandle second = mMixer.LoadModule(bytes.data(), bytes.size(), true);
     ASSERT_NE(first, second);
@@ -337,7 +366,8 @@ TEST_F(MixerTest, EachModuleLoadIsAnIndependentPlayer)
     mMixer.SetOrder(second, 0);
     mMixer.Play(first, false);
     mMixer.Play(second, false);
-    EXPECT_GT(PeakOf(Render(mMixer, kTick)).mLeft, 1000) << "the second player sounds at its own order";
+    EXPECT_GT(PeakOf(Render(mMixer, kTick)).mLeft, 1000)
+        << "the second player sounds at its own order";
     EXPECT_EQ(1, mMixer.GetOrder(first));
     mMixer.Stop(second);
     EXPECT_LT(PeakOf(Render(mMixer, kTick)).mLeft, 50) << "the first player rests at its own order";
@@ -346,7 +376,7 @@ TEST_F(MixerTest, EachModuleLoadIsAnIndependentPlayer)
 TEST_F(MixerTest, DamagedOrMissingModuleIsReported)
 {
     TempFolder dir;
-    std::vector<uint8_t> cut = MakeModule({ 0 }, { Note() });
+    std::vector<uint8_t> cut = MakeModule({0}, {Note()});
     cut.resize(100);
     WriteFile((dir / "cut.mod"), cut);
     int error = kAudioOk;
@@ -359,7 +389,7 @@ TEST_F(MixerTest, DamagedOrMissingModuleIsReported)
 TEST_F(MixerTest, CloseFreesEverything)
 {
     AudioHandle voice = mMixer.NewVoice(LoadWav(Constant(kLoud, kShort), 1, 44100));
-    AudioHandle module = LoadModule({ 0 }, { Note() }, true);
+    AudioHandle module = LoadModule({0}, {Note()}, true);
     mMixer.Play(voice, true);
     mMixer.Play(module, true);
     mMixer.Close();

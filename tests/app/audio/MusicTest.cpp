@@ -1,8 +1,8 @@
 // Music players and the jukebox file: songs by name and order, damaged jukeboxes and
 // modules, fades counted in updates, copies that play on their own, track volumes.
-#include "audio/Audio.h"
-#include "AudioFixtures.h"
 #include "audio/Music.h"
+#include "AudioFixtures.h"
+#include "audio/Audio.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,15 @@ using namespace audiofixtures;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-namespace
-{
-const int kTick = 2000;  // more than one tracker tick
+namespace {
+const int kTick = 2000; // more than one tracker tick
 
 // Orders 1 and 3 play a held note on channel 0; orders 0 and 2 rest.
 std::vector<uint8_t> SongModule()
 {
     ModPattern note;
     note.mNote[0] = true;
-    return MakeModule({ 1, 0, 1, 0 }, { note, ModPattern() });
+    return MakeModule({1, 0, 1, 0}, {note, ModPattern()});
 }
 
 class MusicTest : public ::testing::Test
@@ -32,7 +31,8 @@ protected:
 
     // Writes "jukebox.xml" with the SONGFILE naming the module (or the given file) and
     // the rest of the text, and loads it into music.
-    std::string LoadJukebox(Music& music, const std::string& body, const std::string& module = "songs.mod")
+    std::string LoadJukebox(Music& music, const std::string& body,
+                            const std::string& module = "songs.mod")
     {
         std::string text = "<SONGFILE>" + (mAudio.mDir / module) + "</SONGFILE>\n" + body;
         mAudio.mDir.WriteFile("jukebox.xml", text);
@@ -43,17 +43,19 @@ protected:
 
     void LoadSongs(Music& music)
     {
-        LoadJukebox(music, "<SONG><NAME>Hush</NAME><HEX>0</HEX></SONG>\n"
-                           "<SONG><NAME>Tune</NAME><HEX>1</HEX>"
-                           "<TRACK><NAME>Lead</NAME><CHANNELS>1</CHANNELS></TRACK></SONG>\n"
-                           "<SONG><NAME>Tune</NAME><HEX>2</HEX></SONG>\n");
+        LoadJukebox(music,
+                    "<SONG><NAME>Hush</NAME><HEX>0</HEX></SONG>\n"
+                    "<SONG><NAME>Tune</NAME><HEX>1</HEX>"
+                    "<TRACK><NAME>Lead</NAME><CHANNELS>1</CHANNELS></TRACK></SONG>\n"
+                    "<SONG><NAME>Tune</NAME><HEX>2</HEX></SONG>\n");
         ASSERT_NE(0u, music.mHandle);
     }
 
     bool Heard()
     {
         std::vector<int16_t> out = mAudio.Render(kTick);
-        return std::any_of(out.begin(), out.end(), [](int16_t v) { return std::abs(int(v)) > 1000; });
+        return std::any_of(out.begin(), out.end(),
+                           [](int16_t v) { return std::abs(int(v)) > 1000; });
     }
 
     HeadlessAudio mAudio;
@@ -65,27 +67,36 @@ struct ExpectedSong
     int mOrder;
     std::vector<std::vector<int>> mTracks;
 };
-}
+} // namespace
 
 TEST_F(MusicTest, JukeboxSongsOrdersAndTracks)
 {
-    struct Case { const char* mWhat; const char* mBody; std::vector<ExpectedSong> mSongs; };
+    struct Case
+    {
+        const char* mWhat;
+        const char* mBody;
+        std::vector<ExpectedSong> mSongs;
+    };
     const Case cases[] = {
-        { "decimal before any BASE", "<SONG><NAME>A</NAME><HEX>10</HEX></SONG>", { { "A", 10, {} } } },
-        { "BASE 16", "<BASE>16</BASE><SONG><NAME>A</NAME><HEX>10</HEX></SONG>", { { "A", 16, {} } } },
-        { "BASE applies to later songs only",
-          "<SONG><NAME>A</NAME><HEX>10</HEX></SONG><BASE>16</BASE><SONG><NAME>B</NAME><HEX>1f</HEX></SONG>",
-          { { "A", 10, {} }, { "B", 31, {} } } },
-        { "HEX without digits", "<SONG><NAME>A</NAME><HEX>zz</HEX></SONG>", { { "A", 0, {} } } },
-        { "HEX absent, NAME absent", "<SONG></SONG>", { { "", 0, {} } } },
-        { "later NAME and HEX win", "<SONG><NAME>A</NAME><HEX>3</HEX><NAME>B</NAME><HEX>4</HEX></SONG>", { { "B", 4, {} } } },
-        { "tracks and channel lists",
-          "<SONG><NAME>A</NAME><TRACK><NAME>x</NAME><CHANNELS>1,2</CHANNELS></TRACK>"
-          "<TRACK><CHANNELS>3</CHANNELS></TRACK><TRACK><CHANNELS>1,,3</CHANNELS></TRACK>"
-          "<TRACK><CHANNELS>q</CHANNELS></TRACK></SONG>",
-          { { "A", 0, { { 0, 1 }, { 2 }, { 0 }, { -1 } } } } },
-        { "tags in any case, unknown elements skipped",
-          "<comment>x</comment><song><name>A</name><hex>5</hex><colour>red</colour></song>", { { "A", 5, {} } } },
+        {"decimal before any BASE", "<SONG><NAME>A</NAME><HEX>10</HEX></SONG>", {{"A", 10, {}}}},
+        {"BASE 16", "<BASE>16</BASE><SONG><NAME>A</NAME><HEX>10</HEX></SONG>", {{"A", 16, {}}}},
+        {"BASE applies to later songs only",
+         "<SONG><NAME>A</NAME><HEX>10</HEX></SONG><BASE>16</BASE><SONG><NAME>B</NAME><HEX>1f</"
+         "HEX></SONG>",
+         {{"A", 10, {}}, {"B", 31, {}}}},
+        {"HEX without digits", "<SONG><NAME>A</NAME><HEX>zz</HEX></SONG>", {{"A", 0, {}}}},
+        {"HEX absent, NAME absent", "<SONG></SONG>", {{"", 0, {}}}},
+        {"later NAME and HEX win",
+         "<SONG><NAME>A</NAME><HEX>3</HEX><NAME>B</NAME><HEX>4</HEX></SONG>",
+         {{"B", 4, {}}}},
+        {"tracks and channel lists",
+         "<SONG><NAME>A</NAME><TRACK><NAME>x</NAME><CHANNELS>1,2</CHANNELS></TRACK>"
+         "<TRACK><CHANNELS>3</CHANNELS></TRACK><TRACK><CHANNELS>1,,3</CHANNELS></TRACK>"
+         "<TRACK><CHANNELS>q</CHANNELS></TRACK></SONG>",
+         {{"A", 0, {{0, 1}, {2}, {0}, {-1}}}}},
+        {"tags in any case, unknown elements skipped",
+         "<comment>x</comment><song><name>A</name><hex>5</hex><colour>red</colour></song>",
+         {{"A", 5, {}}}},
     };
     for (const Case& c : cases)
     {
@@ -99,7 +110,8 @@ TEST_F(MusicTest, JukeboxSongsOrdersAndTracks)
             EXPECT_EQ(c.mSongs[i].mOrder, song.mOrder) << c.mWhat;
             ASSERT_EQ(c.mSongs[i].mTracks.size(), song.mTrackList.size()) << c.mWhat;
             for (size_t t = 0; t < song.mTrackList.size(); ++t)
-                EXPECT_EQ(c.mSongs[i].mTracks[t], song.mTrackList[t].mChannelList) << c.mWhat << " track " << t;
+                EXPECT_EQ(c.mSongs[i].mTracks[t], song.mTrackList[t].mChannelList)
+                    << c.mWhat << " track " << t;
         }
     }
 }
@@ -110,16 +122,24 @@ TEST_F(MusicTest, DamagedJukeboxOrModuleIsReportedAndLeavesAQuietPlayer)
     cut.resize(200);
     WriteFile((mAudio.mDir / "cut.mod"), cut);
     const std::string song = "<SONG><NAME>A</NAME><HEX>1</HEX></SONG>";
-    const int anyCount = -1;  // how much of a cut element survives is the reader's business
-    struct Case { const char* mWhat; std::string mText; const char* mMessage; int mSongs; };
+    const int anyCount = -1; // how much of a cut element survives is the reader's business
+    struct Case
+    {
+        const char* mWhat;
+        std::string mText;
+        const char* mMessage;
+        int mSongs;
+    };
     const Case cases[] = {
-        { "no SONGFILE", song, "MSGBOX: Song file missing or corrupt from jukebox: ", 1 },
-        { "module missing", "<SONGFILE>" + (mAudio.mDir / "none.mod") + "</SONGFILE>" + song,
-          "Music Initialization Error: The file could not be opened.\n", 1 },
-        { "module damaged", "<SONGFILE>" + (mAudio.mDir / "cut.mod") + "</SONGFILE>" + song,
-          "Music Initialization Error: The file's format is not recognised/supported.\n", 1 },
-        { "not a jukebox at all", std::string("\x01\xff<<>>\0<SONG", 12), "MSGBOX: Song file missing or corrupt from jukebox: ", 0 },
-        { "cut inside a song", "<SONG><NAME>A</NAME><HE", "MSGBOX: Song file missing or corrupt from jukebox: ", anyCount },
+        {"no SONGFILE", song, "MSGBOX: Song file missing or corrupt from jukebox: ", 1},
+        {"module missing", "<SONGFILE>" + (mAudio.mDir / "none.mod") + "</SONGFILE>" + song,
+         "Music Initialization Error: The file could not be opened.\n", 1},
+        {"module damaged", "<SONGFILE>" + (mAudio.mDir / "cut.mod") + "</SONGFILE>" + song,
+         "Music Initialization Error: The file's format is not recognised/supported.\n", 1},
+        {"not a jukebox at all", std::string("\x01\xff<<>>\0<SONG", 12),
+         "MSGBOX: Song file missing or corrupt from jukebox: ", 0},
+        {"cut inside a song", "<SONG><NAME>A</NAME><HE",
+         "MSGBOX: Song file missing or corrupt from jukebox: ", anyCount},
     };
     for (const Case& c : cases)
     {
@@ -144,7 +164,9 @@ TEST_F(MusicTest, DamagedJukeboxOrModuleIsReportedAndLeavesAQuietPlayer)
     Music missing;
     CaptureStderr();
     missing.LoadJukebox((mAudio.mDir / "nowhere").c_str());
-    EXPECT_EQ("MSGBOX: Song file missing or corrupt from jukebox: " + (mAudio.mDir / "nowhere") + "\n", GetCapturedStderr());
+    EXPECT_EQ("MSGBOX: Song file missing or corrupt from jukebox: " + (mAudio.mDir / "nowhere") +
+                  "\n",
+              GetCapturedStderr());
     EXPECT_TRUE(missing.mSongList.empty());
 }
 
@@ -152,15 +174,21 @@ TEST_F(MusicTest, SongsStartByNameAtTheirOrderPosition)
 {
     Music music;
     LoadSongs(music);
-    struct Case { const char* mName; bool mHeard; int mOrder; };
-    const Case cases[] = { { "tune", true, 1 }, { "HUSH", false, 0 }, { "Tune", true, 1 } };
+    struct Case
+    {
+        const char* mName;
+        bool mHeard;
+        int mOrder;
+    };
+    const Case cases[] = {{"tune", true, 1}, {"HUSH", false, 0}, {"Tune", true, 1}};
     for (const Case& c : cases)
     {
         music.Play(c.mName, true);
         EXPECT_EQ(c.mOrder, gAudio.GetMixer().GetOrder(music.mHandle)) << c.mName;
         EXPECT_EQ(c.mHeard, Heard()) << c.mName;
         ASSERT_NE(nullptr, music.mCurrentSong);
-        EXPECT_EQ(c.mOrder, music.mCurrentSong->mOrder) << "the first of two equal names counts: " << c.mName;
+        EXPECT_EQ(c.mOrder, music.mCurrentSong->mOrder)
+            << "the first of two equal names counts: " << c.mName;
     }
     music.Play("no such song", true);
     EXPECT_EQ(1, music.mCurrentSong->mOrder) << "an unknown name changes nothing";
@@ -172,8 +200,17 @@ TEST_F(MusicTest, SongsStartByNameAtTheirOrderPosition)
 
 TEST_F(MusicTest, FadesAreCountedInUpdates)
 {
-    struct Case { bool mFadeIn; float mSeconds; int mUpdates; };
-    const Case cases[] = { { false, 1.0f, 101 }, { false, 3.0f, 301 }, { false, 0.0f, 1 }, { true, 1.0f, 101 }, { true, 0.0f, 1 } };
+    struct Case
+    {
+        bool mFadeIn;
+        float mSeconds;
+        int mUpdates;
+    };
+    const Case cases[] = {{false, 1.0f, 101},
+                          {false, 3.0f, 301},
+                          {false, 0.0f, 1},
+                          {true, 1.0f, 101},
+                          {true, 0.0f, 1}};
     Music music;
     LoadSongs(music);
     for (const Case& c : cases)
@@ -209,7 +246,8 @@ TEST_F(MusicTest, FadeVolumeReachesTheOutput)
     mAudio.Render(kTick);
     std::vector<int16_t> full = mAudio.Render(kTick);
     music.FadeOut(1.0f);
-    for (int i = 0; i < 50; ++i) gAudio.Update();
+    for (int i = 0; i < 50; ++i)
+        gAudio.Update();
     std::vector<int16_t> half = mAudio.Render(kTick);
     int fullPeak = std::abs(int(*std::max_element(full.begin(), full.end())));
     int halfPeak = std::abs(int(*std::max_element(half.begin(), half.end())));
@@ -222,10 +260,12 @@ TEST_F(MusicTest, PlayDuringAFadeOutKeepsTheNewSong)
     LoadSongs(music);
     music.Play("Tune", true);
     music.FadeOut(1.0f);
-    for (int i = 0; i < 50; ++i) gAudio.Update();
+    for (int i = 0; i < 50; ++i)
+        gAudio.Update();
     music.Play("Tune", true);
     EXPECT_FALSE(music.mFadingOut);
-    for (int i = 0; i < 200; ++i) gAudio.Update();
+    for (int i = 0; i < 200; ++i)
+        gAudio.Update();
     EXPECT_TRUE(music.IsPlaying());
     EXPECT_EQ(1.0f, music.mVolume);
     EXPECT_TRUE(Heard());
@@ -261,7 +301,8 @@ TEST_F(MusicTest, CopiesAreIndependentPlayers)
     second.Play("Hush", true);
     EXPECT_TRUE(Heard());
     first.FadeOut(0.5f);
-    for (int i = 0; i < 60; ++i) gAudio.Update();
+    for (int i = 0; i < 60; ++i)
+        gAudio.Update();
     EXPECT_FALSE(first.IsPlaying());
     EXPECT_TRUE(second.IsPlaying()) << "one player's fade leaves the others alone";
     EXPECT_FALSE(Heard());
@@ -283,7 +324,7 @@ TEST_F(MusicTest, TrackVolumeSilencesTheNamedTracksChannels)
 {
     Music music;
     LoadSongs(music);
-    music.SetTrackVolume("lead", 0.0f);  // no current song yet: nothing to do
+    music.SetTrackVolume("lead", 0.0f); // no current song yet: nothing to do
     music.Play("Tune", true);
     EXPECT_TRUE(Heard());
     music.SetTrackVolume("Bass", 0.0f);

@@ -1,8 +1,8 @@
 // Sound effects over the audio service: where a sound is looked for, channels taken in
 // turn, pitch and volume per play, looping channels and the sound-volume switch.
-#include "audio/Audio.h"
-#include "AudioFixtures.h"
 #include "audio/Sound.h"
+#include "AudioFixtures.h"
+#include "audio/Audio.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,9 @@ using namespace audiofixtures;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-namespace
-{
+namespace {
 const int16_t kLoud = 16384;
-const int kFrames = 4410;  // 0.1 s at 44100 Hz
+const int kFrames = 4410; // 0.1 s at 44100 Hz
 
 class SoundTest : public ::testing::Test
 {
@@ -34,29 +33,37 @@ protected:
 
     HeadlessAudio mAudio;
 };
-}
+} // namespace
 
 TEST_F(SoundTest, LoadFindsTheSoundInAnyFormAndComplainsOnlyWhenAllAreMissing)
 {
-    struct Case { const char* mWhat; const char* mFile; bool mLoads; const char* mMessage; };
+    struct Case
+    {
+        const char* mWhat;
+        const char* mFile;
+        bool mLoads;
+        const char* mMessage;
+    };
     const Case cases[] = {
-        { "Ogg", "beep.ogg", true, "" },
-        { "WAV only", "beep.wav", true, "" },
-        { "the name as it stands", "beep", true, "" },
-        { "nothing", "other.wav", false, "BASS error 2 \n" },
+        {"Ogg", "beep.ogg", true, ""},
+        {"WAV only", "beep.wav", true, ""},
+        {"the name as it stands", "beep", true, ""},
+        {"nothing", "other.wav", false, "BASS error 2 \n"},
     };
     for (const Case& c : cases)
     {
         TempFolder dir;
         std::vector<uint8_t> bytes = std::string(c.mFile).find(".ogg") != std::string::npos
-            ? MakeOggTone(440.0f, 0.1f, 44100) : MakeWav(Constant(kLoud, kFrames), 1, 44100);
+            ? MakeOggTone(440.0f, 0.1f, 44100)
+            : MakeWav(Constant(kLoud, kFrames), 1, 44100);
         WriteFile((dir / c.mFile), bytes);
         Sound sound;
         CaptureStderr();
         sound.Load((dir / "beep").c_str(), 5);
         EXPECT_EQ(c.mMessage, GetCapturedStderr()) << c.mWhat;
         EXPECT_EQ(c.mLoads, sound.mSample != 0) << c.mWhat;
-        EXPECT_EQ(6u, sound.mInstanceList.size()) << "channels are made even for a missing sound: " << c.mWhat;
+        EXPECT_EQ(6u, sound.mInstanceList.size())
+            << "channels are made even for a missing sound: " << c.mWhat;
         sound.Play(1.0f);
         EXPECT_EQ(c.mLoads, sound.mInstanceList[0]->IsPlaying()) << c.mWhat;
     }
@@ -67,7 +74,8 @@ TEST_F(SoundTest, PlaysTakeTheChannelsInTurn)
     Sound sound;
     LoadFlat(sound, 5);
     std::vector<SoundInstance*> order;
-    for (int i = 0; i < 7; ++i) order.push_back(sound.GetSoundInstance());
+    for (int i = 0; i < 7; ++i)
+        order.push_back(sound.GetSoundInstance());
     EXPECT_EQ(order[0], sound.mInstanceList[0].get());
     EXPECT_EQ(order[5], sound.mInstanceList[5].get());
     EXPECT_EQ(order[6], order[0]) << "the seventh turn comes back to the first channel";
@@ -87,18 +95,25 @@ TEST_F(SoundTest, SeventhPlayOfSixChannelsCutsOffTheFirst)
 {
     Sound sound;
     LoadFlat(sound, 5);
-    for (int i = 0; i < 6; ++i) sound.Play(0.1f);
+    for (int i = 0; i < 6; ++i)
+        sound.Play(0.1f);
     mAudio.Render(kFrames / 2);
     sound.Play(0.1f);
     mAudio.Render(kFrames / 2 + 10);
     EXPECT_TRUE(sound.mInstanceList[0]->IsPlaying()) << "the restarted first channel still sounds";
-    for (int i = 1; i < 6; ++i) EXPECT_FALSE(sound.mInstanceList[size_t(i)]->IsPlaying()) << "channel " << i;
+    for (int i = 1; i < 6; ++i)
+        EXPECT_FALSE(sound.mInstanceList[size_t(i)]->IsPlaying()) << "channel " << i;
 }
 
 TEST_F(SoundTest, PitchAppliesToOnePlayOnly)
 {
-    struct Case { float mPitch; float mExpected; };
-    const Case cases[] = { { 0.75f, 33075.0f }, { 2.0f, 88200.0f }, { -1.0f, 0.0f }, { 1.5e10f, 4294967295.0f } };
+    struct Case
+    {
+        float mPitch;
+        float mExpected;
+    };
+    const Case cases[] = {
+        {0.75f, 33075.0f}, {2.0f, 88200.0f}, {-1.0f, 0.0f}, {1.5e10f, 4294967295.0f}};
     Sound sound;
     LoadFlat(sound, 0);
     SoundInstance* channel = sound.mInstanceList[0].get();
@@ -118,7 +133,8 @@ TEST_F(SoundTest, SetPitchChangesEveryChannelUntilItsNextPlay)
     Sound sound;
     LoadFlat(sound, 2, 22050);
     sound.SetPitch(2.0f);
-    for (auto& channel : sound.mInstanceList) EXPECT_EQ(44100.0f, RateOf(channel.get()));
+    for (auto& channel : sound.mInstanceList)
+        EXPECT_EQ(44100.0f, RateOf(channel.get()));
     sound.Play(1.0f);
     EXPECT_EQ(22050.0f, RateOf(sound.mInstanceList[0].get()));
     EXPECT_EQ(44100.0f, RateOf(sound.mInstanceList[1].get()));
@@ -181,7 +197,7 @@ TEST_F(SoundTest, ChannelPausesNestAndResumeOnlyWhatWasPlaying)
     SoundInstance* playing = sound.mInstanceList[0].get();
     SoundInstance* idle = sound.mInstanceList[1].get();
     playing->Play(1.0f);
-    for (SoundInstance* channel : { playing, idle })
+    for (SoundInstance* channel : {playing, idle})
     {
         channel->Pause(true);
         channel->Pause(true);

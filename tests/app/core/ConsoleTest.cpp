@@ -1,8 +1,8 @@
 // The console log's session lines, its formatting, and the message box that writes into it.
 #include "core/Console.h"
 
-#include "platform/SystemShims.h"
 #include "TempFolder.h"
+#include "platform/SystemShims.h"
 
 #include <gtest/gtest.h>
 

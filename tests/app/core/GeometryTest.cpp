@@ -28,8 +28,8 @@ TEST(GeometryTest, LeftAndTopEdgesBelongToTheRectangle)
         float x, y;
         bool inside;
     } cases[] = {
-        {10, 10, true}, {14.99f, 14.99f, true}, {15, 12, false}, {12, 15, false},
-        {9.99f, 12, false}, {12, 9.99f, false},
+        {10, 10, true},  {14.99f, 14.99f, true}, {15, 12, false},
+        {12, 15, false}, {9.99f, 12, false},     {12, 9.99f, false},
     };
     Rect r(10, 10, 5, 5);
     for (const Case& c : cases)
@@ -44,12 +44,13 @@ TEST(GeometryTest, TouchingRectanglesDoNotIntersect)
         Rect other;
         bool hit;
     } cases[] = {
-        {Rect(10, 0, 5, 5), false},  {Rect(9.5f, 0, 5, 5), true}, {Rect(-5, 0, 5, 5), false},
-        {Rect(0, 10, 5, 5), false},  {Rect(0, -5, 5, 5), false},  {Rect(0, -4.5f, 5, 5), true},
-        {Rect(5, 5, 0, 0), true},    {Rect(-1, -1, 20, 20), true},
+        {Rect(10, 0, 5, 5), false}, {Rect(9.5f, 0, 5, 5), true},  {Rect(-5, 0, 5, 5), false},
+        {Rect(0, 10, 5, 5), false}, {Rect(0, -5, 5, 5), false},   {Rect(0, -4.5f, 5, 5), true},
+        {Rect(5, 5, 0, 0), true},   {Rect(-1, -1, 20, 20), true},
     };
     Rect r(0, 0, 10, 10);
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         EXPECT_EQ(r.Intersects(c.other), c.hit) << c.other.mX << "," << c.other.mY;
         EXPECT_EQ(c.other.Intersects(r), c.hit) << "reversed " << c.other.mX << "," << c.other.mY;
     }
@@ -77,10 +78,12 @@ TEST(GeometryTest, UnionIntersectionAndClip)
         {Rect(10, 10, 5, 5), Rect(10, 10, 5, 5)},
         {Rect(10, 120, 5, 5), Rect(10, 100, 5, 0)},
     };
-    for (const ClipCase& c : clips) {
+    for (const ClipCase& c : clips)
+    {
         Rect clipped = c.start;
         clipped.ClipInto(Rect(0, 0, 100, 100));
-        ExpectRect(clipped, c.expected.mX, c.expected.mY, c.expected.mWidth, c.expected.mHeight, "ClipInto");
+        ExpectRect(clipped, c.expected.mX, c.expected.mY, c.expected.mWidth, c.expected.mHeight,
+                   "ClipInto");
     }
 }
 
@@ -95,7 +98,8 @@ TEST(GeometryTest, RandomPointDrawsHeightThenWidth)
     gRand.Seed(7);
     EXPECT_EQ(Rect(10, 20, 5.9f, -3.5f).RandomPoint(), Point(14, 20));
     gRand.Seed(7);
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 50; ++i)
+    {
         Point p = Rect(3.25f, 0, 0.9f, 4).RandomPoint();
         EXPECT_EQ(p.mX, 3.25f);
         EXPECT_TRUE(Rect(3.25f, 0, 1, 4).ContainsPoint(p));
@@ -111,14 +115,21 @@ TEST(GeometryTest, SegmentCrossing)
         bool hit;
         Point at;
     } cases[] = {
-        {"cross", Line(Point(0, 0), Point(10, 10)), Line(Point(0, 10), Point(10, 0)), true, Point(5, 5)},
-        {"overlapping on one line", Line(Point(0, 0), Point(10, 0)), Line(Point(5, 0), Point(15, 0)), false, Point()},
-        {"parallel", Line(Point(0, 0), Point(10, 0)), Line(Point(0, 1), Point(10, 1)), false, Point()},
-        {"ends on the other", Line(Point(0, 0), Point(0, 10)), Line(Point(-5, 10), Point(5, 10)), true, Point(0, 10)},
-        {"short of the other", Line(Point(0, 0), Point(0, 9)), Line(Point(-5, 10), Point(5, 10)), false, Point()},
-        {"beyond the other's end", Line(Point(20, 0), Point(20, 20)), Line(Point(-5, 10), Point(5, 10)), false, Point()},
+        {"cross", Line(Point(0, 0), Point(10, 10)), Line(Point(0, 10), Point(10, 0)), true,
+         Point(5, 5)},
+        {"overlapping on one line", Line(Point(0, 0), Point(10, 0)),
+         Line(Point(5, 0), Point(15, 0)), false, Point()},
+        {"parallel", Line(Point(0, 0), Point(10, 0)), Line(Point(0, 1), Point(10, 1)), false,
+         Point()},
+        {"ends on the other", Line(Point(0, 0), Point(0, 10)), Line(Point(-5, 10), Point(5, 10)),
+         true, Point(0, 10)},
+        {"short of the other", Line(Point(0, 0), Point(0, 9)), Line(Point(-5, 10), Point(5, 10)),
+         false, Point()},
+        {"beyond the other's end", Line(Point(20, 0), Point(20, 20)),
+         Line(Point(-5, 10), Point(5, 10)), false, Point()},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Point out(-1, -1);
         EXPECT_EQ(c.a.Intersect(c.b, &out), c.hit) << c.name;
         EXPECT_EQ(out, c.hit ? c.at : Point(-1, -1)) << c.name;

@@ -37,7 +37,8 @@ std::string Contents(const List& list)
 std::string Walk(List& list, const std::function<void(List&, char)>& body)
 {
     std::string visits;
-    for (char* c : ListWalk<char>(list, LIST_SITE)) {
+    for (char* c : ListWalk<char>(list, LIST_SITE))
+    {
         visits += *c;
         body(list, *c);
     }
@@ -55,25 +56,60 @@ TEST(ListTest, LoopFollowsChangesMadeByItsBody)
         const char* after;
     } cases[] = {
         {"no change", "ABC", [](List&, char) {}, "ABC", "ABC"},
-        {"remove the current element", "ABCDE", [](List& l, char c) { l.Remove(Letter(c)); }, "ABCDE", ""},
+        {"remove the current element", "ABCDE", [](List& l, char c) { l.Remove(Letter(c)); },
+         "ABCDE", ""},
         {"at A remove the next one", "ABC",
-         [](List& l, char c) { if (c == 'A') l.Remove(Letter('B')); }, "AAC", "AC"},
+         [](List& l, char c) {
+             if (c == 'A')
+                 l.Remove(Letter('B'));
+         },
+         "AAC", "AC"},
         {"at B remove an earlier one", "ABC",
-         [](List& l, char c) { if (c == 'B') l.Remove(Letter('A')); }, "ABC", "BC"},
+         [](List& l, char c) {
+             if (c == 'B')
+                 l.Remove(Letter('A'));
+         },
+         "ABC", "BC"},
         {"at A insert at the next position", "ABC",
-         [](List& l, char c) { if (c == 'A') l.Insert(Letter('X'), 1); }, "AXBC", "AXBC"},
+         [](List& l, char c) {
+             if (c == 'A')
+                 l.Insert(Letter('X'), 1);
+         },
+         "AXBC", "AXBC"},
         {"at A insert before the current one", "ABC",
-         [](List& l, char c) { if (c == 'A') l.Insert(Letter('X'), 0); }, "ABC", "XABC"},
+         [](List& l, char c) {
+             if (c == 'A')
+                 l.Insert(Letter('X'), 0);
+         },
+         "ABC", "XABC"},
         {"at B append", "ABC",
-         [](List& l, char c) { if (c == 'B') l.Append(Letter('X')); }, "ABCX", "ABCX"},
-        {"at B clear", "ABC", [](List& l, char c) { if (c == 'B') l.Clear(); }, "AB", ""},
+         [](List& l, char c) {
+             if (c == 'B')
+                 l.Append(Letter('X'));
+         },
+         "ABCX", "ABCX"},
+        {"at B clear", "ABC",
+         [](List& l, char c) {
+             if (c == 'B')
+                 l.Clear();
+         },
+         "AB", ""},
         {"at C remove by index past the end", "ABC",
-         [](List& l, char c) { if (c == 'C') l.Remove(7); }, "ABC", "ABC"},
+         [](List& l, char c) {
+             if (c == 'C')
+                 l.Remove(7);
+         },
+         "ABC", "ABC"},
         {"at B remove by a negative index", "ABC",
-         [](List& l, char c) { if (c == 'B') l.Remove(-1); }, "ABC", "ABC"},
+         [](List& l, char c) {
+             if (c == 'B')
+                 l.Remove(-1);
+         },
+         "ABC", "ABC"},
         {"empty list", "", [](List&, char) {}, "", ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         List list;
         Fill(list, c.start);
         EXPECT_EQ(Walk(list, c.body), c.visits) << c.name;
@@ -93,7 +129,12 @@ TEST(ListTest, EverySiteStartsFromTheBeginningEachTime)
 {
     List list;
     Fill(list, "ABC");
-    EXPECT_EQ(Walk(list, [](List& l, char c) { if (c == 'B') l.Append(Letter('D')); }), "ABCD");
+    EXPECT_EQ(Walk(list,
+                   [](List& l, char c) {
+                       if (c == 'B')
+                           l.Append(Letter('D'));
+                   }),
+              "ABCD");
     EXPECT_EQ(Walk(list, [](List&, char) {}), "ABCD");
 }
 
@@ -102,7 +143,8 @@ TEST(ListTest, NestedLoopsAtDifferentSitesEachVisitEverything)
     List list;
     Fill(list, "ABC");
     std::string visits;
-    for (char* outer : ListWalk<char>(list, LIST_SITE)) {
+    for (char* outer : ListWalk<char>(list, LIST_SITE))
+    {
         visits += *outer;
         visits += '(';
         for (char* inner : ListWalk<char>(list, LIST_SITE))
@@ -117,7 +159,8 @@ TEST(ListTest, NestedLoopRemovalMovesTheOuterLoopToo)
     List list;
     Fill(list, "ABCD");
     std::string visits;
-    for (char* outer : ListWalk<char>(list, LIST_SITE)) {
+    for (char* outer : ListWalk<char>(list, LIST_SITE))
+    {
         visits += *outer;
         for (char* inner : ListWalk<char>(list, LIST_SITE))
             if (*outer == 'B' && *inner == 'A')
@@ -131,9 +174,11 @@ TEST(ListTest, NestedLoopRemovalMovesTheOuterLoopToo)
 // update runs whole update passes.
 void ReenteredWalk(List& list, std::string& visits, char reenterAt, int depth)
 {
-    for (char* c : ListWalk<char>(list, LIST_SITE)) {
+    for (char* c : ListWalk<char>(list, LIST_SITE))
+    {
         visits += *c;
-        if (*c == reenterAt && depth == 0) {
+        if (*c == reenterAt && depth == 0)
+        {
             visits += '[';
             ReenteredWalk(list, visits, reenterAt, depth + 1);
             visits += ']';
@@ -152,7 +197,8 @@ TEST(ListTest, ReenteredSiteSharesTheOuterPosition)
         {'B', "AB[ABC]"},
         {'C', "ABC[ABC]"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         List list;
         Fill(list, "ABC");
         std::string visits;
@@ -180,13 +226,15 @@ TEST(ListTest, CapacityGrowsByHalfAndShrinksBelowHalf)
     char items[10];
     const int grown[] = {1, 2, 4, 4, 7, 7, 7, 11, 11, 11};
     List list;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 10; ++i)
+    {
         list.Append(&items[i]);
         EXPECT_EQ(list.mCapacity, grown[i]) << "after append " << i + 1;
     }
     // Removing from count 10 down to 0: the capacity after each removal.
     const int shrunk[] = {11, 11, 11, 11, 11, 4, 4, 4, 1, 1};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 10; ++i)
+    {
         list.Remove(0);
         EXPECT_EQ(list.mCapacity, shrunk[i]) << "at count " << list.mCount;
     }
@@ -290,7 +338,8 @@ TEST(ListTest, ShuffleOrderFollowsTheDraws)
         {"ABCDE", "CDEAB"},
         {"", ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         List list;
         Fill(list, c.start);
         Random r;

@@ -31,7 +31,7 @@ TEST(MathTest, AngleZeroPointsUpAndAnglesGrowClockwise)
         float degrees;
         Point direction;
     } cases[] = {
-        {0.0f, Point(0, -1)}, {90.0f, Point(1, 0)}, {180.0f, Point(0, 1)},
+        {0.0f, Point(0, -1)},   {90.0f, Point(1, 0)},   {180.0f, Point(0, 1)},
         {270.0f, Point(-1, 0)}, {-90.0f, Point(-1, 0)}, {450.0f, Point(1, 0)},
     };
     for (const Case& c : cases)
@@ -48,9 +48,9 @@ TEST(MathTest, Rotate2DTurnsByAngleAndAHalfTurn)
         float angle;
         Point expected;
     } cases[] = {
-        {Point(10, 0), Point(0, 0), 0.0f, Point(-10, 0)},   // mirrored through the centre
-        {Point(10, 0), Point(0, 0), 180.0f, Point(10, 0)},  // back where it was
-        {Point(10, 0), Point(0, 0), 90.0f, Point(0, -10)},  // right of the centre goes above it
+        {Point(10, 0), Point(0, 0), 0.0f, Point(-10, 0)},  // mirrored through the centre
+        {Point(10, 0), Point(0, 0), 180.0f, Point(10, 0)}, // back where it was
+        {Point(10, 0), Point(0, 0), 90.0f, Point(0, -10)}, // right of the centre goes above it
         {Point(15, 5), Point(5, 5), 90.0f, Point(5, -5)},
         {Point(0, -10), Point(0, 0), 270.0f, Point(10, 0)}, // up turned a quarter clockwise
     };
@@ -66,12 +66,21 @@ TEST(MathTest, IntegerHelpers)
         int nearest;
         bool isPower;
     } powers[] = {
-        {-4, 1, false}, {0, 1, false}, {1, 1, true}, {2, 2, true}, {3, 4, false},
-        {4, 4, true}, {5, 8, false}, {1024, 1024, true}, {1025, 2048, false},
-        {1 << 30, 1 << 30, true}, {(1 << 30) + 1, 1 << 30, false},
+        {-4, 1, false},
+        {0, 1, false},
+        {1, 1, true},
+        {2, 2, true},
+        {3, 4, false},
+        {4, 4, true},
+        {5, 8, false},
+        {1024, 1024, true},
+        {1025, 2048, false},
+        {1 << 30, 1 << 30, true},
+        {(1 << 30) + 1, 1 << 30, false},
         {std::numeric_limits<int>::max(), 1 << 30, false},
     };
-    for (const PowerCase& c : powers) {
+    for (const PowerCase& c : powers)
+    {
         EXPECT_EQ(gMath.NearestPowerOfTwo(c.n), c.nearest) << c.n;
         EXPECT_EQ(gMath.IsPowerOfTwo(c.n), c.isPower) << c.n;
     }
@@ -82,7 +91,8 @@ TEST(MathTest, IntegerHelpers)
         {5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10}, {12, 10, 3, 3}, {5, 10, 3, 10},
     };
     for (const ClipCase& c : clips)
-        EXPECT_EQ(gMath.Clip(c.v, c.low, c.high), c.expected) << c.v << " in " << c.low << ".." << c.high;
+        EXPECT_EQ(gMath.Clip(c.v, c.low, c.high), c.expected)
+            << c.v << " in " << c.low << ".." << c.high;
 }
 
 TEST(MathTest, CrossThresholdCountsLeavingAndArriving)
@@ -92,12 +102,12 @@ TEST(MathTest, CrossThresholdCountsLeavingAndArriving)
         float a, b, t;
         bool crosses;
     } cases[] = {
-        {1, 2, 1, true},  {0, 1, 1, true},  {1, 1, 1, false}, {2, 1, 1, true},
-        {1, 0, 1, true},  {0, 2, 1, true},  {2, 0, 1, true},  {0, 0.5f, 1, false},
-        {3, 2, 1, false},
+        {1, 2, 1, true}, {0, 1, 1, true}, {1, 1, 1, false},    {2, 1, 1, true},  {1, 0, 1, true},
+        {0, 2, 1, true}, {2, 0, 1, true}, {0, 0.5f, 1, false}, {3, 2, 1, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(gMath.CrossTheshold(c.a, c.b, c.t), c.crosses) << c.a << "->" << c.b << " over " << c.t;
+        EXPECT_EQ(gMath.CrossTheshold(c.a, c.b, c.t), c.crosses)
+            << c.a << "->" << c.b << " over " << c.t;
 }
 
 TEST(MathTest, BestRotationDirection)
@@ -106,12 +116,12 @@ TEST(MathTest, BestRotationDirection)
     {
         float current, target, direction;
     } cases[] = {
-        {350, 10, 1},  {10, 350, -1}, {0, 180, 1},  {45, 45, 1},   {0, 360, 0},
-        {-90, 0, 1},   {90, 80, -1},  {720, 10, 1}, {0, 90, 1},    {0, 270, -1},
-        {180, 0, 1},   {10, 0, -1},
+        {350, 10, 1}, {10, 350, -1}, {0, 180, 1}, {45, 45, 1},  {0, 360, 0}, {-90, 0, 1},
+        {90, 80, -1}, {720, 10, 1},  {0, 90, 1},  {0, 270, -1}, {180, 0, 1}, {10, 0, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(gMath.GetBestRotation(c.current, c.target), c.direction) << c.current << " toward " << c.target;
+        EXPECT_EQ(gMath.GetBestRotation(c.current, c.target), c.direction)
+            << c.current << " toward " << c.target;
 }
 
 TEST(MathTest, BestRotationReturnsForUnusableAngles)
@@ -153,11 +163,12 @@ TEST(MathTest, EllipseAgainstSegment)
         Line line;
         bool hit;
     } cases[] = {
-        {Point(0, 0), Point(5, 5), Line(Point(-10, 5), Point(10, 5)), true},  // exactly r away
+        {Point(0, 0), Point(5, 5), Line(Point(-10, 5), Point(10, 5)), true}, // exactly r away
         {Point(0, 0), Point(5, 5), Line(Point(-10, 5.01f), Point(10, 5.01f)), false},
-        {Point(0, 0), Point(5, 5), Line(Point(6, 0), Point(20, 0)), false},   // segment ends short
-        {Point(0, 0), Point(10, 2), Line(Point(8, -5), Point(8, 5)), true},   // wide ellipse, near its side
-        {Point(0, 0), Point(10, 2), Line(Point(-5, 3), Point(5, 3)), false},  // above its top
+        {Point(0, 0), Point(5, 5), Line(Point(6, 0), Point(20, 0)), false}, // segment ends short
+        {Point(0, 0), Point(10, 2), Line(Point(8, -5), Point(8, 5)),
+         true}, // wide ellipse, near its side
+        {Point(0, 0), Point(10, 2), Line(Point(-5, 3), Point(5, 3)), false}, // above its top
     };
     for (const Case& c : cases)
         EXPECT_EQ(gMath.EllipseIntersectLine(c.centre, c.radii, c.line), c.hit)
@@ -187,7 +198,8 @@ TEST(MathTest, RandomDirectionsAndPointsFollowTheDraws)
     Point p = gMath.GetRandomPoint(10.0f);
     ExpectNear(p, gMath.AngleToVector(22.0f) * 0.8140999674797058f, "disc point");
     gRand.Seed(4242);
-    ExpectNear(gMath.AngleToVector(nullptr), gMath.AngleToVector(70.2396011352539f), "random direction");
+    ExpectNear(gMath.AngleToVector(nullptr), gMath.AngleToVector(70.2396011352539f),
+               "random direction");
     Random own;
     own.Seed(4242);
     ExpectNear(gMath.AngleToVector(&own), gMath.AngleToVector(70.2396011352539f), "own generator");

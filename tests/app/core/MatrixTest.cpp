@@ -23,15 +23,41 @@ TEST(MatrixTest, OperationsApplyInCallOrder)
     } cases[] = {
         {"identity", [](Matrix&) {}, Point(3, 4), Point(3, 4)},
         {"rotate clockwise", [](Matrix& m) { m.RotateZ(90); }, Point(1, 0), Point(0, 1)},
-        {"rotate then move", [](Matrix& m) { m.RotateZ(90); m.Translate(10, 0, 0); }, Point(1, 0), Point(10, 1)},
-        {"move then rotate", [](Matrix& m) { m.Translate(10, 0, 0); m.RotateZ(90); }, Point(1, 0), Point(0, 11)},
+        {"rotate then move",
+         [](Matrix& m) {
+             m.RotateZ(90);
+             m.Translate(10, 0, 0);
+         },
+         Point(1, 0), Point(10, 1)},
+        {"move then rotate",
+         [](Matrix& m) {
+             m.Translate(10, 0, 0);
+             m.RotateZ(90);
+         },
+         Point(1, 0), Point(0, 11)},
         {"scale", [](Matrix& m) { m.Scale(2, 3, 1); }, Point(1, 1), Point(2, 3)},
-        {"rotate, scale, move", [](Matrix& m) { m.RotateZ(90); m.Scale(2, 3, 1); m.Translate(5, 5, 0); },
+        {"rotate, scale, move",
+         [](Matrix& m) {
+             m.RotateZ(90);
+             m.Scale(2, 3, 1);
+             m.Translate(5, 5, 0);
+         },
          Point(1, 0), Point(5, 8)},
-        {"move, scale", [](Matrix& m) { m.Translate(1, 1, 0); m.Scale(2, 3, 1); }, Point(0, 0), Point(2, 3)},
-        {"reset forgets", [](Matrix& m) { m.RotateZ(30); m.Reset(); }, Point(3, 4), Point(3, 4)},
+        {"move, scale",
+         [](Matrix& m) {
+             m.Translate(1, 1, 0);
+             m.Scale(2, 3, 1);
+         },
+         Point(0, 0), Point(2, 3)},
+        {"reset forgets",
+         [](Matrix& m) {
+             m.RotateZ(30);
+             m.Reset();
+         },
+         Point(3, 4), Point(3, 4)},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Matrix m;
         c.build(m);
         Point p = m.ProcessPoint(c.in);
@@ -82,17 +108,26 @@ TEST(MatrixTest, FilteringQuestions)
         bool fractional;
     } cases[] = {
         {"identity", [](Matrix&) {}, false, false},
-        {"no turn, unit scale", [](Matrix& m) { m.RotateZ(0); m.Scale(1, 1, 1); }, false, false},
+        {"no turn, unit scale",
+         [](Matrix& m) {
+             m.RotateZ(0);
+             m.Scale(1, 1, 1);
+         },
+         false, false},
         {"one degree", [](Matrix& m) { m.RotateZ(1); }, true, false},
         {"depth scale", [](Matrix& m) { m.Scale(1, 1, 2); }, true, false},
         {"whole move", [](Matrix& m) { m.Translate(3, -2, 0); }, false, false},
         {"half pixel", [](Matrix& m) { m.Translate(0.5f, 0, 0); }, false, true},
         {"fractional depth", [](Matrix& m) { m.Translate(0, 0, -0.25f); }, false, true},
         {"beyond int range", [](Matrix& m) { m.Translate(3e9f, 0, 0); }, false, true},
-        {"not a number", [](Matrix& m) { m.Translate(0, std::numeric_limits<float>::quiet_NaN(), 0); }, false, true},
-        {"NaN in the turn", [](Matrix& m) { m.At(1, 1) = std::numeric_limits<float>::quiet_NaN(); }, true, false},
+        {"not a number",
+         [](Matrix& m) { m.Translate(0, std::numeric_limits<float>::quiet_NaN(), 0); }, false,
+         true},
+        {"NaN in the turn", [](Matrix& m) { m.At(1, 1) = std::numeric_limits<float>::quiet_NaN(); },
+         true, false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Matrix m;
         c.build(m);
         EXPECT_EQ(m.IsRotatedOrScaled(), c.rotatedOrScaled) << c.name;

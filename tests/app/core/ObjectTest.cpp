@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "shell/App.h"
 #include "core/Object.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -61,7 +61,10 @@ TEST_F(ObjectManagerTest, KilledObjectIsDeletedTwoUpdatesLater)
     Probe* a = Add('A');
     Add('B');
     mApp.mUpdateCount = 9;
-    a->mOnUpdate = [&](Probe& self) { if (mApp.mUpdateCount == 10) self.Kill(); };
+    a->mOnUpdate = [&](Probe& self) {
+        if (mApp.mUpdateCount == 10)
+            self.Kill();
+    };
     Step(); // 10: A kills itself during its own update
     EXPECT_EQ(mManager.mList.Find(a), -1);
     Step(); // 11: A still valid, not updated
@@ -74,7 +77,10 @@ TEST_F(ObjectManagerTest, ObjectKilledAfterItsTurnMovesNextPass)
 {
     Probe* a = Add('A');
     Probe* b = Add('B');
-    b->mOnUpdate = [&](Probe&) { if (mApp.mUpdateCount == 10) a->Kill(); };
+    b->mOnUpdate = [&](Probe&) {
+        if (mApp.mUpdateCount == 10)
+            a->Kill();
+    };
     mApp.mUpdateCount = 9;
     Step(); // 10: B kills A after A's turn
     Step(); // 11: A moves to the delete list
@@ -96,7 +102,8 @@ TEST_F(ObjectManagerTest, KillsInConsecutiveUpdatesWaitInSeparateListsAndFreeDel
     EXPECT_EQ(mManager.mDeleteList[1].Find(b), 0);
     mManager.Free();
     EXPECT_EQ(mLog, "|B|~A~B");
-    EXPECT_EQ(mManager.mDeleteList[0].mCount + mManager.mDeleteList[1].mCount + mManager.mList.mCount, 0);
+    EXPECT_EQ(
+        mManager.mDeleteList[0].mCount + mManager.mDeleteList[1].mCount + mManager.mList.mCount, 0);
 }
 
 TEST_F(ObjectManagerTest, PassFollowsChangesMadeDuringIt)
@@ -197,13 +204,15 @@ TEST(ObjectTest, SortingOrdersByKeyAndRetiresKilledObjects)
         {-1, "badc"}, // descending, equal keys in list order
         {0, "abcd"},  // list order
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         App app;
         std::string log;
         ObjectManager manager;
         const float keys[] = {2, 5, 1, 2, 9};
         Probe* dead = nullptr;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 5; ++i)
+        {
             Probe* p = new Probe(log, static_cast<char>('A' + i));
             p->mSortKey = keys[i];
             manager += p;

@@ -4,14 +4,15 @@
 
 #include <memory>
 
-#include "shell/App.h"
 #include "core/Oscillator.h"
+#include "shell/App.h"
 
 namespace {
 
 void RunUpdates(App& app, int n)
 {
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
+    {
         ++app.mUpdateCount;
         app.mObjects.Update();
     }
@@ -39,7 +40,8 @@ TEST(OscillatorTest, FlipsEveryPeriod)
         {"period 0 counts as 1", 0, false, 0, 3, true, 0, true},
         {"negative period counts as 1", -5, false, 0, 4, false, 0, true},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         App app;
         Oscillator o;
         o.mPeriod = c.period;
@@ -57,7 +59,8 @@ TEST(OscillatorTest, NonPositivePeriodKeepsTheCounterBounded)
     App app;
     Oscillator o;
     o.mPeriod = 0;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 1000; ++i)
+    {
         RunUpdates(app, 1);
         EXPECT_EQ(o.mOn, i % 2 == 0);
         ASSERT_EQ(o.mCounter, 0);

@@ -60,7 +60,7 @@ TEST(RandomTest, SeedKeepsOnlyThirtyBits)
 
 TEST(RandomTest, GoldenOutputSequence)
 {
-    const int expected[] = {9518999, 8058464, 800248, 8858713, 9658962, 1740460,
+    const int expected[] = {9518999,  8058464,  800248,  8858713, 9658962,  1740460,
                             11399423, 13139883, 7762090, 4124758, 11886849, 16011608};
     Random r;
     r.Seed(12345);
@@ -108,13 +108,15 @@ TEST(RandomTest, EachOperationTakesItsNumberOfDraws)
         {"Negate", [](Random& r) { r.Negate(4); }, 1},
         {"NegateFloat", [](Random& r) { r.NegateFloat(4.0f); }, 1},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Random r;
         r.Seed(77);
         Random before = r;
         c.call(r);
         EXPECT_EQ(DrawsTaken(before, r), c.draws) << c.name;
-        if (c.draws == 0) {
+        if (c.draws == 0)
+        {
             for (int i = 0; i < Random::kStateSize; ++i)
                 EXPECT_EQ(r.mState[i], before.mState[i]) << c.name << " touched word " << i;
         }
@@ -132,17 +134,18 @@ TEST(RandomTest, GetFoldsMaskedOutputOntoTheRange)
         {1, 0xFFFFFF, 0},
         {2, 0xFFFFFE, 0},
         {2, 0xFFFFFF, 1},
-        {3, 3, 0},   // mask 3: the masked value 3 folds onto 0
+        {3, 3, 0}, // mask 3: the masked value 3 folds onto 0
         {3, 2, 2},
         {3, 0xFFFFF5, 1}, // only the low two bits count
-        {5, 7, 2},   // mask 7: 5..7 fold onto 0..2
+        {5, 7, 2},        // mask 7: 5..7 fold onto 0..2
         {5, 4, 4},
-        {8, 13, 5},  // a power of two is not folded
+        {8, 13, 5}, // a power of two is not folded
         {1000, 1023, 23},
         {1 << 24, 0xFFFFFF, 0xFFFFFF},
         {1 << 30, 0xFFFFFF, 0xFFFFFF},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Random r = Crafted(Word(c.output));
         EXPECT_EQ(r.Get(c.n), c.expected) << "Get(" << c.n << ") of output " << c.output;
     }
@@ -160,7 +163,8 @@ TEST(RandomTest, SignBitNegatesInGetButKeepsInNegate)
         {true, -3, -0.00003f, 5},
         {false, 3, 0.00003f, -5},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         uint32_t sign = c.signBit ? Word(1) : Word(0);
         Random g = Crafted(Word(3), sign);
         EXPECT_EQ(g.Get(8, true), c.get);
@@ -182,11 +186,12 @@ TEST(RandomTest, FractionReachesBothEnds)
     } cases[] = {
         {0, 0.0f},
         {100000, 1.0f},
-        {100001, 0.0f},            // folds back onto 0
-        {(1u << 17) - 1, 0.3107f}, // the largest masked value
+        {100001, 0.0f},             // folds back onto 0
+        {(1u << 17) - 1, 0.3107f},  // the largest masked value
         {(1u << 17) + 5, 0.00005f}, // bits above 17 are dropped
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Random r = Crafted(Word(c.output));
         EXPECT_EQ(r.GetFraction(), c.expected) << "output " << c.output;
     }
@@ -198,7 +203,8 @@ TEST(RandomTest, IndicesReturnAfterFiftyFiveDraws)
 {
     Random r;
     r.Seed(5);
-    for (int i = 0; i < Random::kStateSize; ++i) {
+    for (int i = 0; i < Random::kStateSize; ++i)
+    {
         EXPECT_EQ((r.mLagIndex - r.mIndex + Random::kStateSize) % Random::kStateSize, Random::kLag);
         r.Generate();
     }
@@ -210,7 +216,8 @@ TEST(RandomTest, ExtremeRangesStayInRange)
 {
     Random r;
     r.Seed(31);
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 200; ++i)
+    {
         int v = r.Get(INT32_MIN);
         EXPECT_GT(v, -(1 << 24));
         EXPECT_LT(v, 1 << 24);

@@ -48,20 +48,21 @@ std::string Describe(const RectComplex& area)
     {
         const Rect& r = *static_cast<Rect*>(area.mRects.mData[i]);
         text += "(" + std::to_string(r.mX) + ", " + std::to_string(r.mY) + ", " +
-                std::to_string(r.mWidth) + ", " + std::to_string(r.mHeight) + ") ";
+            std::to_string(r.mWidth) + ", " + std::to_string(r.mHeight) + ") ";
     }
     return text;
 }
 
-void ExpectPieces(const RectComplex& area, const std::vector<Box>& expected, const std::string& name)
+void ExpectPieces(const RectComplex& area, const std::vector<Box>& expected,
+                  const std::string& name)
 {
     ASSERT_EQ(area.mRects.mCount, static_cast<int>(expected.size()))
         << name << ": " << Describe(area);
     for (size_t i = 0; i < expected.size(); ++i)
     {
         const Rect& r = *static_cast<Rect*>(area.mRects.mData[i]);
-        EXPECT_TRUE(r.mX == expected[i].x && r.mY == expected[i].y &&
-                    r.mWidth == expected[i].w && r.mHeight == expected[i].h)
+        EXPECT_TRUE(r.mX == expected[i].x && r.mY == expected[i].y && r.mWidth == expected[i].w &&
+                    r.mHeight == expected[i].h)
             << name << ", piece " << i << ": " << Describe(area);
     }
 }
@@ -88,7 +89,8 @@ TEST(RectComplexTest, EditsLeaveExactPieceListsInOrder)
         {"covered rectangle adds nothing",
          {{Edit::kAdd, {0, 0, 100, 100}}, {Edit::kAdd, {10, 10, 20, 20}}},
          {{0, 0, 100, 100}}},
-        {"first piece keeps its fractions", {{Edit::kAdd, {0.5f, 0.25f, 10.5f, 3.75f}}},
+        {"first piece keeps its fractions",
+         {{Edit::kAdd, {0.5f, 0.25f, 10.5f, 3.75f}}},
          {{0.5f, 0.25f, 10.5f, 3.75f}}},
         {"touching rectangle is added whole",
          {{Edit::kAdd, {0, 0, 10, 10}}, {Edit::kAdd, {10, 0, 10, 10}}},
@@ -109,13 +111,24 @@ TEST(RectComplexTest, EditsLeaveExactPieceListsInOrder)
           {Edit::kSubtract, {15, -5, 20, 20}}},
          {{0, 0, 10, 10}, {40, 0, 10, 10}}},
         {"hole across two pieces",
-         {{Edit::kAdd, {0, 0, 20, 10}}, {Edit::kAdd, {0, 10, 20, 10}}, {Edit::kSubtract, {5, 5, 10, 10}}},
-         {{0, 0, 5, 10}, {5, 0, 10, 5}, {15, 0, 5, 10}, {0, 10, 5, 10}, {5, 15, 10, 5}, {15, 10, 5, 10}}},
+         {{Edit::kAdd, {0, 0, 20, 10}},
+          {Edit::kAdd, {0, 10, 20, 10}},
+          {Edit::kSubtract, {5, 5, 10, 10}}},
+         {{0, 0, 5, 10},
+          {5, 0, 10, 5},
+          {15, 0, 5, 10},
+          {0, 10, 5, 10},
+          {5, 15, 10, 5},
+          {15, 10, 5, 10}}},
         {"zero-width cut and zero-height add do nothing",
-         {{Edit::kAdd, {0, 0, 10, 10}}, {Edit::kSubtract, {2, 2, 0, 5}}, {Edit::kAdd, {20, 20, 5, 0}}},
+         {{Edit::kAdd, {0, 0, 10, 10}},
+          {Edit::kSubtract, {2, 2, 0, 5}},
+          {Edit::kAdd, {20, 20, 5, 0}}},
          {{0, 0, 10, 10}}},
         {"appending skips every check",
-         {{Edit::kAdd, {0, 0, 10, 10}}, {Edit::kAppend, {5, 5, 10, 10}}, {Edit::kAppend, {1, 1, 0, 0}}},
+         {{Edit::kAdd, {0, 0, 10, 10}},
+          {Edit::kAppend, {5, 5, 10, 10}},
+          {Edit::kAppend, {1, 1, 0, 0}}},
          {{0, 0, 10, 10}, {5, 5, 10, 10}, {1, 1, 0, 0}}},
     };
     for (const Case& c : cases)
@@ -205,7 +218,8 @@ TEST(RectComplexTest, ConsolidateMergesBlocksPairsAndContainedPieces)
         std::vector<Box> merged;
     };
     const Case cases[] = {
-        {"block of four", {{0, 0, 10, 10}, {0, 10, 10, 10}, {10, 0, 10, 10}, {10, 10, 10, 10}},
+        {"block of four",
+         {{0, 0, 10, 10}, {0, 10, 10, 10}, {10, 0, 10, 10}, {10, 10, 10, 10}},
          {{0, 0, 20, 20}}},
         {"block of four in another order",
          {{10, 10, 10, 10}, {0, 0, 10, 10}, {10, 0, 10, 10}, {0, 10, 10, 10}},

@@ -164,7 +164,7 @@ TEST(RegionTest, TurnOfThreePoints)
         Point a, b, c;
         bool clockwise;
     } cases[] = {
-        {{0, 0}, {10, 0}, {10, 10}, true},  // right then down: clockwise on the page
+        {{0, 0}, {10, 0}, {10, 10}, true}, // right then down: clockwise on the page
         {{0, 0}, {10, 0}, {10, -10}, false},
         {{0, 0}, {10, 0}, {20, 0}, true}, // straight counts as clockwise
     };
@@ -187,8 +187,12 @@ TEST(RegionTest, ConvexityAndSimplicity)
         {"L", kEll, false, true},
         {"bow-tie", kBowTie, false, false},
         {"counter-clockwise with a straight corner",
-         {{0, 10}, {10, 10}, {10, 5}, {10, 0}, {0, 0}}, false, true},
-        {"clockwise with a straight corner", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}, true,
+         {{0, 10}, {10, 10}, {10, 5}, {10, 0}, {0, 0}},
+         false,
+         true},
+        {"clockwise with a straight corner",
+         {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}},
+         true,
          true},
         {"empty", {}, true, true},
     };
@@ -390,7 +394,8 @@ TEST(RegionTest, GetTriangleReadsAPieceOfThePlacedOutline)
     region.Transform(Point(1, 1), 0, 1);
     region.mSubPolys = std::make_unique<Region::SubPolyList>();
     region.mSubPolys->mRegion = &region;
-    for (const std::vector<int>& indices : {std::vector<int>{3, 0, 1}, std::vector<int>{1, 2, 3, 0}})
+    for (const std::vector<int>& indices :
+         {std::vector<int>{3, 0, 1}, std::vector<int>{1, 2, 3, 0}})
     {
         auto piece = std::make_unique<Region::SubPoly>();
         piece->mPoints = region.mPoints.get();

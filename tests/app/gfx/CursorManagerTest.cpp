@@ -6,13 +6,13 @@
 #include <array>
 #include <cstdlib>
 
-#include "gfx/CursorManager.h"
-#include "gfx/Cursors.h"
 #include "DisplayFixture.h"
-#include "gfx/Graphics.h"
-#include "gfx/Image.h"
 #include "ScriptedInput.h"
 #include "TempFolder.h"
+#include "gfx/CursorManager.h"
+#include "gfx/Cursors.h"
+#include "gfx/Graphics.h"
+#include "gfx/Image.h"
 
 namespace {
 
@@ -39,23 +39,27 @@ TEST(CursorManagerTest, BuiltInFramesHoldWholeCursorsWithTheHotspotCentred)
         const CursorPicture* mPicture;
     };
     const Case frames[CursorManager::kFrames] = {
-        {"arrow", &StandardCursor::kArrow}, {"wait", &StandardCursor::kWait},
+        {"arrow", &StandardCursor::kArrow},   {"wait", &StandardCursor::kWait},
         {"finger", &StandardCursor::kFinger}, {"I-beam", &StandardCursor::kIBeam},
         {"hand", &StandardCursor::kHand},
     };
     std::vector<uint8_t> bytes = Sys::StandardCustomCursors();
     ASSERT_EQ(bytes.size(), size_t(CursorManager::kPictureWidth) * CursorManager::kPictureHeight);
-    for (int f = 0; f < CursorManager::kFrames; ++f) {
+    for (int f = 0; f < CursorManager::kFrames; ++f)
+    {
         CursorBits bits = MakeCursorBits(*frames[f].mPicture);
         int left = f * CursorManager::kFrameSide;
         int drawn = 0;
         for (int y = 0; y < CursorManager::kFrameSide; ++y)
             for (int x = 0; x < CursorManager::kFrameSide; ++x)
                 drawn += At(bytes, left + x, y) != CursorManager::kClear;
-        EXPECT_EQ(drawn, MaskedPixels(bits)) << frames[f].mName << ": the picture lies whole inside its frame";
+        EXPECT_EQ(drawn, MaskedPixels(bits))
+            << frames[f].mName << ": the picture lies whole inside its frame";
         int centre = CursorManager::kFrameSide / 2;
-        bool hotBlack = (bits.mData[bits.mHotY * 4 + bits.mHotX / 8] & (0x80 >> (bits.mHotX % 8))) != 0;
-        EXPECT_EQ(At(bytes, left + centre, centre), hotBlack ? CursorManager::kBlack : CursorManager::kWhite)
+        bool hotBlack =
+            (bits.mData[bits.mHotY * 4 + bits.mHotX / 8] & (0x80 >> (bits.mHotX % 8))) != 0;
+        EXPECT_EQ(At(bytes, left + centre, centre),
+                  hotBlack ? CursorManager::kBlack : CursorManager::kWhite)
             << frames[f].mName << ": the hotspot pixel sits on the frame's centre";
     }
     // The arrow's tip is its hotspot: white inside below it, nothing left of it.
@@ -66,7 +70,8 @@ TEST(CursorManagerTest, BuiltInFramesHoldWholeCursorsWithTheHotspotCentred)
 TEST(CursorManagerTest, PictureBytesBecomeOpaqueBlackAndWhiteOrNothing)
 {
     Image image;
-    Sys::MakeCustomCursorImage({CursorManager::kBlack, CursorManager::kWhite, CursorManager::kClear, 7}, image);
+    Sys::MakeCustomCursorImage(
+        {CursorManager::kBlack, CursorManager::kWhite, CursorManager::kClear, 7}, image);
     ASSERT_EQ(image.mWidth, CursorManager::kPictureWidth);
     ASSERT_EQ(image.mHeight, CursorManager::kPictureHeight);
     struct Case
@@ -75,13 +80,12 @@ TEST(CursorManagerTest, PictureBytesBecomeOpaqueBlackAndWhiteOrNothing)
         std::array<int, 4> mRgba;
     };
     const Case cases[] = {
-        {0, {0, 0, 0, 255}},
-        {1, {255, 255, 255, 255}},
-        {2, {255, 0, 0, 0}},
-        {3, {0, 0, 0, 0}},  // an unknown byte leaves the blank pixel
-        {4, {0, 0, 0, 0}},  // beyond the given bytes, blank too
+        {0, {0, 0, 0, 255}}, {1, {255, 255, 255, 255}},
+        {2, {255, 0, 0, 0}}, {3, {0, 0, 0, 0}}, // an unknown byte leaves the blank pixel
+        {4, {0, 0, 0, 0}},                      // beyond the given bytes, blank too
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         const unsigned char* p = image.PixelAt(c.mX, 0);
         EXPECT_EQ((std::array<int, 4>{p[0], p[1], p[2], p[3]}), c.mRgba) << "pixel " << c.mX;
     }
@@ -99,7 +103,8 @@ TEST(CursorManagerTest, ResourcePictureReplacesTheBuiltInOne)
         WorkingDirectory here(folder.Path());
         CursorManager manager;
         ASSERT_EQ(manager.mStrip.mCount, CursorManager::kFrames);
-        EXPECT_EQ(manager.mStrip.mSprite[0].mWidth, 20) << "frames are cut from the resource picture";
+        EXPECT_EQ(manager.mStrip.mSprite[0].mWidth, 20)
+            << "frames are cut from the resource picture";
         EXPECT_EQ(manager.mFrame, 0);
     }
     CursorManager builtIn;
@@ -133,10 +138,12 @@ protected:
     ScriptedInput* mInput = nullptr;
 };
 
-constexpr const char* kPageSizedWindow = "DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\nDX::ColorDepth=32\r\n"
-                                         "DX::Fullscreen=false\r\nDX::UseCustomCursors=true\r\n";
-constexpr const char* kLargerWindow = "DX::ScreenWidth=1024\r\nDX::ScreenHeight=768\r\nDX::ColorDepth=32\r\n"
-                                      "DX::Fullscreen=false\r\nDX::UseCustomCursors=true\r\n";
+constexpr const char* kPageSizedWindow =
+    "DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\nDX::ColorDepth=32\r\n"
+    "DX::Fullscreen=false\r\nDX::UseCustomCursors=true\r\n";
+constexpr const char* kLargerWindow =
+    "DX::ScreenWidth=1024\r\nDX::ScreenHeight=768\r\nDX::ColorDepth=32\r\n"
+    "DX::Fullscreen=false\r\nDX::UseCustomCursors=true\r\n";
 
 TEST_F(CursorDrawTest, ArrowTipIsDrawnWhereTheMouseIs)
 {
@@ -201,4 +208,4 @@ TEST_F(CursorDrawTest, ScaledWindowDrawsAtTheMouseNotAtItsPagePosition)
     EXPECT_TRUE(Blue(ScreenPixel(819, 620))) << "nothing where the unscaled position would put it";
 }
 
-}
+} // namespace

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "shell/App.h"
 #include "gfx/CursorManager.h"
 #include "gfx/Cursors.h"
 #include "gfx/Graphics.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ TEST(CursorsTest, HotspotsSitOnTheDrawnPart)
         {"I-beam", &StandardCursor::kIBeam, 5, 9, true},
         {"hand", &StandardCursor::kHand, 10, 9, false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CursorBits b = MakeCursorBits(*c.mPicture);
         EXPECT_EQ(b.mHotX, c.mHotX) << c.mName;
         EXPECT_EQ(b.mHotY, c.mHotY) << c.mName;
@@ -58,7 +59,8 @@ TEST(CursorsTest, WhitePixelsOnlyMaskAndBlankIsEmpty)
     EXPECT_FALSE(Black(arrow, 1, 2)) << "the arrow is filled white";
     EXPECT_FALSE(Shown(arrow, 31, 31));
     CursorBits blank = MakeCursorBits(StandardCursor::kBlank);
-    for (int i = 0; i < CursorBits::kBytes; ++i) {
+    for (int i = 0; i < CursorBits::kBytes; ++i)
+    {
         EXPECT_EQ(blank.mData[i], 0);
         EXPECT_EQ(blank.mMask[i], 0);
     }
@@ -123,7 +125,16 @@ protected:
 
 TEST_F(CursorChoiceTest, SystemCursorHidesForTheDrawnOrBlankOneAndTheFrameFollows)
 {
-    enum Choice { Arrow, Wait, Finger, IBeam, Hand, Blank, Unknown };
+    enum Choice
+    {
+        Arrow,
+        Wait,
+        Finger,
+        IBeam,
+        Hand,
+        Blank,
+        Unknown
+    };
     struct Case
     {
         const char* mName;
@@ -147,7 +158,8 @@ TEST_F(CursorChoiceTest, SystemCursorHidesForTheDrawnOrBlankOneAndTheFrameFollow
         {"unknown handle, system", false, true, Unknown, 0, true, kNoFrame, Unknown},
         {"waiting", true, true, Finger, 1, false, 1, Wait},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         gG.mCustomCursors = c.mCustom;
         mApp->mMouseInWindow = c.mInWindow;
         mApp->mWaitCount = c.mWaits;
@@ -157,7 +169,8 @@ TEST_F(CursorChoiceTest, SystemCursorHidesForTheDrawnOrBlankOneAndTheFrameFollow
         mApp->SetCursor(reinterpret_cast<SDL_Cursor*>(&mStandIns[c.mChoice]));
         EXPECT_EQ(SystemCursorShown(), c.mShown) << c.mName;
         EXPECT_EQ(gG.mCursorManager->mFrame, c.mFrame) << c.mName;
-        EXPECT_EQ(mApp->mCurrentCursor, reinterpret_cast<SDL_Cursor*>(&mStandIns[c.mCurrent])) << c.mName;
+        EXPECT_EQ(mApp->mCurrentCursor, reinterpret_cast<SDL_Cursor*>(&mStandIns[c.mCurrent]))
+            << c.mName;
     }
 }
 
@@ -183,4 +196,4 @@ TEST_F(CursorChoiceTest, HidesDoNotNest)
     EXPECT_TRUE(SystemCursorShown()) << "one show undoes any number of hides";
 }
 
-}
+} // namespace

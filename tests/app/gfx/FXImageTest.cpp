@@ -3,10 +3,10 @@
 // alpha filters, and the strip stream with its refusals of damaged data.
 #include "gfx/FXImage.h"
 
-#include "io/IOBuffer.h"
+#include "Rgba.h"
 #include "core/List.h"
 #include "core/Random.h"
-#include "Rgba.h"
+#include "io/IOBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +29,14 @@ TEST(FXImageBlend, AddsOneInAllAndCapsAt255)
         int expected;
     };
     const Case cases[] = {
-        {0.0f, 100, 1.0f, 101},    // weight 0 over weight 1 raises the byte by 1
-        {0.0f, 255, 1.0f, 255},    // but never past 255
-        {127.5f, 100, 0.5f, 178},
-        {300.0f, 0, 0.0f, 255},
-        {10.2f, 20, 0.25f, 16},
+        {0.0f, 100, 1.0f, 101}, // weight 0 over weight 1 raises the byte by 1
+        {0.0f, 255, 1.0f, 255}, // but never past 255
+        {127.5f, 100, 0.5f, 178}, {300.0f, 0, 0.0f, 255}, {10.2f, 20, 0.25f, 16},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FXImage::Blend(c.sourceTimesWeight, static_cast<unsigned char>(c.destination),
-                                 c.destinationWeight), c.expected)
+                                 c.destinationWeight),
+                  c.expected)
             << c.sourceTimesWeight << " over " << c.destination << " x " << c.destinationWeight;
 }
 
@@ -52,13 +51,26 @@ TEST(FXImageStampPixel, BlendsByColourAlpha)
     };
     const Case cases[] = {
         {"alpha 0 changes nothing", {100, 100, 100, 255}, Color(1, 1, 1, 0), {100, 100, 100, 255}},
-        {"alpha 1 replaces and makes opaque", {1, 2, 3, 10}, Color(1, 0.5f, 0, 1), {255, 127, 0, 255}},
-        {"half alpha over opaque grey", {100, 100, 100, 255}, Color(1, 1, 1, 0.5f), {178, 178, 178, 255}},
-        {"a clear pixel takes the colour's bytes", {9, 9, 9, 0}, Color(1, 0, 0, 0.5f), {255, 0, 0, 127}},
-        {"a black colour still adds one", {100, 100, 100, 200}, Color(0, 0, 0, 0.5f), {51, 51, 51, 200}},
+        {"alpha 1 replaces and makes opaque",
+         {1, 2, 3, 10},
+         Color(1, 0.5f, 0, 1),
+         {255, 127, 0, 255}},
+        {"half alpha over opaque grey",
+         {100, 100, 100, 255},
+         Color(1, 1, 1, 0.5f),
+         {178, 178, 178, 255}},
+        {"a clear pixel takes the colour's bytes",
+         {9, 9, 9, 0},
+         Color(1, 0, 0, 0.5f),
+         {255, 0, 0, 127}},
+        {"a black colour still adds one",
+         {100, 100, 100, 200},
+         Color(0, 0, 0, 0.5f),
+         {51, 51, 51, 200}},
         {"alpha becomes the larger one", {0, 0, 0, 50}, Color(1, 1, 1, 0.5f), {128, 128, 128, 127}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         FXImage image = Solid<FXImage>(1, 1, c.before);
         image.StampPixel(0, 0, c.color);
         EXPECT_EQ(PixelOf(image, 0, 0), c.after) << c.what;
@@ -83,17 +95,40 @@ TEST(FXImageStampImage, PixelRules)
     const Color white(1, 1, 1, 1);
     const Case cases[] = {
         {"alpha 2 is skipped", {255, 255, 255, 2}, {5, 6, 7, 255}, white, {5, 6, 7, 255}},
-        {"alpha 250 replaces an opaque pixel", {10, 20, 30, 250}, {200, 200, 200, 255}, white, {10, 20, 30, 250}},
-        {"any alpha replaces a clear pixel", {10, 20, 30, 100}, {5, 5, 5, 0}, white, {10, 20, 30, 100}},
+        {"alpha 250 replaces an opaque pixel",
+         {10, 20, 30, 250},
+         {200, 200, 200, 255},
+         white,
+         {10, 20, 30, 250}},
+        {"any alpha replaces a clear pixel",
+         {10, 20, 30, 100},
+         {5, 5, 5, 0},
+         white,
+         {10, 20, 30, 100}},
         {"middle alpha blends", {200, 100, 0, 128}, {0, 0, 0, 255}, white, {101, 51, 1, 255}},
-        {"middle alpha keeps the larger alpha", {200, 100, 0, 128}, {0, 0, 0, 90}, white, {101, 51, 1, 128}},
-        {"opaque tint multiplies", {200, 100, 0, 255}, {0, 0, 0, 255}, Color(0.5f, 1, 1, 1), {100, 100, 0, 255}},
-        {"half tint weights the source only", {200, 100, 50, 255}, {0, 0, 0, 255}, Color(1, 1, 1, 0.5f),
+        {"middle alpha keeps the larger alpha",
+         {200, 100, 0, 128},
+         {0, 0, 0, 90},
+         white,
+         {101, 51, 1, 128}},
+        {"opaque tint multiplies",
+         {200, 100, 0, 255},
+         {0, 0, 0, 255},
+         Color(0.5f, 1, 1, 1),
+         {100, 100, 0, 255}},
+        {"half tint weights the source only",
+         {200, 100, 50, 255},
+         {0, 0, 0, 255},
+         Color(1, 1, 1, 0.5f),
          {101, 51, 26, 255}},
-        {"tint over a clear pixel", {200, 100, 50, 200}, {0, 0, 0, 0}, Color(0.5f, 0.5f, 0.5f, 0.5f),
+        {"tint over a clear pixel",
+         {200, 100, 50, 200},
+         {0, 0, 0, 0},
+         Color(0.5f, 0.5f, 0.5f, 0.5f),
          {100, 50, 25, 100}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         FXImage source = Solid<FXImage>(1, 1, c.source);
         FXImage image = Solid<FXImage>(1, 1, c.destination);
         image.StampImage(source, 0, 0, c.color);
@@ -122,15 +157,18 @@ TEST(FXImageStampImage, ClipsToBothPictures)
         {"wholly right of the picture", 4, 0, Rect(0, 0, 3, 3)},
         {"wholly above the picture", 0, -3, Rect(0, 0, 3, 3)},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         FXImage image = Solid<FXImage>(4, 4, kClear);
         image.StampImage(source, c.x, c.y, c.rect, Color(1, 1, 1, 1));
         // Each pixel of the picture shows the source pixel that lands on it, or stays clear.
-        for (int y = 0; y < 4; ++y) {
-            for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4; ++y)
+        {
+            for (int x = 0; x < 4; ++x)
+            {
                 const int sx = x - c.x + int(c.rect.mX), sy = y - c.y + int(c.rect.mY);
                 const bool inRect = x - c.x >= 0 && y - c.y >= 0 && x - c.x < int(c.rect.mWidth) &&
-                                    y - c.y < int(c.rect.mHeight);
+                    y - c.y < int(c.rect.mHeight);
                 const bool onSource = sx >= 0 && sy >= 0 && sx < 3 && sy < 3;
                 Rgba expected = inRect && onSource ? PixelOf(source, sx, sy) : kClear;
                 EXPECT_EQ(PixelOf(image, x, y), expected) << c.what << " at " << x << "," << y;
@@ -145,13 +183,15 @@ TEST(FXImageStampBits, CopiesAllBytesWithoutBlending)
     SetPixel(source, 2, 1, {9, 9, 9, 9});
     FXImage image = Solid<FXImage>(4, 3, {200, 200, 200, 255});
     image.StampBits(source, 2, 1, Rect(1, 0, 2, 2));
-    EXPECT_EQ(PixelOf(image, 2, 1), (Rgba{1, 2, 3, 1})) << "faint source pixels still replace the target";
+    EXPECT_EQ(PixelOf(image, 2, 1), (Rgba{1, 2, 3, 1}))
+        << "faint source pixels still replace the target";
     EXPECT_EQ(PixelOf(image, 3, 2), (Rgba{9, 9, 9, 9}));
     EXPECT_EQ(PixelOf(image, 1, 1), (Rgba{200, 200, 200, 255}));
 
     FXImage left = Solid<FXImage>(2, 1, kClear);
     left.StampBits(source, -2, 0, Rect(0, 0, 3, 1));
-    EXPECT_EQ(PixelOf(left, 0, 0), (Rgba{1, 2, 3, 1})) << "a negative x moves the first source column right";
+    EXPECT_EQ(PixelOf(left, 0, 0), (Rgba{1, 2, 3, 1}))
+        << "a negative x moves the first source column right";
     EXPECT_EQ(PixelOf(left, 1, 0), kClear);
 }
 
@@ -179,7 +219,8 @@ TEST(FXImageFills, FillRectIncludesBothEndEdges)
         {"10 wide covers 11 columns", Rect(1, 1, 10, 0), Rect(1, 1, 11, 1)},
         {"clipped at the picture's edges", Rect(-3, 2, 30, 1.5f), Rect(0, 2, 20, 2)},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         FXImage image = Solid<FXImage>(20, 5, kClear);
         image.FillRect(c.rect, Color(1, 1, 1, 1));
         EXPECT_EQ(image.GetBounds(), c.painted) << c.what;
@@ -221,7 +262,8 @@ TEST(FXImagePolygon, TriangleRowsSpanTheirEdges)
     image.FillPolygon(triangle, 3, Color(1, 1, 1, 1), false);
     for (int y = 0; y <= 4; ++y)
         for (int x = 0; x < 12; ++x)
-            EXPECT_EQ(PixelOf(image, x, y).a, (y > 0 && x >= 5 - y && x <= 5 + y) ? 255 : 0) << x << "," << y;
+            EXPECT_EQ(PixelOf(image, x, y).a, (y > 0 && x >= 5 - y && x <= 5 + y) ? 255 : 0)
+                << x << "," << y;
     EXPECT_EQ(image.GetBounds(), Rect(1, 1, 9, 4));
 }
 
@@ -231,7 +273,8 @@ TEST(FXImageGradient, TwoColoursStepTowardTheBottomColour)
     image.GradientV(Color(0, 0, 0, 0), Color(1, 1, 1, 1), false);
     const int expected[] = {0, 63, 127, 191};
     for (int y = 0; y < 4; ++y)
-        EXPECT_EQ(PixelOf(image, 1, y), (Rgba{expected[y], expected[y], expected[y], 77})) << "row " << y;
+        EXPECT_EQ(PixelOf(image, 1, y), (Rgba{expected[y], expected[y], expected[y], 77}))
+            << "row " << y;
     image.GradientV(Color(0, 0, 0, 0), Color(1, 1, 1, 1), true);
     EXPECT_EQ(PixelOf(image, 0, 3).a, 191);
 }
@@ -251,7 +294,8 @@ TEST(FXImageGradient, BandsThroughAList)
     EXPECT_EQ(PixelOf(fromArray, 0, 33), (Rgba{0, 255, 0, 7}));
     EXPECT_EQ(PixelOf(fromArray, 0, 66), (Rgba{0, 0, 255, 7}));
     EXPECT_NE(PixelOf(fromArray, 0, 98), (Rgba{7, 7, 7, 7}));
-    EXPECT_EQ(PixelOf(fromArray, 0, 99), (Rgba{7, 7, 7, 7})) << "rows below the last band keep their pixels";
+    EXPECT_EQ(PixelOf(fromArray, 0, 99), (Rgba{7, 7, 7, 7}))
+        << "rows below the last band keep their pixels";
 
     FXImage single = Solid<FXImage>(2, 2, {7, 7, 7, 7});
     single.GradientV(colors + 1, 1, true);
@@ -285,13 +329,16 @@ TEST(FXImageEllipse, SoftEdgedWhiteEllipse)
 }
 
 // The hard outline paints every clear pixel within `width` of a source pixel.
-void ExpectDiscsAround(const FXImage& image, const std::vector<std::pair<int, int>>& sources, int width,
-                       Rgba paint, Rgba source, const std::string& what)
+void ExpectDiscsAround(const FXImage& image, const std::vector<std::pair<int, int>>& sources,
+                       int width, Rgba paint, Rgba source, const std::string& what)
 {
-    for (int y = 0; y < image.mHeight; ++y) {
-        for (int x = 0; x < image.mWidth; ++x) {
+    for (int y = 0; y < image.mHeight; ++y)
+    {
+        for (int x = 0; x < image.mWidth; ++x)
+        {
             bool isSource = false, covered = false;
-            for (const auto& s : sources) {
+            for (const auto& s : sources)
+            {
                 const int dx = x - s.first, dy = y - s.second;
                 isSource = isSource || (dx == 0 && dy == 0);
                 covered = covered || dx * dx + dy * dy <= width * width;
@@ -306,7 +353,8 @@ TEST(FXImageOutline, HardOutlineCoversTheDiscOfEveryWidth)
 {
     const Rgba white = {255, 255, 255, 255};
     const Rgba paint = {255, 0, 0, 255};
-    for (int width : {1, 4, 6, 8, 9, 10, 12, 20}) {
+    for (int width : {1, 4, 6, 8, 9, 10, 12, 20})
+    {
         const int size = 2 * width + 7;
         FXImage image = Solid<FXImage>(size, size, kClear);
         // A run of three sources and one apart, so runs and single sources both show.
@@ -323,8 +371,8 @@ TEST(FXImageOutline, LeavesPixelsAtTheThresholdAndNearTheEdge)
 {
     FXImage image = Solid<FXImage>(9, 9, kClear);
     SetPixel(image, 4, 4, {255, 255, 255, 255});
-    SetPixel(image, 5, 4, {1, 2, 3, 130});  // at the threshold already: kept
-    SetPixel(image, 1, 1, {255, 255, 255, 255});  // nearer than 2 to the edge: not a source
+    SetPixel(image, 5, 4, {1, 2, 3, 130});       // at the threshold already: kept
+    SetPixel(image, 1, 1, {255, 255, 255, 255}); // nearer than 2 to the edge: not a source
     image.Outline(Color(0, 0, 1, 1), 2, 0.5f, false);
     EXPECT_EQ(PixelOf(image, 5, 4), (Rgba{1, 2, 3, 130}));
     EXPECT_EQ(PixelOf(image, 4, 2), (Rgba{0, 0, 255, 255}));
@@ -384,7 +432,8 @@ TEST(FXImageCrop, BoundsAndCrop)
         {"starting left of the picture", Rect(-3, -3, 5, 5), 2, 2},
         {"wholly outside", Rect(10, 10, 2, 2), -1, -1},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         FXImage copy = image;
         copy.Crop(c.rect);
         EXPECT_EQ(copy.mWidth, c.width) << c.what;
@@ -404,7 +453,8 @@ TEST(FXImageBorders, AddBordersAndTilingBorder)
     ASSERT_EQ(image.mHeight, 5);
     EXPECT_EQ(PixelOf(image, 0, 0), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(PixelOf(image, 2, 2), (Rgba{10, 20, 30, 255}));
-    EXPECT_EQ(PixelOf(image, 3, 2), (Rgba{255, 0, 0, 255})) << "a faint pixel lets the border colour show";
+    EXPECT_EQ(PixelOf(image, 3, 2), (Rgba{255, 0, 0, 255}))
+        << "a faint pixel lets the border colour show";
 
     FXImage tile;
     tile.MakeBlank(2, 2, true);
@@ -446,10 +496,22 @@ TEST(FXImageFilters, EachFilterOnOnePixel)
     const Case cases[] = {
         {"grey", p, [](FXImage& i) { i.GreyScale(0); }, {120, 120, 120, 100}},
         {"grey brightened past white", p, [](FXImage& i) { i.GreyScale(1); }, {255, 255, 255, 100}},
-        {"grey darkened below black wraps", p, [](FXImage& i) { i.GreyScale(-1); }, {121, 121, 121, 100}},
-        {"adjust colours", p, [](FXImage& i) { i.AdjustColors(2, 0.5f, 1.5f); }, {120, 60, 255, 100}},
-        {"tinted grey", p, [](FXImage& i) { i.AdjustGreyColors(1, 0.5f, 2, 0); }, {120, 60, 240, 100}},
-        {"tinted grey brightened", p, [](FXImage& i) { i.AdjustGreyColors(1, 0.5f, 2, 1); }, {255, 127, 255, 100}},
+        {"grey darkened below black wraps",
+         p,
+         [](FXImage& i) { i.GreyScale(-1); },
+         {121, 121, 121, 100}},
+        {"adjust colours",
+         p,
+         [](FXImage& i) { i.AdjustColors(2, 0.5f, 1.5f); },
+         {120, 60, 255, 100}},
+        {"tinted grey",
+         p,
+         [](FXImage& i) { i.AdjustGreyColors(1, 0.5f, 2, 0); },
+         {120, 60, 240, 100}},
+        {"tinted grey brightened",
+         p,
+         [](FXImage& i) { i.AdjustGreyColors(1, 0.5f, 2, 1); },
+         {255, 127, 255, 100}},
         {"negate", p, [](FXImage& i) { i.Negate(); }, {195, 135, 75, 100}},
         {"remove red", p, [](FXImage& i) { i.RemoveRed(); }, {0, 120, 180, 100}},
         {"remove green", p, [](FXImage& i) { i.RemoveGreen(); }, {60, 0, 180, 100}},
@@ -459,11 +521,15 @@ TEST(FXImageFilters, EachFilterOnOnePixel)
         {"halve alpha", p, [](FXImage& i) { i.MultiplyAlpha(0.5f); }, {60, 120, 180, 50}},
         {"triple alpha wraps", p, [](FXImage& i) { i.MultiplyAlpha(3); }, {60, 120, 180, 44}},
         {"alpha to grey", p, [](FXImage& i) { i.AlphaToRGB(); }, {100, 100, 100, 255}},
-        {"clean alpha leaves visible pixels", p, [](FXImage& i) { i.CleanAlpha(Color(1, 0, 0.5f, 0.3f)); }, p},
-        {"clean alpha colours clear pixels", {60, 120, 180, 0},
-         [](FXImage& i) { i.CleanAlpha(Color(1, 0, 0.5f, 0.3f)); }, {255, 0, 127, 0}},
+        {"clean alpha leaves visible pixels", p,
+         [](FXImage& i) { i.CleanAlpha(Color(1, 0, 0.5f, 0.3f)); }, p},
+        {"clean alpha colours clear pixels",
+         {60, 120, 180, 0},
+         [](FXImage& i) { i.CleanAlpha(Color(1, 0, 0.5f, 0.3f)); },
+         {255, 0, 127, 0}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         FXImage image = Solid<FXImage>(1, 1, c.before);
         c.apply(image);
         EXPECT_EQ(PixelOf(image, 0, 0), c.after) << c.what;
@@ -485,7 +551,8 @@ TEST(FXImageFilters, PictureWithoutPixelsIsLeftAlone)
         [](FXImage& i) { i.FillRect(Rect(0, 0, 5, 5), Color(1, 1, 1, 1)); },
         [](FXImage& i) { i.StampImage(Image(), 0, 0, Color(1, 1, 1, 1)); },
     };
-    for (const auto& op : operations) {
+    for (const auto& op : operations)
+    {
         FXImage empty;
         op(empty);
         EXPECT_EQ(empty.mWidth, -1);
@@ -498,7 +565,7 @@ TEST(FXImageFilters, AverageBlursTheInteriorAndSkipsClearPixels)
     FXImage image = Solid<FXImage>(5, 3, {90, 90, 90, 255});
     for (int x = 0; x < 5; ++x)
         SetPixel(image, x, 2, {0, 0, 0, 255});
-    SetPixel(image, 3, 0, {0, 0, 0, 0});  // clear: counts as its left neighbour in the centre row
+    SetPixel(image, 3, 0, {0, 0, 0, 0}); // clear: counts as its left neighbour in the centre row
     image.Average();
     EXPECT_EQ(PixelOf(image, 2, 1), (Rgba{60, 60, 60, 255}));
     EXPECT_EQ(PixelOf(image, 3, 1), (Rgba{60, 60, 60, 255}));
@@ -508,7 +575,8 @@ TEST(FXImageFilters, AverageBlursTheInteriorAndSkipsClearPixels)
     FXImage small = Solid<FXImage>(3, 3, {90, 90, 90, 255});
     SetPixel(small, 1, 1, {0, 0, 0, 255});
     small.Average();
-    EXPECT_EQ(PixelOf(small, 1, 1), (Rgba{0, 0, 0, 255})) << "pictures 3 wide or less are left alone";
+    EXPECT_EQ(PixelOf(small, 1, 1), (Rgba{0, 0, 0, 255}))
+        << "pictures 3 wide or less are left alone";
 }
 
 TEST(FXImageFilters, SpeckleDarkensSomePixelsByAQuarter)
@@ -517,12 +585,15 @@ TEST(FXImageFilters, SpeckleDarkensSomePixelsByAQuarter)
     FXImage image = Solid<FXImage>(10, 10, {200, 100, 40, 77});
     image.Speckle(1);
     int darkened = 0;
-    for (int y = 0; y < 10; ++y) {
-        for (int x = 0; x < 10; ++x) {
+    for (int y = 0; y < 10; ++y)
+    {
+        for (int x = 0; x < 10; ++x)
+        {
             Rgba p = PixelOf(image, x, y);
             EXPECT_EQ(p.a, 77);
             int r = 200, g = 100, b = 40;
-            while (r > p.r) {
+            while (r > p.r)
+            {
                 r = int(r * 0.75f);
                 g = int(g * 0.75f);
                 b = int(b * 0.75f);
@@ -542,7 +613,8 @@ TEST(FXImageAlpha, SplitAndSubtract)
         char letter;
         int alpha;
     };
-    for (Case c : {Case{'R', 3}, Case{'r', 3}, Case{'G', 2}, Case{'b', 1}, Case{'x', 200}}) {
+    for (Case c : {Case{'R', 3}, Case{'r', 3}, Case{'G', 2}, Case{'b', 1}, Case{'x', 200}})
+    {
         FXImage image = Solid<FXImage>(1, 1, {0, 0, 0, 200});
         image.SplitRGBAlpha(source, c.letter, Rect());
         EXPECT_EQ(PixelOf(image, 0, 0).a, c.alpha) << c.letter;
@@ -640,13 +712,12 @@ struct DamagedStrips
 {
     const char* what;
     std::vector<int> ints;
-    int width;   // expected size after the import
+    int width; // expected size after the import
     int height;
 };
 
 class FXImageDamagedStrips : public ::testing::TestWithParam<DamagedStrips>
-{
-};
+{};
 
 TEST_P(FXImageDamagedStrips, EndsTheImportWithoutOverrun)
 {
@@ -659,7 +730,8 @@ TEST_P(FXImageDamagedStrips, EndsTheImportWithoutOverrun)
     image.ImportAsStrips(buffer);
     EXPECT_EQ(image.mWidth, c.width) << c.what;
     EXPECT_EQ(image.mHeight, c.height) << c.what;
-    EXPECT_EQ(image.mBits.size(), size_t(std::max(c.width, 0) * std::max(c.height, 0) * 4)) << c.what;
+    EXPECT_EQ(image.mBits.size(), size_t(std::max(c.width, 0) * std::max(c.height, 0) * 4))
+        << c.what;
     for (size_t i = 0; i + 3 < image.mBits.size() && i < 8; i += 4)
         EXPECT_TRUE(image.mBits[i + 3] == 0 || image.mBits[i + 3] == 0x7F) << c.what;
 }
@@ -667,8 +739,10 @@ TEST_P(FXImageDamagedStrips, EndsTheImportWithoutOverrun)
 const int kOpaqueGrey = int(0x7F7F7F7Fu);
 
 const DamagedStrips kDamagedStrips[] = {
-    {"a run longer than the picture", {2, 1, 1, 5, kOpaqueGrey, kOpaqueGrey, kOpaqueGrey, kOpaqueGrey,
-                                       kOpaqueGrey, 2}, 2, 1},
+    {"a run longer than the picture",
+     {2, 1, 1, 5, kOpaqueGrey, kOpaqueGrey, kOpaqueGrey, kOpaqueGrey, kOpaqueGrey, 2},
+     2,
+     1},
     {"runs adding up past the picture", {2, 2, 0, 3, 1, 2, kOpaqueGrey, kOpaqueGrey, 2}, 2, 2},
     {"a negative count", {2, 1, 0, -4, 1, 1, kOpaqueGrey, 2}, 2, 1},
     {"data ending before the end record", {2, 1, 1, 2, kOpaqueGrey}, 2, 1},

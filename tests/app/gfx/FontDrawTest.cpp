@@ -57,14 +57,9 @@ TEST_F(HandFont, StringWidthAndDimensions)
         Point dimensions;
     };
     const Case cases[] = {
-        {"ab", 20, Point(20, 20)},
-        {"ab\ncde", 30, Point(30, 40)},
-        {"", 0, Point(0, 0)},
-        {"ab  ", 30, Point(20, 20)},
-        {"   ", 15, Point(0, 0)},
-        {"ab\n", 20, Point(20, 20)},
-        {"a?b", 20, Point(20, 20)},
-        {"\n\nab", 20, Point(20, 60)},
+        {"ab", 20, Point(20, 20)},   {"ab\ncde", 30, Point(30, 40)}, {"", 0, Point(0, 0)},
+        {"ab  ", 30, Point(20, 20)}, {"   ", 15, Point(0, 0)},       {"ab\n", 20, Point(20, 20)},
+        {"a?b", 20, Point(20, 20)},  {"\n\nab", 20, Point(20, 60)},
     };
     for (const Case& c : cases)
     {
@@ -116,7 +111,8 @@ TEST_F(HandFont, PositionsOfEveryByte)
     const char* text = "a b\nc";
     std::vector<Point> at(std::strlen(text));
     mFont.GetPositionArray(text, at.data());
-    const std::vector<Point> expected = {Point(0, 0), Point(10, 0), Point(15, 0), Point(0, 20), Point(2, 17)};
+    const std::vector<Point> expected = {Point(0, 0), Point(10, 0), Point(15, 0), Point(0, 20),
+                                         Point(2, 17)};
     EXPECT_EQ(expected, at);
 }
 
@@ -226,7 +222,8 @@ TEST_F(HandFont, RawTextImageCopiesLaterGlyphsOverEarlierOnes)
     raw.MakeTextImage("ab", mFont, 0, true);
     ASSERT_EQ(blended.mWidth, raw.mWidth);
     EXPECT_EQ(20, raw.mWidth);
-    EXPECT_EQ(255, blended.PixelAt(12, 5)[3]) << "the blend keeps a's overhang under b's clear pixels";
+    EXPECT_EQ(255, blended.PixelAt(12, 5)[3])
+        << "the blend keeps a's overhang under b's clear pixels";
     EXPECT_EQ(0, raw.PixelAt(12, 5)[3]) << "the raw copy lets b overwrite it";
     EXPECT_EQ(255, raw.PixelAt(12, 5)[2]);
 }
@@ -288,9 +285,9 @@ TEST_F(FontOnScreen, PenSkipsUndefinedCodesAndMovesForGlyphlessOnes)
         int x, y;
         bool lit;
     };
-    const Probe probes[] = {{99, 55, false}, {100, 55, true}, {109, 55, true}, {110, 55, false},
+    const Probe probes[] = {{99, 55, false},  {100, 55, true}, {109, 55, true}, {110, 55, false},
                             {136, 55, false}, {137, 55, true}, {146, 55, true}, {147, 55, false},
-                            {105, 85, true}, {105, 79, false}};
+                            {105, 85, true},  {105, 79, false}};
     for (const Probe& p : probes)
         EXPECT_EQ(p.lit, Lit(p.x, p.y)) << "at (" << p.x << ", " << p.y << ")";
     EXPECT_EQ(Point(0, 0), gG.mTranslate);

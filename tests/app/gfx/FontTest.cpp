@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "shell/App.h"
 #include "gfx/Font.h"
 #include "gfx/Graphics.h"
-#include "io/IOBuffer.h"
 #include "gfx/Image.h"
 #include "gfx/Sprite.h"
+#include "io/IOBuffer.h"
+#include "shell/App.h"
 
 namespace fs = std::filesystem;
 
@@ -32,10 +32,7 @@ protected:
         mApp = std::make_unique<App>();
         mApp->mLoading = true;
     }
-    void TearDown() override
-    {
-        mApp->mLoading = false;
-    }
+    void TearDown() override { mApp->mLoading = false; }
 
     static void Write(const fs::path& path, const std::vector<unsigned char>& bytes)
     {
@@ -120,9 +117,10 @@ TEST_F(FontFiles, DescriptionFolderDefinesGlyphsAndTheSpace)
 {
     WritePicture(mDir / "big" / "data0.png", 32, 32, kRedPixel);
     Write(mDir / "big" / "font.description",
-          Description(1, {{'A', 0, 1, 2, 9, 11, 12, 1, -2},
-                          {' ', 0, 0, 0, 0, 19, 7, 0, 0},
-                          {'A', 0, 0, 0, 3, 25, 99, 0, 0}}));
+          Description(1,
+                      {{'A', 0, 1, 2, 9, 11, 12, 1, -2},
+                       {' ', 0, 0, 0, 0, 19, 7, 0, 0},
+                       {'A', 0, 0, 0, 3, 25, 99, 0, 0}}));
     Font font;
     font.Load("big", false);
     EXPECT_TRUE(font.mLoaded);
@@ -158,7 +156,8 @@ TEST_F(FontFiles, EmptyDescriptionDefinesNothing)
 
 TEST_F(FontFiles, DamagedDescriptionIsRefusedWhole)
 {
-    const std::vector<unsigned char> good = Description(1, {{'A', 0, 0, 0, 3, 4, 5, 0, 0}, {'B', 0, 0, 0, 3, 4, 5, 0, 0}});
+    const std::vector<unsigned char> good =
+        Description(1, {{'A', 0, 0, 0, 3, 4, 5, 0, 0}, {'B', 0, 0, 0, 3, 4, 5, 0, 0}});
     struct Damage
     {
         const char* what;
@@ -203,7 +202,8 @@ TEST(FontWhitening, CoverageComesFromRedTimesAlpha)
         unsigned char alpha;
     };
     const Case cases[] = {
-        {{100, 7, 9, 200}, 78}, {{128, 0, 0, 255}, 128}, {{255, 0, 0, 255}, 255}, {{0, 255, 255, 255}, 0}, {{255, 1, 2, 0}, 0},
+        {{100, 7, 9, 200}, 78},  {{128, 0, 0, 255}, 128}, {{255, 0, 0, 255}, 255},
+        {{0, 255, 255, 255}, 0}, {{255, 1, 2, 0}, 0},
     };
     for (const Case& c : cases)
     {
@@ -230,7 +230,8 @@ TEST_F(FontFiles, SafeModeKeepsTheDataPictureAsLoaded)
     ASSERT_EQ(1, font.mImageList.mCount);
     const Image* copy = static_cast<Image*>(font.mImageList.Fetch(0));
     ASSERT_TRUE(copy->HasPixels());
-    EXPECT_EQ(0, std::memcmp(copy->mBits.data(), kRedPixel, 4)) << "the copy is taken before whitening";
+    EXPECT_EQ(0, std::memcmp(copy->mBits.data(), kRedPixel, 4))
+        << "the copy is taken before whitening";
 }
 
 namespace {
@@ -274,7 +275,8 @@ std::vector<unsigned char> GlyphFile(const std::vector<GlyphSpec>& glyphs)
 
 TEST_F(FontFiles, GlyphFileReadsMetricsAndPictures)
 {
-    Write(mDir / "glyphs.font", GlyphFile({{'a', 9.0f, 10, 12}, {'b', 4.0f, 0, 0}, {200, 3.0f, 2, 2}}));
+    Write(mDir / "glyphs.font",
+          GlyphFile({{'a', 9.0f, 10, 12}, {'b', 4.0f, 0, 0}, {200, 3.0f, 2, 2}}));
     Font font;
     font.Load("glyphs", false);
     EXPECT_EQ(6.0f, font.mSpaceWidth);
@@ -303,8 +305,10 @@ TEST_F(FontFiles, TruncatedOrDamagedGlyphFileIsRefused)
     const std::vector<unsigned char> good = GlyphFile({{'a', 9.0f, 3, 3}, {'b', 4.0f, 0, 0}});
     const size_t picturesAt = 8 + 'a' + 1 + 28 + 1; // header, undefined codes, metrics, flag
     std::vector<std::pair<const char*, std::vector<unsigned char>>> damages;
-    for (size_t cut : {size_t(3), size_t(8), size_t(50), picturesAt + 6, picturesAt + 8 + 35, good.size() - 1})
-        damages.push_back({"cut", std::vector<unsigned char>(good.begin(), good.begin() + long(cut))});
+    for (size_t cut :
+         {size_t(3), size_t(8), size_t(50), picturesAt + 6, picturesAt + 8 + 35, good.size() - 1})
+        damages.push_back(
+            {"cut", std::vector<unsigned char>(good.begin(), good.begin() + long(cut))});
     std::vector<unsigned char> hugePicture = good;
     hugePicture[picturesAt + 3] = 0x40;
     damages.push_back({"huge picture", hugePicture});
@@ -402,20 +406,34 @@ TEST_F(FontFiles, TextDefinitionStatementCases)
          "Define CharList ('a', 'b'); Define CharList ('a', 'b'); Define WidthList (1, 2, 3, 4);"
          "Define RectList ((0,0,2,2),(0,0,2,2),(0,0,2,2),(0,0,2,2));"
          "Define OffsetList ((0,0),(0,0),(0,0),(0,0));",
-         0.0f, {{'a', 3.0f}, {'b', 4.0f}}, {}},
+         0.0f,
+         {{'a', 3.0f}, {'b', 4.0f}},
+         {}},
         {"an empty statement ends the file",
-         "Define CharList ('a'); Define WidthList (5); ; Define RectList ((0,0,2,2)); Define OffsetList ((0,0));",
-         0.0f, {}, {'a'}},
+         "Define CharList ('a'); Define WidthList (5); ; Define RectList ((0,0,2,2)); Define "
+         "OffsetList ((0,0));",
+         0.0f,
+         {},
+         {'a'}},
         {"short lists stop the glyphs",
-         "Define CharList ('a', 'b', 'c'); Define WidthList (5, 6, 7); Define RectList ((0,0,2,2),(0,0,2,2));"
+         "Define CharList ('a', 'b', 'c'); Define WidthList (5, 6, 7); Define RectList "
+         "((0,0,2,2),(0,0,2,2));"
          "Define OffsetList ((0,0),(0,0),(0,0));",
-         0.0f, {{'a', 5.0f}, {'b', 6.0f}}, {'c'}},
+         0.0f,
+         {{'a', 5.0f}, {'b', 6.0f}},
+         {'c'}},
         {"a Define without a group adds nothing",
-         "Define CharList; Define CharList ('z'); Define WidthList (8); Define RectList ((0,0,1,1)); Define OffsetList ((0,0));",
-         0.0f, {{'z', 8.0f}}, {}},
+         "Define CharList; Define CharList ('z'); Define WidthList (8); Define RectList "
+         "((0,0,1,1)); Define OffsetList ((0,0));",
+         0.0f,
+         {{'z', 8.0f}},
+         {}},
         {"negative rectangle is refused",
-         "Define CharList ('a', 'b'); Define WidthList (5, 6); Define RectList ((0,0,-9,2),(0,0,2,2)); Define OffsetList ((0,0),(0,0));",
-         0.0f, {{'b', 6.0f}}, {'a'}},
+         "Define CharList ('a', 'b'); Define WidthList (5, 6); Define RectList "
+         "((0,0,-9,2),(0,0,2,2)); Define OffsetList ((0,0),(0,0));",
+         0.0f,
+         {{'b', 6.0f}},
+         {'a'}},
     };
     for (const Case& c : cases)
     {
@@ -459,7 +477,8 @@ TEST(GameFonts, EveryPrintableCharacterHasAGlyph)
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         font.Load(name, false);
-        EXPECT_EQ("", testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr());
+        EXPECT_EQ("",
+                  testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr());
         ASSERT_TRUE(font.mLoaded);
         EXPECT_GT(font.mSpaceWidth, 0.0f);
         EXPECT_GT(font.mLineHeight, 0.0f);

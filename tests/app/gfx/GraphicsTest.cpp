@@ -8,10 +8,10 @@
 #include <string>
 
 #include "DisplayFixture.h"
-#include "gfx/GraphicDevice.h"
-#include "gfx/Graphics.h"
 #include "core/RectComplex.h"
 #include "core/Region.h"
+#include "gfx/GraphicDevice.h"
+#include "gfx/Graphics.h"
 
 namespace {
 
@@ -25,27 +25,36 @@ struct SettingsCase
 
 const SettingsCase kSettingsCases[] = {
     {"missing file", nullptr, 800, 600},
-    {"configured window", "DX::ScreenWidth=640\r\nDX::ScreenHeight=480\r\nDX::ColorDepth=32\r\nDX::Fullscreen=false\r\n",
-        640, 480},
+    {"configured window",
+     "DX::ScreenWidth=640\r\nDX::ScreenHeight=480\r\nDX::ColorDepth=32\r\nDX::Fullscreen=false\r\n",
+     640, 480},
     {"damaged bytes", "\x01\xff=\xfe\r\n\r\n===\x7f\r\nDX::ScreenWidth=abc\r\n", 800, 600},
-    {"zero width", "DX::ScreenWidth=0\r\nDX::ScreenHeight=480\r\nDX::ColorDepth=16\r\nDX::Fullscreen=false\r\n",
-        800, 600},
-    {"negative size", "DX::ScreenWidth=-5\r\nDX::ScreenHeight=-7\r\nDX::ColorDepth=16\r\nDX::Fullscreen=false\r\n",
-        800, 600},
+    {"zero width",
+     "DX::ScreenWidth=0\r\nDX::ScreenHeight=480\r\nDX::ColorDepth=16\r\nDX::Fullscreen=false\r\n",
+     800, 600},
+    {"negative size",
+     "DX::ScreenWidth=-5\r\nDX::ScreenHeight=-7\r\nDX::ColorDepth=16\r\nDX::Fullscreen=false\r\n",
+     800, 600},
     {"huge window of unknown width",
-        "DX::ScreenWidth=100000\r\nDX::ScreenHeight=100000\r\nDX::ColorDepth=16\r\nDX::Fullscreen=false\r\n", 800,
-        600},
-    {"huge full screen", "DX::ScreenWidth=99999\r\nDX::ScreenHeight=99999\r\nDX::ColorDepth=16\r\nDX::Fullscreen=true\r\n",
-        800, 600},
-    {"tall window steps down", "DX::ScreenWidth=800\r\nDX::ScreenHeight=6000\r\nDX::ColorDepth=16\r\nDX::Fullscreen=false\r\n",
-        640, 480},
+     "DX::ScreenWidth=100000\r\nDX::ScreenHeight=100000\r\nDX::ColorDepth=16\r\nDX::Fullscreen="
+     "false\r\n",
+     800, 600},
+    {"huge full screen",
+     "DX::ScreenWidth=99999\r\nDX::ScreenHeight=99999\r\nDX::ColorDepth=16\r\nDX::Fullscreen="
+     "true\r\n",
+     800, 600},
+    {"tall window steps down",
+     "DX::ScreenWidth=800\r\nDX::ScreenHeight=6000\r\nDX::ColorDepth=16\r\nDX::Fullscreen="
+     "false\r\n",
+     640, 480},
     {"wide window of unknown width",
-        "DX::ScreenWidth=1000\r\nDX::ScreenHeight=99999\r\nDX::ColorDepth=16\r\nDX::Fullscreen=false\r\n", 800, 600},
+     "DX::ScreenWidth=1000\r\nDX::ScreenHeight=99999\r\nDX::ColorDepth=16\r\nDX::Fullscreen="
+     "false\r\n",
+     800, 600},
 };
 
 class DisplaySettingsTest : public DisplayFixture, public testing::WithParamInterface<SettingsCase>
-{
-};
+{};
 
 TEST_P(DisplaySettingsTest, OpensAUsableDisplay)
 {
@@ -73,7 +82,8 @@ TEST_F(GraphicsTest, MissingSettingsAreAddedAtStartAndSavedAtShutDown)
     EXPECT_NE(atStart.find("DX::ColorDepth=16\r\n"), std::string::npos);
     EXPECT_NE(atStart.find("DX::Fullscreen=false\r\n"), std::string::npos);
     EXPECT_NE(atStart.find("DX::UseCustomCursors=false\r\n"), std::string::npos);
-    EXPECT_EQ(atStart.find("DX::SafeMode"), std::string::npos) << "safe mode is written only at shut-down";
+    EXPECT_EQ(atStart.find("DX::SafeMode"), std::string::npos)
+        << "safe mode is written only at shut-down";
 
     gG.ChangeDisplayMode(640, 480);
     gG.Destroy();
@@ -85,7 +95,8 @@ TEST_F(GraphicsTest, MissingSettingsAreAddedAtStartAndSavedAtShutDown)
 
 TEST_F(GraphicsTest, LargerWindowScalesThePage)
 {
-    OpenDisplay("DX::ScreenWidth=1024\r\nDX::ScreenHeight=768\r\nDX::ColorDepth=32\r\nDX::Fullscreen=false\r\n");
+    OpenDisplay("DX::ScreenWidth=1024\r\nDX::ScreenHeight=768\r\nDX::ColorDepth=32\r\nDX::"
+                "Fullscreen=false\r\n");
     EXPECT_FLOAT_EQ(gG.mScaleX, 1.28f);
     EXPECT_FLOAT_EQ(gG.mScaleY, 1.28f);
 
@@ -101,7 +112,8 @@ TEST_F(GraphicsTest, LargerWindowScalesThePage)
 
 TEST_F(GraphicsTest, ModeChangeToTheSameModeKeepsTheContext)
 {
-    OpenDisplay("DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\nDX::ColorDepth=16\r\nDX::Fullscreen=false\r\n");
+    OpenDisplay("DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\nDX::ColorDepth=16\r\nDX::"
+                "Fullscreen=false\r\n");
     int generation = gG.mContextGeneration;
     gG.ChangeDisplayMode(800, 600);
     EXPECT_EQ(gG.mContextGeneration, generation);
@@ -131,8 +143,8 @@ TEST_F(DrawingTest, RectangleIsCutByTheClipWithTheTranslationAdded)
     };
     const Probe probes[] = {
         {11, 21, 255}, {58, 68, 255}, // inside the clipped rectangle
-        {9, 40, 0}, {61, 40, 0},      // left of it, right of the clip
-        {30, 19, 0}, {30, 71, 0},     // above it, below the clip
+        {9, 40, 0},    {61, 40, 0},   // left of it, right of the clip
+        {30, 19, 0},   {30, 71, 0},   // above it, below the clip
     };
     for (const Probe& p : probes)
         EXPECT_EQ(Red(p.x, p.y), p.red) << "at (" << p.x << ", " << p.y << ")";
@@ -195,7 +207,8 @@ TEST_F(DrawingTest, CornerColoursAndTrianglesFollowTheTranslation)
 {
     gG.Translate(100, 100);
     const Point corners[4] = {Point(0, 0), Point(20, 0), Point(0, 20), Point(20, 20)};
-    const Color colours[4] = {Color(0, 0, 1, 1), Color(0, 0, 1, 1), Color(0, 0, 1, 1), Color(0, 0, 1, 1)};
+    const Color colours[4] = {Color(0, 0, 1, 1), Color(0, 0, 1, 1), Color(0, 0, 1, 1),
+                              Color(0, 0, 1, 1)};
     gG.SetColor(Color(1, 0, 0, 0));
     gG.FillRectEX(corners, colours);
     EXPECT_EQ(ScreenPixel(110, 110)[2], 255) << "corner colours ignore the current colour";
@@ -285,7 +298,8 @@ TEST_F(DrawingTest, EachPrimitiveBlendsAsItsColourAndModeAsk)
     EXPECT_NEAR(Red(25, 5), 254, 2) << "an opaque colour still adds in additive mode";
     gG.SetColor(Color(0, 0, 1, 1));
     gG.FillRect(20, 0, 10, 10);
-    EXPECT_EQ(ScreenPixel(25, 5), (std::array<int, 4>{0, 0, 255, 255})) << "and replaces once it is off";
+    EXPECT_EQ(ScreenPixel(25, 5), (std::array<int, 4>{0, 0, 255, 255}))
+        << "and replaces once it is off";
 
     Point corners[4] = {Point(40, 0), Point(50, 0), Point(40, 10), Point(50, 10)};
     Color colours[4] = {Color(1, 1, 1, 1), Color(1, 1, 1, 1), Color(1, 1, 1, 0), Color(1, 1, 1, 0)};

@@ -50,8 +50,8 @@ void WriteRawPng(const std::string& path, int width, int height, int colorType, 
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_init_io(png, file);
-    png_set_IHDR(png, info, width, height, 8, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, 8, colorType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!palette.empty())
         png_set_PLTE(png, info, palette.data(), int(palette.size()));
     if (!transparency.empty())
@@ -74,7 +74,10 @@ protected:
         mFolder.WriteFile(path, std::string(bytes.begin(), bytes.end()));
     }
 
-    void WriteText(const std::string& path, const std::string& text) const { mFolder.WriteFile(path, text); }
+    void WriteText(const std::string& path, const std::string& text) const
+    {
+        mFolder.WriteFile(path, text);
+    }
 
     void WritePng(const std::string& path, int width, int height, Rgba c) const
     {
@@ -97,7 +100,13 @@ protected:
 // One file that a load-chain case puts on disk.
 struct FileSpec
 {
-    enum Kind { Png, Cached, Text, Garbage } kind;
+    enum Kind
+    {
+        Png,
+        Cached,
+        Text,
+        Garbage
+    } kind;
     const char* path;
     int width = 0;
     int height = 0;
@@ -105,10 +114,22 @@ struct FileSpec
     const char* text = "";
 };
 
-FileSpec PngFile(const char* path, int w, int h, Rgba c) { return {FileSpec::Png, path, w, h, c}; }
-FileSpec CachedFile(const char* path, int w, int h, Rgba c) { return {FileSpec::Cached, path, w, h, c}; }
-FileSpec TextFile(const char* path, const char* text) { return {FileSpec::Text, path, 0, 0, {}, text}; }
-FileSpec GarbageFile(const char* path) { return {FileSpec::Garbage, path}; }
+FileSpec PngFile(const char* path, int w, int h, Rgba c)
+{
+    return {FileSpec::Png, path, w, h, c};
+}
+FileSpec CachedFile(const char* path, int w, int h, Rgba c)
+{
+    return {FileSpec::Cached, path, w, h, c};
+}
+FileSpec TextFile(const char* path, const char* text)
+{
+    return {FileSpec::Text, path, 0, 0, {}, text};
+}
+FileSpec GarbageFile(const char* path)
+{
+    return {FileSpec::Garbage, path};
+}
 
 struct ChainCase
 {
@@ -116,7 +137,7 @@ struct ChainCase
     std::vector<FileSpec> files;
     const char* name;
     const char* mask;
-    int width;          // -1: the load must leave the Image empty
+    int width; // -1: the load must leave the Image empty
     int height;
     Rgba topLeft;
     const char* message; // the message box text expected on standard error, or null
@@ -129,50 +150,118 @@ const Rgba kWhite = {255, 255, 255, 255};
 const ChainCase kChainCases[] = {
     {"a cached dump wins over a PNG",
      {CachedFile("textures/foo.cached", 2, 2, kRed), PngFile("textures/foo.png", 3, 3, kGreen)},
-     "textures\\foo", nullptr, 2, 2, kRed, nullptr},
+     "textures\\foo",
+     nullptr,
+     2,
+     2,
+     kRed,
+     nullptr},
     {"a file that cannot be decoded is passed over",
-     {GarbageFile("textures/foo.gif"), GarbageFile("textures/foo.jpg"), PngFile("textures/foo.png", 3, 1, kGreen)},
-     "textures\\foo", nullptr, 3, 1, kGreen, nullptr},
+     {GarbageFile("textures/foo.gif"), GarbageFile("textures/foo.jpg"),
+      PngFile("textures/foo.png", 3, 1, kGreen)},
+     "textures\\foo",
+     nullptr,
+     3,
+     1,
+     kGreen,
+     nullptr},
     {"a same-sized alpha picture gives its red channel as alpha",
-     {PngFile("textures/foo.png", 4, 4, {10, 20, 30, 255}), PngFile("textures/foo_alpha.png", 4, 4, {77, 0, 0, 255})},
-     "textures\\foo", nullptr, 4, 4, {10, 20, 30, 77}, nullptr},
+     {PngFile("textures/foo.png", 4, 4, {10, 20, 30, 255}),
+      PngFile("textures/foo_alpha.png", 4, 4, {77, 0, 0, 255})},
+     "textures\\foo",
+     nullptr,
+     4,
+     4,
+     {10, 20, 30, 77},
+     nullptr},
     {"an alpha picture of another size is ignored",
-     {PngFile("textures/foo.png", 64, 64, kRed), PngFile("textures/foo_alpha.png", 64, 32, {0, 0, 0, 255})},
-     "textures\\foo", nullptr, 64, 64, kRed, nullptr},
+     {PngFile("textures/foo.png", 64, 64, kRed),
+      PngFile("textures/foo_alpha.png", 64, 32, {0, 0, 0, 255})},
+     "textures\\foo",
+     nullptr,
+     64,
+     64,
+     kRed,
+     nullptr},
     {"a lone alpha picture loads white with its red as alpha",
      {PngFile("textures/foo_alpha.png", 5, 5, {90, 1, 2, 255})},
-     "textures\\foo", nullptr, 5, 5, {255, 255, 255, 90}, nullptr},
+     "textures\\foo",
+     nullptr,
+     5,
+     5,
+     {255, 255, 255, 90},
+     nullptr},
     {"a cached dump drops the mask argument but takes the alpha picture",
-     {CachedFile("textures/foo.cached", 2, 2, {1, 2, 3, 255}), PngFile("masks/m.png", 2, 2, {5, 0, 0, 255}),
+     {CachedFile("textures/foo.cached", 2, 2, {1, 2, 3, 255}),
+      PngFile("masks/m.png", 2, 2, {5, 0, 0, 255}),
       PngFile("textures/foo_alpha.png", 2, 2, {60, 0, 0, 255})},
-     "textures\\foo", "masks\\m", 2, 2, {1, 2, 3, 60}, nullptr},
+     "textures\\foo",
+     "masks\\m",
+     2,
+     2,
+     {1, 2, 3, 60},
+     nullptr},
     {"a mask argument gives its red channel as alpha",
      {PngFile("textures/foo.png", 2, 2, kGreen), PngFile("masks/m.png", 2, 2, {44, 0, 0, 255}),
       PngFile("textures/foo_alpha.png", 2, 2, {60, 0, 0, 255})},
-     "textures\\foo", "masks\\m", 2, 2, {10, 200, 20, 44}, nullptr},
+     "textures\\foo",
+     "masks\\m",
+     2,
+     2,
+     {10, 200, 20, 44},
+     nullptr},
     {"a shortcut sends the name to another folder",
      {TextFile("textures/foo.shortcut", "..\\other\\\r\n"), PngFile("other/foo.png", 3, 1, kGreen),
       PngFile("textures/foo_alpha.png", 2, 2, kWhite)},
-     "textures\\foo", nullptr, 3, 1, kGreen, nullptr},
+     "textures\\foo",
+     nullptr,
+     3,
+     1,
+     kGreen,
+     nullptr},
     {"a shortcut starting with a line end is ignored",
      {TextFile("textures/foo.shortcut", "\n..\\other"), PngFile("other/foo.png", 3, 1, kGreen),
       PngFile("textures/foo_alpha.png", 2, 2, {50, 0, 0, 255})},
-     "textures\\foo", nullptr, 2, 2, {255, 255, 255, 50}, nullptr},
+     "textures\\foo",
+     nullptr,
+     2,
+     2,
+     {255, 255, 255, 50},
+     nullptr},
     {"the folder's not-found shortcut catches a missing picture",
-     {TextFile("textures/__notfound.shortcut", "..\\other\\\r\n"), PngFile("other/foo.png", 1, 3, kRed)},
-     "textures\\foo", nullptr, 1, 3, kRed, nullptr},
+     {TextFile("textures/__notfound.shortcut", "..\\other\\\r\n"),
+      PngFile("other/foo.png", 1, 3, kRed)},
+     "textures\\foo",
+     nullptr,
+     1,
+     3,
+     kRed,
+     nullptr},
     {"a picture found nowhere shows the message",
      {PngFile("textures/bar.png", 1, 1, kRed)},
-     "textures\\foo", nullptr, -1, -1, {}, "MSGBOX: Could not load image: textures/foo\n"},
-    {"a missing alpha picture is silent",
+     "textures\\foo",
+     nullptr,
+     -1,
+     -1,
      {},
-     "textures\\foo_alpha", nullptr, -1, -1, {}, nullptr},
+     "MSGBOX: Could not load image: textures/foo\n"},
+    {"a missing alpha picture is silent", {}, "textures\\foo_alpha", nullptr, -1, -1, {}, nullptr},
     {"a missing mask argument has its own message",
      {PngFile("textures/foo.png", 2, 2, kGreen)},
-     "textures\\foo", "masks\\none", 2, 2, kGreen, "MSGBOX: Could not load image: masks/none\n"},
+     "textures\\foo",
+     "masks\\none",
+     2,
+     2,
+     kGreen,
+     "MSGBOX: Could not load image: masks/none\n"},
     {"folder and file names match without regard to case",
      {PngFile("textures/foo.png", 2, 1, kRed)},
-     "Textures\\Foo", nullptr, 2, 1, kRed, nullptr},
+     "Textures\\Foo",
+     nullptr,
+     2,
+     1,
+     kRed,
+     nullptr},
 };
 
 class ImageLoadChain : public ImageFiles, public ::testing::WithParamInterface<ChainCase>
@@ -180,9 +269,12 @@ class ImageLoadChain : public ImageFiles, public ::testing::WithParamInterface<C
 protected:
     void WriteSpec(const FileSpec& f)
     {
-        switch (f.kind) {
+        switch (f.kind)
+        {
         case FileSpec::Png: WritePng(f.path, f.width, f.height, f.color); break;
-        case FileSpec::Cached: WriteBytes(f.path, CachedBytes(f.width, f.height, f.color, 0)); break;
+        case FileSpec::Cached:
+            WriteBytes(f.path, CachedBytes(f.width, f.height, f.color, 0));
+            break;
         case FileSpec::Text: WriteText(f.path, f.text); break;
         case FileSpec::Garbage: WriteText(f.path, "this is not a picture"); break;
         }
@@ -233,13 +325,26 @@ TEST_F(ImageFiles, PicturesOfOtherColourTypesLoadAsRedGreenBlueAlpha)
         Rgba left, right;
     };
     const Case cases[] = {
-        {"a picture without alpha loads opaque", PNG_COLOR_TYPE_RGB, 3, {}, {}, {1, 2, 3, 4, 5, 6},
-         {1, 2, 3, 255}, {4, 5, 6, 255}},
+        {"a picture without alpha loads opaque",
+         PNG_COLOR_TYPE_RGB,
+         3,
+         {},
+         {},
+         {1, 2, 3, 4, 5, 6},
+         {1, 2, 3, 255},
+         {4, 5, 6, 255}},
         // Index 0 is the one transparent colour, as in a GIF with a transparent colour.
-        {"the transparent colour of a palette picture becomes clear", PNG_COLOR_TYPE_PALETTE, 1,
-         {{9, 9, 9}, {100, 150, 200}}, {0}, {0, 1}, {0, 0, 0, 0}, {100, 150, 200, 255}},
+        {"the transparent colour of a palette picture becomes clear",
+         PNG_COLOR_TYPE_PALETTE,
+         1,
+         {{9, 9, 9}, {100, 150, 200}},
+         {0},
+         {0, 1},
+         {0, 0, 0, 0},
+         {100, 150, 200, 255}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         WriteRawPng("raw.png", 2, 1, c.colorType, c.channels, c.palette, c.transparency, c.rows);
         Image image;
         image.LoadBits("raw.png");
@@ -316,8 +421,7 @@ std::vector<unsigned char> Header(int width, int height)
 }
 
 class ImageDamagedCached : public ImageFiles, public ::testing::WithParamInterface<DamagedCached>
-{
-};
+{};
 
 TEST_P(ImageDamagedCached, IsRefusedAndTheChainMovesOn)
 {
@@ -365,9 +469,11 @@ TEST_F(ImageFiles, RedirectCirclesEndWithTheMessage)
     const Circle circles[] = {
         {"shortcut files", {{"a/foo.shortcut", "..\\b"}, {"b/foo.shortcut", "..\\a"}}},
         {"a shortcut to its own folder", {{"a/foo.shortcut", "..\\a"}}},
-        {"not-found shortcuts", {{"a/__notfound.shortcut", "..\\b"}, {"b/__notfound.shortcut", "..\\a"}}},
+        {"not-found shortcuts",
+         {{"a/__notfound.shortcut", "..\\b"}, {"b/__notfound.shortcut", "..\\a"}}},
     };
-    for (const Circle& c : circles) {
+    for (const Circle& c : circles)
+    {
         fs::remove_all("a");
         fs::remove_all("b");
         for (const auto& f : c.files)
@@ -450,12 +556,14 @@ TEST(Image, CopyClipsTheRectangleToTheSource)
         {"wholly outside", 5, 0, 2, 2, -1, -1},
         {"negative size", 1, 1, -2, 2, -1, -1},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Image copy;
         copy.Copy(&source, c.x, c.y, c.w, c.h);
         EXPECT_EQ(copy.mWidth, c.width) << c.what;
         EXPECT_EQ(copy.mHeight, c.height) << c.what;
-        EXPECT_EQ(copy.mBits.size(), size_t(std::max(c.width, 0) * std::max(c.height, 0) * 4)) << c.what;
+        EXPECT_EQ(copy.mBits.size(), size_t(std::max(c.width, 0) * std::max(c.height, 0) * 4))
+            << c.what;
     }
     Image corner;
     corner.Copy(&source, 2, 1, 10, 10);
@@ -486,7 +594,9 @@ TEST(Image, CopyConstructionOfEmptyImageIsEmpty)
 
 TEST(Image, MakeBlankRefusesImpossibleSizes)
 {
-    for (auto size : {std::pair<int, int>{-1, 4}, {4, -1}, {Image::kMaxSide + 1, 1}, {1 << 14, 1 << 14}}) {
+    for (auto size :
+         {std::pair<int, int>{-1, 4}, {4, -1}, {Image::kMaxSide + 1, 1}, {1 << 14, 1 << 14}})
+    {
         Image image = Solid<Image>(1, 1, kRed);
         image.MakeBlank(size.first, size.second, true);
         EXPECT_EQ(image.mWidth, -1) << size.first << "x" << size.second;
@@ -504,10 +614,12 @@ TEST(Image, SurfaceHoldsThePixelBytes)
     EXPECT_EQ(surface->h, 2);
     EXPECT_EQ(surface->format->BitsPerPixel, 32);
     for (int y = 0; y < 2; ++y)
-        EXPECT_EQ(0, std::memcmp(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch,
-                                 image.PixelAt(0, y), 12));
+        EXPECT_EQ(0,
+                  std::memcmp(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch,
+                              image.PixelAt(0, y), 12));
     Uint8 r, g, b, a;
-    SDL_GetRGBA(*reinterpret_cast<Uint32*>(static_cast<unsigned char*>(surface->pixels) + surface->pitch + 8),
+    SDL_GetRGBA(*reinterpret_cast<Uint32*>(static_cast<unsigned char*>(surface->pixels) +
+                                           surface->pitch + 8),
                 surface->format, &r, &g, &b, &a);
     EXPECT_EQ(b, 250);
     EXPECT_EQ(a, 4);
@@ -519,7 +631,7 @@ TEST(Image, ResizeInterpolatesGrowsAndAveragesShrinks)
     struct Case
     {
         const char* what;
-        std::vector<int> row;  // one grey level per pixel of a single-row picture
+        std::vector<int> row; // one grey level per pixel of a single-row picture
         int newWidth;
         std::vector<int> expected;
     };
@@ -530,7 +642,8 @@ TEST(Image, ResizeInterpolatesGrowsAndAveragesShrinks)
         {"shrinking by two averages pairs", {0, 0, 200, 200}, 2, {0, 200}},
         {"shrinking by three averages triples", {30, 60, 90, 0, 0, 0}, 2, {60, 0}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Image image;
         image.MakeBlank(int(c.row.size()), 1, true);
         for (size_t i = 0; i < c.row.size(); ++i)

@@ -20,7 +20,10 @@ template <class V>
 struct Recorder
 {
     std::vector<Emitted<V>> calls;
-    void operator()(int strip, const V* v, int n) { calls.push_back({strip, std::vector<V>(v, v + n)}); }
+    void operator()(int strip, const V* v, int n)
+    {
+        calls.push_back({strip, std::vector<V>(v, v + n)});
+    }
 };
 
 // A quad in strip order: top-left, top-right, bottom-left, bottom-right, textured
@@ -71,23 +74,48 @@ struct QuadCase
 
 const QuadCase kQuadCases[] = {
     {"inside", Rect(0, 0, 100, 100), Rect(10, 10, 20, 20), true, 1, {10, 10, 30, 30}},
-    {"right side on the right edge counts as inside", Rect(0, 0, 100, 100), Rect(80, 10, 20, 20), true, 1,
-        {80, 10, 100, 30}},
-    {"crossing the right edge", Rect(0, 0, 100, 100), Rect(90, 10, 20, 20), true, 0, {90, 10, 100, 30}},
+    {"right side on the right edge counts as inside",
+     Rect(0, 0, 100, 100),
+     Rect(80, 10, 20, 20),
+     true,
+     1,
+     {80, 10, 100, 30}},
+    {"crossing the right edge",
+     Rect(0, 0, 100, 100),
+     Rect(90, 10, 20, 20),
+     true,
+     0,
+     {90, 10, 100, 30}},
     {"crossing every edge", Rect(10, 10, 30, 30), Rect(0, 0, 50, 50), true, 0, {10, 10, 40, 40}},
-    {"fractional left edge tests exactly, cuts truncated", Rect(10.5f, 0, 50, 100), Rect(0, 10, 20, 20), true, 0,
-        {10, 10, 20, 30}},
-    {"fractional width is cut at a whole pixel", Rect(0, 0, 50.9f, 100), Rect(40, 10, 20, 20), true, 0,
-        {40, 10, 50, 30}},
+    {"fractional left edge tests exactly, cuts truncated",
+     Rect(10.5f, 0, 50, 100),
+     Rect(0, 10, 20, 20),
+     true,
+     0,
+     {10, 10, 20, 30}},
+    {"fractional width is cut at a whole pixel",
+     Rect(0, 0, 50.9f, 100),
+     Rect(40, 10, 20, 20),
+     true,
+     0,
+     {40, 10, 50, 30}},
     {"wholly outside", Rect(0, 0, 100, 100), Rect(200, 200, 20, 20), false, 0, {0, 0, 0, 0}},
-    {"touching the bottom edge from below", Rect(0, 0, 100, 100), Rect(10, 100.5f, 20, 20), false, 0, {0, 0, 0, 0}},
-    {"default clip cuts at 9999", Rect(-9999, -9999, 19998, 19998), Rect(9990, 0, 20, 20), true, 0,
-        {9990, 0, 9999, 20}},
+    {"touching the bottom edge from below",
+     Rect(0, 0, 100, 100),
+     Rect(10, 100.5f, 20, 20),
+     false,
+     0,
+     {0, 0, 0, 0}},
+    {"default clip cuts at 9999",
+     Rect(-9999, -9999, 19998, 19998),
+     Rect(9990, 0, 20, 20),
+     true,
+     0,
+     {9990, 0, 9999, 20}},
 };
 
 class QuadClipTest : public testing::TestWithParam<QuadCase>
-{
-};
+{};
 
 TEST_P(QuadClipTest, EmitsTheVisiblePart)
 {

@@ -7,10 +7,10 @@
 #include <ostream>
 #include <vector>
 
-#include "shell/App.h"
+#include "TempFolder.h"
 #include "gfx/Image.h"
 #include "gfx/SpriteStrip.h"
-#include "TempFolder.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ const CutCase kCuts[] = {
 };
 
 class StripCutTest : public testing::TestWithParam<CutCase>
-{
-};
+{};
 
 TEST_P(StripCutTest, FramesStartWhereTheRunningSumSays)
 {

@@ -12,13 +12,13 @@
 
 #include <SDL.h>
 
-#include "shell/App.h"
 #include "DisplayFixture.h"
+#include "TempFolder.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
 #include "gfx/Sprite.h"
-#include "TempFolder.h"
 #include "gfx/Texture.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -71,7 +71,12 @@ std::array<float, 4> Covered(Sprite& s, const Matrix& m)
     return box;
 }
 
-enum class Form { TopLeft, Centre, Turned };
+enum class Form
+{
+    TopLeft,
+    Centre,
+    Turned
+};
 
 struct PlacementCase
 {
@@ -88,18 +93,33 @@ void PrintTo(const PlacementCase& c, std::ostream* os)
 }
 
 const PlacementCase kPlacements[] = {
-    {"odd width at top-left goes half a pixel left", 33, 20, Form::TopLeft, 100, 50, 0, 1, {99.5f, 50, 132.5f, 70}},
+    {"odd width at top-left goes half a pixel left",
+     33,
+     20,
+     Form::TopLeft,
+     100,
+     50,
+     0,
+     1,
+     {99.5f, 50, 132.5f, 70}},
     {"odd both ways at top-left", 33, 21, Form::TopLeft, 10, 10, 0, 1, {9.5f, 9.5f, 42.5f, 30.5f}},
     {"even size at top-left is exact", 32, 16, Form::TopLeft, 0, 0, 0, 1, {0, 0, 32, 16}},
-    {"fractional top-left is kept", 32, 16, Form::TopLeft, 0.25f, 0.5f, 0, 1, {0.25f, 0.5f, 32.25f, 16.5f}},
+    {"fractional top-left is kept",
+     32,
+     16,
+     Form::TopLeft,
+     0.25f,
+     0.5f,
+     0,
+     1,
+     {0.25f, 0.5f, 32.25f, 16.5f}},
     {"centred odd width", 33, 20, Form::Centre, 100, 50, 0, 1, {83.5f, 40, 116.5f, 60}},
     {"turned a quarter and doubled", 20, 10, Form::Turned, 100, 100, 90, 2, {90, 80, 110, 120}},
     {"scaled only", 20, 10, Form::Turned, 50, 50, 0, 0.5f, {45, 47.5f, 55, 52.5f}},
 };
 
 class SpritePlacementTest : public testing::TestWithParam<PlacementCase>
-{
-};
+{};
 
 TEST_P(SpritePlacementTest, QuadCoversTheExpectedPageArea)
 {
@@ -143,18 +163,18 @@ void PrintTo(const LoadCase& c, std::ostream* os)
 }
 
 const LoadCase kLoads[] = {
-    {"plain picture in texels", 33, 20, false, false, 33, 20, Rect(0, 0, 33, 20), 33, 20, Texture::kModeClamp},
+    {"plain picture in texels", 33, 20, false, false, 33, 20, Rect(0, 0, 33, 20), 33, 20,
+     Texture::kModeClamp},
     {"wrappable picture in fractions of a power-of-two texture", 48, 20, true, false, 48, 20,
-        Rect(0, 0, 0.75f, 0.625f), 64, 32, Texture::kModeClamp},
-    {"bordered picture squeezed onto a smaller quad", 34, 34, false, true, 32, 32, Rect(0, 0, 34, 34), 34, 34,
-        Texture::kModeRepeat},
-    {"power-of-two wrappable picture maps whole", 16, 32, true, false, 16, 32, Rect(0, 0, 1, 1), 16, 32,
-        Texture::kModeClamp},
+     Rect(0, 0, 0.75f, 0.625f), 64, 32, Texture::kModeClamp},
+    {"bordered picture squeezed onto a smaller quad", 34, 34, false, true, 32, 32,
+     Rect(0, 0, 34, 34), 34, 34, Texture::kModeRepeat},
+    {"power-of-two wrappable picture maps whole", 16, 32, true, false, 16, 32, Rect(0, 0, 1, 1), 16,
+     32, Texture::kModeClamp},
 };
 
 class SpriteLoadTest : public testing::TestWithParam<LoadCase>
-{
-};
+{};
 
 TEST_P(SpriteLoadTest, TextureRectangleAndQuad)
 {
@@ -193,7 +213,8 @@ TEST(SpriteTest, SharingARegionOfARectangleTexture)
         EXPECT_EQ(glyph.mHeight, 9);
         EXPECT_EQ(glyph.mTextureRect, Rect(8, 0, 13, 9));
         EXPECT_EQ(glyph.GetTexture(), &texture);
-        EXPECT_NEAR(glyph.Pick(2, 0), 10.0f / 255.0f, 1e-6f) << "the pick reads column 8 + 2 of the page";
+        EXPECT_NEAR(glyph.Pick(2, 0), 10.0f / 255.0f, 1e-6f)
+            << "the pick reads column 8 + 2 of the page";
     }
     // The glyph did not own the page: it is still usable.
     EXPECT_TRUE(texture.mSurface != nullptr);
@@ -250,8 +271,7 @@ const ProgressCase kProgress[] = {
 };
 
 class SpriteProgressTest : public testing::TestWithParam<ProgressCase>
-{
-};
+{};
 
 TEST_P(SpriteProgressTest, ClipRectangle)
 {
@@ -284,16 +304,19 @@ void PrintTo(const PieCase& c, std::ostream* os)
 
 const PieCase kPies[] = {
     {"first quarter whole", 1, 1.0f, {Point(0, -10), Point(10, -10), Point(0, 0), Point(10, 0)}},
-    {"first quarter to 30 degrees", 1, 30.0f / 360.0f,
-        {Point(0, -10), Point(5.7735f, -10), Point(0, 0), Point(5.7735f, -10)}},
-    {"third quarter to 210 degrees", 3, 210.0f / 360.0f,
-        {Point(-5.7735f, 10), Point(0, 0), Point(-5.7735f, 10), Point(0, 10)}},
+    {"first quarter to 30 degrees",
+     1,
+     30.0f / 360.0f,
+     {Point(0, -10), Point(5.7735f, -10), Point(0, 0), Point(5.7735f, -10)}},
+    {"third quarter to 210 degrees",
+     3,
+     210.0f / 360.0f,
+     {Point(-5.7735f, 10), Point(0, 0), Point(-5.7735f, 10), Point(0, 10)}},
     {"last quarter whole", 4, 1.0f, {Point(-10, -10), Point(0, -10), Point(-10, 0), Point(0, 0)}},
 };
 
 class SpritePieTest : public testing::TestWithParam<PieCase>
-{
-};
+{};
 
 TEST_P(SpritePieTest, QuarterCorners)
 {
@@ -334,8 +357,7 @@ const PickCase kPicks[] = {
 };
 
 class SpritePickTest : public testing::TestWithParam<PickCase>
-{
-};
+{};
 
 TEST_P(SpritePickTest, AlphaOfThePicture)
 {
@@ -458,8 +480,8 @@ TEST_F(SpriteDrawTest, OddSizedSpriteLandsHalfAPixelLeft)
     {
         int x, y, red;
     };
-    const Probe probes[] = {{98, 60, 0}, {100, 60, 255}, {131, 60, 255}, {133, 60, 0}, {110, 49, 0},
-        {110, 50, 255}, {110, 69, 255}, {110, 70, 0}};
+    const Probe probes[] = {{98, 60, 0},  {100, 60, 255}, {131, 60, 255}, {133, 60, 0},
+                            {110, 49, 0}, {110, 50, 255}, {110, 69, 255}, {110, 70, 0}};
     for (const Probe& p : probes)
         EXPECT_EQ(At(p.x, p.y)[0], p.red) << "at (" << p.x << ", " << p.y << ")";
 }
@@ -558,7 +580,8 @@ protected:
         DisplayFixture::SetUp();
         if (IsSkipped())
             return;
-        OpenDisplay("DX::ScreenWidth=1024\r\nDX::ScreenHeight=768\r\nDX::ColorDepth=32\r\nDX::Fullscreen=false\r\n");
+        OpenDisplay("DX::ScreenWidth=1024\r\nDX::ScreenHeight=768\r\nDX::ColorDepth=32\r\nDX::"
+                    "Fullscreen=false\r\n");
         gG.BeginRender();
         gG.mTranslate = Point(0, 0);
         gG.Clear(Color(0, 0, 0, 1));

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "DisplayFixture.h"
+#include "Rgba.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
-#include "Rgba.h"
 #include "gfx/Sprite.h"
 #include "gfx/Texture.h"
 #include "gfx/TextureSpline.h"
@@ -71,7 +71,8 @@ TEST(TextureSplineTest, StraightCubicRunBecomesOneQuad)
     for (const Line& l : {first, last})
     {
         EXPECT_FLOAT_EQ(l.mStart.mX, l.mEnd.mX) << "the line is vertical";
-        EXPECT_FLOAT_EQ(l.mEnd.mY - l.mStart.mY, 16.0f) << "16 long, start above for a curve running right";
+        EXPECT_FLOAT_EQ(l.mEnd.mY - l.mStart.mY, 16.0f)
+            << "16 long, start above for a curve running right";
     }
     const Vertex2DD* v = spline.mVertexBuffer.Lock();
     EXPECT_FLOAT_EQ(v[0].v, 0.25f);
@@ -97,8 +98,9 @@ TEST(TextureSplineTest, UnmergedLinearRunPlacesALineEveryThirdOfTheWidth)
         EXPECT_NEAR(gap, 16.0f / 3.0f, 0.01f) << "between lines " << i - 1 << " and " << i;
     }
     EXPECT_FLOAT_EQ(spline.mLines[spline.mLineCount - 1].mStart.mX, 300.0f);
-    EXPECT_LE(spline.mLines[spline.mLineCount - 1].mStart.mX - spline.mLines[spline.mLineCount - 2].mStart.mX,
-        16.0f / 3.0f + 0.01f);
+    EXPECT_LE(spline.mLines[spline.mLineCount - 1].mStart.mX -
+                  spline.mLines[spline.mLineCount - 2].mStart.mX,
+              16.0f / 3.0f + 0.01f);
     EXPECT_EQ(spline.mVertexCount, 4 * spline.mLineCount - 2);
 }
 
@@ -131,14 +133,15 @@ const RefusalCase kRefusals[] = {
     {"height 32", 32, true, nullptr},
     {"height 64", 64, true, nullptr},
     {"height 48", 48, true,
-        "TextureSpline requires a sprite with a height that is a power of two! (the texture cannot wrap properly)!"},
+     "TextureSpline requires a sprite with a height that is a power of two! (the texture cannot "
+     "wrap properly)!"},
     {"no texture", 16, false,
-        "TextureSpline cannot use a splatted or multitextured Sprite! (the texture cannot wrap properly)!"},
+     "TextureSpline cannot use a splatted or multitextured Sprite! (the texture cannot wrap "
+     "properly)!"},
 };
 
 class SplineRefusalTest : public testing::TestWithParam<RefusalCase>
-{
-};
+{};
 
 TEST_P(SplineRefusalTest, RefusedSpritesLeaveThePreviousStrip)
 {
@@ -149,19 +152,22 @@ TEST_P(SplineRefusalTest, RefusedSpritesLeaveThePreviousStrip)
     int lines = spline.mLineCount;
     ASSERT_GT(lines, 1);
 
-    std::unique_ptr<Sprite> candidate = c.textured ? PieceSprite(24, c.height) : std::make_unique<Sprite>();
+    std::unique_ptr<Sprite> candidate =
+        c.textured ? PieceSprite(24, c.height) : std::make_unique<Sprite>();
     std::string err = GenerateCapturingMessages(spline, candidate.get());
     EXPECT_EQ(spline.mSprite, candidate.get()) << c.name << ": the sprite is stored either way";
     if (c.message)
     {
-        EXPECT_NE(err.find(std::string("MSGBOX: ") + c.message), std::string::npos) << c.name << ": " << err;
+        EXPECT_NE(err.find(std::string("MSGBOX: ") + c.message), std::string::npos)
+            << c.name << ": " << err;
         EXPECT_EQ(spline.mLineCount, lines) << c.name;
         EXPECT_EQ(spline.mShader.mTexture, good->GetTexture()) << c.name;
     }
     else
     {
         EXPECT_EQ(err.find("MSGBOX"), std::string::npos) << c.name << ": " << err;
-        EXPECT_NEAR((spline.mLines[0].mEnd - spline.mLines[0].mStart).Length(), 24.0f, 1e-4f) << c.name;
+        EXPECT_NEAR((spline.mLines[0].mEnd - spline.mLines[0].mStart).Length(), 24.0f, 1e-4f)
+            << c.name;
         EXPECT_EQ(spline.mShader.mTexture, candidate->GetTexture()) << c.name;
     }
 }
@@ -229,8 +235,7 @@ const RangeCase kRanges[] = {
 };
 
 class SplineRangeTest : public testing::TestWithParam<RangeCase>
-{
-};
+{};
 
 TEST_P(SplineRangeTest, VerticesDrawnForTwoFractions)
 {
@@ -244,7 +249,8 @@ TEST_P(SplineRangeTest, VerticesDrawnForTwoFractions)
     {
         EXPECT_EQ(r.mFirst, c.first) << c.name;
     }
-    EXPECT_LE(r.mFirst + r.mCount, std::max(spline.mVertexCount, 0)) << c.name << ": stays inside the strip";
+    EXPECT_LE(r.mFirst + r.mCount, std::max(spline.mVertexCount, 0))
+        << c.name << ": stays inside the strip";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fractions, SplineRangeTest, testing::ValuesIn(kRanges));
@@ -284,7 +290,8 @@ TEST_F(SplineDrawTest, StripShowsThePictureAcrossItsWidth)
     spline.mStraightness = 0.9999f;
     Build(spline, sprite.get(), {{100, 300}, {400, 300}}, false);
     spline.Draw(0, 1);
-    EXPECT_EQ(ScreenPixel(250, 296)[0], 255) << "the picture's left half lies on the start side (above)";
+    EXPECT_EQ(ScreenPixel(250, 296)[0], 255)
+        << "the picture's left half lies on the start side (above)";
     EXPECT_EQ(ScreenPixel(250, 304)[1], 255) << "its right half below";
     EXPECT_EQ(ScreenPixel(250, 310)[1], 0) << "nothing beyond the width";
     EXPECT_EQ(ScreenPixel(90, 300)[0], 0) << "nothing before the start";

@@ -96,8 +96,8 @@ TEST(TextureAlpha, FollowsThePitchAndClampsToThePicture)
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             pixels[y * kPitch + x * 4 + 3] = static_cast<Uint8>(10 * y + x);
-    SDL_Surface* s = SDL_CreateRGBSurfaceFrom(pixels.data(), kWidth, kHeight, 32, kPitch, 0x000000FF, 0x0000FF00,
-        0x00FF0000, 0xFF000000);
+    SDL_Surface* s = SDL_CreateRGBSurfaceFrom(pixels.data(), kWidth, kHeight, 32, kPitch,
+                                              0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
     ASSERT_NE(s, nullptr);
     CP_Texture t;
     t.SetPendingSurface(s);
@@ -155,15 +155,16 @@ TEST(TextureCopy, ImageCopiesThePictureATextureKeeps)
     EXPECT_EQ(copy.PixelAt(1, 1)[3], 0);
 }
 
-
 class UploadTest : public PageFrameFixture
 {
 protected:
     // Draws the whole texture over the page rectangle (x, y, w, h).
     void DrawTexture(Texture& t, float x, float y, float w, float h)
     {
-        const Point corners[4] = {Point(x, y), Point(x + w, y), Point(x, y + h), Point(x + w, y + h)};
-        const Color white[4] = {Color(1, 1, 1, 1), Color(1, 1, 1, 1), Color(1, 1, 1, 1), Color(1, 1, 1, 1)};
+        const Point corners[4] = {Point(x, y), Point(x + w, y), Point(x, y + h),
+                                  Point(x + w, y + h)};
+        const Color white[4] = {Color(1, 1, 1, 1), Color(1, 1, 1, 1), Color(1, 1, 1, 1),
+                                Color(1, 1, 1, 1)};
         gG.SetColor(Color(1, 1, 1, 1));
         gG.FillRectEX(corners, white, &t, Rect(0, 0, 1, 1));
     }

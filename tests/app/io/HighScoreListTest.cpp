@@ -38,10 +38,8 @@ struct InsertCase
 TEST(HighScoreList, InsertsAfterEqualScoresAndDropsTheLast)
 {
     const InsertCase cases[] = {
-        {300, true, {500, 300, 300, 300}, 3},
-        {100, false, {500, 300, 300, 100}, -1},
-        {101, true, {500, 300, 300, 101}, 3},
-        {600, true, {600, 500, 300, 300}, 0},
+        {300, true, {500, 300, 300, 300}, 3},  {100, false, {500, 300, 300, 100}, -1},
+        {101, true, {500, 300, 300, 101}, 3},  {600, true, {600, 500, 300, 300}, 0},
         {-5, false, {500, 300, 300, 100}, -1},
     };
     for (const InsertCase& c : cases)

@@ -44,7 +44,12 @@ TEST(IOBufferValues, AreStoredLittleEndianByteByByte)
         {"float", [](IOBuffer& b) { b.WriteFloat(1.0f); }, {0, 0, 0x80, 0x3F}},
         {"double", [](IOBuffer& b) { b.WriteDouble(-2.0); }, {0, 0, 0, 0, 0, 0, 0, 0xC0}},
         {"char", [](IOBuffer& b) { b.WriteChar('\xF0'); }, {0xF0}},
-        {"bool", [](IOBuffer& b) { b.WriteBool(true); b.WriteBool(false); }, {1, 0}},
+        {"bool",
+         [](IOBuffer& b) {
+             b.WriteBool(true);
+             b.WriteBool(false);
+         },
+         {1, 0}},
         {"string", [](IOBuffer& b) { b.WriteString("ab"); }, {3, 0, 0, 0, 'a', 'b', 0}},
         {"line", [](IOBuffer& b) { b.WriteLine("x"); }, {'x', 13, 10}},
         {"raw", [](IOBuffer& b) { b.WriteRaw("\x00\x7F", 2); }, {0, 0x7F}},
@@ -139,8 +144,16 @@ TEST(IOBufferReads, StringLengthsOutsideTheDataAreRefused)
         {"NUL inside", std::string("\x04\0\0\0a\0bc", 8), "a", false, 8},
         {"no NUL at the end", std::string("\x02\0\0\0ab", 6), "ab", false, 6},
         {"longer than the data", std::string("\x10\0\0\0ab\0", 7), "", true, 0},
-        {"huge", std::string("\xFF\xFF\xFF\x7F" "ab", 6), "", true, 0},
-        {"negative", std::string("\xFE\xFF\xFF\xFF" "ab", 6), "", true, 0},
+        {"huge",
+         std::string("\xFF\xFF\xFF\x7F"
+                     "ab",
+                     6),
+         "", true, 0},
+        {"negative",
+         std::string("\xFE\xFF\xFF\xFF"
+                     "ab",
+                     6),
+         "", true, 0},
         {"zero", std::string("\0\0\0\0ab", 6), "", true, 0},
         {"cut length", std::string("\x03\0", 2), "", true, 0},
     };
@@ -157,7 +170,10 @@ TEST(IOBufferReads, StringLengthsOutsideTheDataAreRefused)
 TEST(IOBufferReads, NestedBuffersWithBadCountsStayEmpty)
 {
     IOBuffer buffer;
-    Load(buffer, std::string("\x02\0\0\0zq\xFF\xFF\xFF\x7F" "ab", 12));
+    Load(buffer,
+         std::string("\x02\0\0\0zq\xFF\xFF\xFF\x7F"
+                     "ab",
+                     12));
     IOBuffer inner;
     buffer.ReadBuffer(inner);
     EXPECT_EQ((std::vector<unsigned char>{'z', 'q'}), BytesOf(inner));
@@ -230,7 +246,9 @@ TEST(IOBufferStatements, AreNormalisedAndEndAtSemicolonsOutsideQuotes)
         {"say 'a;b';", {"say 'a;b'"}},
         {"say \"a;  b\" c;", {"say \"a;  b\" c"}},
         {"a\t\tb;", {"a b"}},
-        {"a\xE9\x01" "b;", {"ab"}},
+        {"a\xE9\x01"
+         "b;",
+         {"ab"}},
         {"\n\t x;;y;", {"x", "", "y"}},
         {"tail without end", {"tail without end"}},
     };

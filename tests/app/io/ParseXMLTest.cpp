@@ -2,8 +2,8 @@
 // reader's limits, which must come out cut and never overrun a buffer.
 #include "io/ParseXML.h"
 
-#include "io/IOBuffer.h"
 #include "TempFolder.h"
+#include "io/IOBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,7 @@ TEST(ParseXML, CutsOverlongTagsAtItsLimits)
     const std::string longName(5000, 'n');
     const std::string longParams(5000, 'p');
     std::string text = "<" + longName + ">a</" + longName + "><b " + longParams + ">c</b>" +
-                       "<d>x<" + std::string(3000, 'i') + ">y</d>";
+        "<d>x<" + std::string(3000, 'i') + ">y</d>";
     ParseXML reader(text.c_str());
     ParseXMLTag first = reader.NextElement();
     EXPECT_EQ(std::string(254, 'n'), Text(first.mName));

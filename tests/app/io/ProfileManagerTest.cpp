@@ -2,8 +2,8 @@
 // profile folders, and names that must never reach the file system.
 #include "io/ProfileManager.h"
 
-#include "shell/App.h"
 #include "TempFolder.h"
+#include "shell/App.h"
 
 #include <gtest/gtest.h>
 
@@ -145,10 +145,8 @@ TEST_F(Profiles, AddingGivesEveryProfileAUniqueName)
         const char* result;
     };
     const Case cases[] = {
-        {{"A"}, "A", "A2"},
-        {{"A", "A2"}, "A", "A3"},
-        {{"A", "A2"}, "a2", "a22"},
-        {{"red", "Red2"}, "Red", "Red3"},
+        {{"A"}, "A", "A2"},         {{"A", "A2"}, "A", "A3"},
+        {{"A", "A2"}, "a2", "a22"}, {{"red", "Red2"}, "Red", "Red3"},
         {{"B"}, "A", "A"},
     };
     for (const Case& c : cases)

@@ -153,8 +153,9 @@ TEST_F(RegistryFile, SettersWriteTheirValueForms)
 
 TEST_F(RegistryFile, GettersReadWithTheCLibraryRules)
 {
-    mFolder.WriteFile("get.cfg", "f=  2.5xyz\r\nn=x12\r\ni= -7days\r\nempty=\r\nb=YES\r\n"
-                                 "c=321\r\nraw=1,-1,,9\r\n");
+    mFolder.WriteFile("get.cfg",
+                      "f=  2.5xyz\r\nn=x12\r\ni= -7days\r\nempty=\r\nb=YES\r\n"
+                      "c=321\r\nraw=1,-1,,9\r\n");
     Registry store;
     store.mReadOnly = true;
     store.Open(Path("get.cfg").c_str());

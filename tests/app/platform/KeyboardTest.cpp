@@ -56,7 +56,8 @@ TEST(KeyboardTest, CodesOutsideTheTableAreUnassigned)
     Keyboard k;
     auto all = std::vector<uint8_t>(Keyboard::kKeyCount, 1);
     k.Poll(all.data(), static_cast<int>(all.size()));
-    for (int code : {-1, -300, Keyboard::kKeyCount, 100000}) {
+    for (int code : {-1, -300, Keyboard::kKeyCount, 100000})
+    {
         EXPECT_FALSE(k.IsDown(code)) << code;
         EXPECT_FALSE(k.WasDown(code)) << code;
         EXPECT_FALSE(k.WentDown(code)) << code;
@@ -73,10 +74,11 @@ TEST(KeyboardTest, KeyNames)
         const char* mName;
     };
     const Case cases[] = {
-        {42, "* (KEYPAD)"}, {268, "???"}, {97, "A"}, {122, "Z"}, {65, "???"}, {48, "0"}, {57, "9"},
-        {256, "0 (KEYPAD)"}, {265, "9 (KEYPAD)"}, {282, "F1"}, {296, "F15"}, {297, "???"},
-        {0, "WEB STOP"}, {92, "\\"}, {96, "`"}, {273, "UP ARROW"}, {309, "???"}, {310, "???"},
-        {319, "APPLICATION"}, {320, "???"}, {511, "???"},
+        {42, "* (KEYPAD)"}, {268, "???"}, {97, "A"},           {122, "Z"},           {65, "???"},
+        {48, "0"},          {57, "9"},    {256, "0 (KEYPAD)"}, {265, "9 (KEYPAD)"},  {282, "F1"},
+        {296, "F15"},       {297, "???"}, {0, "WEB STOP"},     {92, "\\"},           {96, "`"},
+        {273, "UP ARROW"},  {309, "???"}, {310, "???"},        {319, "APPLICATION"}, {320, "???"},
+        {511, "???"},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(Keyboard::KeyName(c.mCode), c.mName) << "code " << c.mCode;
@@ -89,7 +91,8 @@ TEST(JoystickTest, AxisValuesTruncateTowardZero)
         int mRaw;
         float mValue;
     };
-    const Case cases[] = {{-1500, -1.0f}, {999, 0.0f}, {-999, 0.0f}, {32767, 32.0f}, {-32768, -32.0f}, {1000, 1.0f}};
+    const Case cases[] = {{-1500, -1.0f}, {999, 0.0f},      {-999, 0.0f},
+                          {32767, 32.0f}, {-32768, -32.0f}, {1000, 1.0f}};
     for (const Case& c : cases)
         EXPECT_EQ(Joystick::AxisValue(c.mRaw), c.mValue) << c.mRaw;
 }
@@ -111,4 +114,4 @@ TEST(JoystickTest, NoDeviceIsNotAnError)
     EXPECT_EQ(j.mButtons[j.mCurrent][3], 0) << "a detached joystick reads as released";
 }
 
-}
+} // namespace

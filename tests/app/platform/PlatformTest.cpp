@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Platform.h"
 #include "ScopedVariable.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ const DataHomeCase kDataHomeCases[] = {
 
 TEST(PlatformTest, UserDataHomeFollowsTheEnvironment)
 {
-    for (const DataHomeCase& c : kDataHomeCases) {
+    for (const DataHomeCase& c : kDataHomeCases)
+    {
         SCOPED_TRACE(c.mName);
         ScopedVariable home("HOME", c.mHome);
         ScopedVariable dataHome("XDG_DATA_HOME", c.mDataHome);

@@ -1,11 +1,11 @@
 // The sound device through SDL, with SDL's dummy driver: the device pulls frames from
 // the mixer in real time, so a short sound ends by itself while a looping one goes on,
 // both for the bare engine and for the audio service started as the game starts it.
-#include "audio/Audio.h"
-#include "AudioFixtures.h"
-#include "audio/Mixer.h"
-#include "ScopedVariable.h"
 #include "platform/SdlAudioOutput.h"
+#include "AudioFixtures.h"
+#include "ScopedVariable.h"
+#include "audio/Audio.h"
+#include "audio/Mixer.h"
 #include "audio/Sound.h"
 
 #include <SDL.h>
@@ -21,14 +21,15 @@ TEST(SdlAudioOutputTest, DummyDevicePlaysTheMixer)
     ASSERT_TRUE(output.Open(&mixer)) << SDL_GetError();
     mixer.Open();
     mixer.Start();
-    std::vector<uint8_t> wav = MakeWav(Constant(1000, 441), 1, 44100);  // 10 ms
+    std::vector<uint8_t> wav = MakeWav(Constant(1000, 441), 1, 44100); // 10 ms
     AudioHandle sample = mixer.LoadSample(wav.data(), wav.size(), 2);
     AudioHandle once = mixer.NewVoice(sample);
     AudioHandle looping = mixer.NewVoice(sample);
     mixer.SetLooping(looping, true);
     mixer.Play(once, true);
     mixer.Play(looping, true);
-    for (int waited = 0; waited < 5000 && mixer.IsPlaying(once); waited += 10) SDL_Delay(10);
+    for (int waited = 0; waited < 5000 && mixer.IsPlaying(once); waited += 10)
+        SDL_Delay(10);
     EXPECT_FALSE(mixer.IsPlaying(once)) << "the device never pulled the sound";
     EXPECT_TRUE(mixer.IsPlaying(looping));
     output.Close();
@@ -52,7 +53,8 @@ TEST(SdlAudioOutputTest, AudioServiceStartsOnTheDummyDevice)
         blip.Play(1.0f);
         SoundInstance* channel = blip.mInstanceList[0].get();
         EXPECT_TRUE(channel->IsPlaying());
-        for (int waited = 0; waited < 5000 && channel->IsPlaying(); waited += 10) SDL_Delay(10);
+        for (int waited = 0; waited < 5000 && channel->IsPlaying(); waited += 10)
+            SDL_Delay(10);
         EXPECT_FALSE(channel->IsPlaying()) << "the device never pulled the sound";
     }
     gAudio.Destroy();

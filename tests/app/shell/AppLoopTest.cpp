@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "shell/App.h"
 #include "platform/Keyboard.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -70,13 +70,17 @@ public:
         while (mClock->mNow <= end)
             Throttle();
     }
-    int Count(char event) const { return static_cast<int>(std::count(mEvents.begin(), mEvents.end(), event)); }
+    int Count(char event) const
+    {
+        return static_cast<int>(std::count(mEvents.begin(), mEvents.end(), event));
+    }
     // The longest stretch of updates with neither a frame nor a sleep between them.
     int LongestUpdateRun() const
     {
         int longest = 0;
         int run = 0;
-        for (char e : mEvents) {
+        for (char e : mEvents)
+        {
             run = e == 'U' ? run + 1 : 0;
             longest = std::max(longest, run);
         }
@@ -121,8 +125,7 @@ const PacingCase kPacingCases[] = {
 };
 
 class PacingTest : public testing::TestWithParam<PacingCase>
-{
-};
+{};
 
 TEST_P(PacingTest, UpdatesAndFramesFollowTheClock)
 {
@@ -140,7 +143,9 @@ TEST_P(PacingTest, UpdatesAndFramesFollowTheClock)
 }
 
 INSTANTIATE_TEST_SUITE_P(AppLoop, PacingTest, testing::ValuesIn(kPacingCases),
-    [](const testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.mName); });
+                         [](const testing::TestParamInfo<PacingCase>& info) {
+                             return std::string(info.param.mName);
+                         });
 
 TEST(AppLoopTest, IdleLoopSleepsUntilTheNextUpdateIsDue)
 {
@@ -192,7 +197,8 @@ const LoaderShareCase kLoaderShareCases[] = {
 
 TEST(AppLoopTest, LoaderGetsTwiceTheLoopsWorkTime)
 {
-    for (const LoaderShareCase& c : kLoaderShareCases) {
+    for (const LoaderShareCase& c : kLoaderShareCases)
+    {
         SCOPED_TRACE(c.mName);
         PacedApp app;
         app.mLoading = true;
@@ -202,7 +208,8 @@ TEST(AppLoopTest, LoaderGetsTwiceTheLoopsWorkTime)
         app.mUpdatedSinceDraw = true;
         app.Throttle();
         EXPECT_EQ(app.mEvents, "FS");
-        EXPECT_EQ(app.mClock->mDelays.back(), 0u) << "drawing cost nothing, so the share is nothing";
+        EXPECT_EQ(app.mClock->mDelays.back(), 0u)
+            << "drawing cost nothing, so the share is nothing";
         app.Throttle();
         EXPECT_EQ(app.mEvents, "FSS");
         EXPECT_EQ(app.mClock->mDelays.back(), 10u) << "no share on top of a wait for the update";
@@ -227,7 +234,8 @@ template <class Condition>
 bool WaitFor(Condition condition)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!condition()) {
+    while (!condition())
+    {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -247,7 +255,8 @@ public:
             ++mLoadProgress;
         // The loop keeps updating while the loader works.
         mLoopRanMeanwhile = WaitFor([this] { return mUpdatesSeen >= 3; });
-        if (mWaitForQuit) {
+        if (mWaitForQuit)
+        {
             WaitFor([this] { return mQuit.load(); });
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -266,7 +275,8 @@ public:
         mUpdatesSeen = mUpdateCount;
         if (mCompletions > 0 && ++mUpdatesAfterCompletion == 5)
             Quit();
-        if (mWaitForQuit && mUpdateCount == kQuitAt) {
+        if (mWaitForQuit && mUpdateCount == kQuitAt)
+        {
             Quit();
             mEvents += 'Q';
         }
@@ -375,7 +385,8 @@ TEST(AppLoopTest, KeyboardIsPolledOnceEveryUpdate)
     app.RunFor(50);
     ASSERT_GE(app.mBuffers.size(), 3u);
     for (size_t i = 1; i < app.mBuffers.size(); ++i)
-        EXPECT_NE(app.mBuffers[i], app.mBuffers[i - 1]) << "update " << i << " reused the last snapshot";
+        EXPECT_NE(app.mBuffers[i], app.mBuffers[i - 1])
+            << "update " << i << " reused the last snapshot";
 }
 
 TEST(AppLoopTest, QuitAndRebootBothEndTheLoop)

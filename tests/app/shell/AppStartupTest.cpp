@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "ScopedVariable.h"
 #include "TempHome.h"
-#include "shell/App.h"
 #include "audio/Audio.h"
 #include "io/Registry.h"
-#include "ScopedVariable.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -58,10 +58,7 @@ std::vector<std::string> FolderEntries(const std::string& path)
 class AppStartupTest : public testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        SDL_Quit();
-    }
+    void TearDown() override { SDL_Quit(); }
     void RequireDisplay()
     {
         if (!getenv("DISPLAY"))
@@ -110,7 +107,8 @@ TEST_F(AppStartupTest, ShutDownLeavesTheSettingsFileWrittenWhole)
     }
     Registry saved;
     saved.Open(settingsFile.c_str());
-    EXPECT_STREQ(saved.GetString("ShowTutorial"), "yes") << "a key written before shut-down was lost";
+    EXPECT_STREQ(saved.GetString("ShowTutorial"), "yes")
+        << "a key written before shut-down was lost";
     EXPECT_FLOAT_EQ(saved.GetFloat(Audio::kMusicVolumeKey), 0.25f);
     EXPECT_FLOAT_EQ(saved.GetFloat(Audio::kSoundVolumeKey), Audio::kDefaultSoundVolume);
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"config.cfg"});

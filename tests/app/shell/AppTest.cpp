@@ -9,8 +9,8 @@
 #include <memory>
 #include <thread>
 
-#include "shell/App.h"
 #include "core/Random.h"
+#include "shell/App.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/App.h"
-#include "gfx/Graphics.h"
 #include "RecordingGadget.h"
 #include "ScriptedAppFixture.h"
+#include "gfx/Graphics.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ TEST_F(PagePositionTest, WindowPixelsAreDividedByTheDisplayScale)
         {"mouse far away", 1024, 768, -9999, -9999, -9999.0f / 1.28f, -9999.0f / 1.28f},
         {"no display yet", 0, 0, 123, 456, 123.0f, 456.0f},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Scale(c.mScreenWidth, c.mScreenHeight);
         Point p = mApp->PagePosition(c.mX, c.mY);
         EXPECT_FLOAT_EQ(p.mX, c.mPageX) << c.mDisplay << " at " << c.mX << "," << c.mY;
@@ -94,4 +95,4 @@ TEST_F(PagePositionTest, HoverRefreshKeepsThePagePosition)
         << "the stored page position goes back to window pixels before it is sent again";
 }
 
-}
+} // namespace

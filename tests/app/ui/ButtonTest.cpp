@@ -6,12 +6,12 @@
 
 #include <memory>
 
-#include "shell/App.h"
-#include "ui/Button.h"
-#include "gfx/Image.h"
 #include "RecordingGadget.h"
 #include "ScriptedAppFixture.h"
+#include "gfx/Image.h"
 #include "gfx/SpriteStrip.h"
+#include "shell/App.h"
+#include "ui/Button.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ Image FramesPicture(int width, int height)
     Image picture;
     picture.MakeBlank(width, height, true);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width; ++x)
+        {
             unsigned char* p = picture.PixelAt(x, y);
             p[0] = static_cast<unsigned char>(x / 100);
             p[3] = x % 100 < 10 ? 0 : 255;
@@ -92,7 +93,8 @@ TEST_F(ButtonTest, ClickCountsWhenReleasedOverTheButton)
         {"press, move off, release", 300, false, 0},
         {"press, move off and back, release", 300, true, 1},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         size_t before = Clicks();
         Press(120, 110);
         EXPECT_TRUE(mButton.mDown) << c.mWhat;
@@ -229,7 +231,8 @@ TEST_F(ButtonTest, PicturesAreCutIntoThreeOrFourFrames)
         float mFrameWidth;
     };
     const Case cases[] = {{300, 3, 100}, {400, 4, 100}, {350, 4, 87}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Image picture = FramesPicture(c.mWidth, 30);
         Button button;
         button.SetPosition(Point(10.7f, 20.2f));
@@ -270,7 +273,8 @@ TEST(ButtonLook, FrameByState)
         {"two frames, down", 2, true, true, false, false, 2, 1},
         {"two frames, up under the mouse", 2, true, false, false, false, 1, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Image picture = FramesPicture(c.mFrames * 100, 20);
         SpriteStrip strip;
         strip.Load(&picture, c.mFrames);
@@ -298,4 +302,4 @@ TEST(ButtonLook, WithoutAPictureTheButtonIsEmptyAndSafe)
     button.Draw();
 }
 
-}
+} // namespace

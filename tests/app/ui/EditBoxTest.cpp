@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/App.h"
-#include "ui/EditBox.h"
-#include "gfx/Font.h"
 #include "RecordingGadget.h"
 #include "ScriptedAppFixture.h"
+#include "gfx/Font.h"
+#include "shell/App.h"
+#include "ui/EditBox.h"
 
 namespace {
 
@@ -102,25 +102,42 @@ TEST_F(EditBoxTest, TypedCharactersAreFilteredLimitedAndCapitalised)
     const Case cases[] = {
         {"the first letter becomes a capital", none, "", 0, Codes("ab"), "Ab", 2},
         {"only when the font has the capital", none, "", 0, Codes("qa"), "qa", 2},
-        {"capitalising switched off", [](EditBox& b) { b.mCapitalizeFirst = false; }, "", 0, Codes("ab"), "ab", 2},
+        {"capitalising switched off", [](EditBox& b) { b.mCapitalizeFirst = false; }, "", 0,
+         Codes("ab"), "ab", 2},
         {"all capitals", [](EditBox& b) { b.mAllCaps = true; }, "", 0, Codes("ab1"), "AB1", 3},
         {"no leading space, also before text", none, "bc", 0, Codes(" "), "bc", 0},
         {"a space after text", none, "Ab", 2, Codes(" c"), "Ab c", 4},
         {"inserted at the caret", none, "Ac", 1, Codes("b"), "Abc", 2},
-        {"forbidden characters", [](EditBox& b) { b.SetForbiddenCharacters("xy"); }, "", 0, Codes("axyb"), "Ab", 2},
-        {"only the allowed ones", [](EditBox& b) { b.SetAllowedCharacters("0123456789"); }, "", 0, Codes("a1b2"), "12", 2},
-        {"length limit", [](EditBox& b) { b.mLimitLength = true; b.mMaxLength = 3; }, "", 0, Codes("abcde"), "Abc", 3},
+        {"forbidden characters", [](EditBox& b) { b.SetForbiddenCharacters("xy"); }, "", 0,
+         Codes("axyb"), "Ab", 2},
+        {"only the allowed ones", [](EditBox& b) { b.SetAllowedCharacters("0123456789"); }, "", 0,
+         Codes("a1b2"), "12", 2},
+        {"length limit",
+         [](EditBox& b) {
+             b.mLimitLength = true;
+             b.mMaxLength = 3;
+         },
+         "", 0, Codes("abcde"), "Abc", 3},
         // The caret's 4 pixels stay free: 30 pixels of text fit in 34, not in 33.
-        {"width limit, text fits exactly", [](EditBox& b) { b.mLimitWidth = true; b.mMaxWidth = 34; }, "", 0,
-            Codes("abcd"), "Abc", 3},
-        {"width limit, one pixel short", [](EditBox& b) { b.mLimitWidth = true; b.mMaxWidth = 33; }, "", 0,
-            Codes("abcd"), "Ab", 2},
+        {"width limit, text fits exactly",
+         [](EditBox& b) {
+             b.mLimitWidth = true;
+             b.mMaxWidth = 34;
+         },
+         "", 0, Codes("abcd"), "Abc", 3},
+        {"width limit, one pixel short",
+         [](EditBox& b) {
+             b.mLimitWidth = true;
+             b.mMaxWidth = 33;
+         },
+         "", 0, Codes("abcd"), "Ab", 2},
         {"a character without a glyph is dropped", none, "", 0, Codes("a~b"), "Ab", 2},
         {"codes beyond the font are dropped", none, "A", 1, {300, -5}, "A", 1},
         {"read-only", [](EditBox& b) { b.mReadOnly = true; }, "", 0, Codes("ab"), "", 0},
         {"without a font", [](EditBox& b) { b.mFont = nullptr; }, "", 0, Codes("ab"), "", 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         EditBox box;
         box.mFont = &mFont;
         c.mSetup(box);
@@ -157,14 +174,16 @@ TEST_F(EditBoxTest, EditingKeysMoveTheCaretAndDeleteWithinTheText)
         {"any other key", 1, SDLK_a, "abc", 1},
         {"a caret past a shortened text", 7, SDLK_BACKSPACE, "ab", 2},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         mBox.mText = "abc";
         mBox.mCursor = c.mStartCursor;
         mBox.BaseKeyDown(c.mKey);
         EXPECT_STREQ(mBox.mText, c.mText) << c.mWhat;
         EXPECT_EQ(mBox.mCursor, c.mCursor) << c.mWhat;
         EXPECT_EQ(mBox.mCursorX, mFont.StringWidth(mBox.mTextBeforeCursor)) << c.mWhat;
-        EXPECT_EQ(std::string(mBox.mTextBeforeCursor), std::string(c.mText).substr(0, c.mCursor)) << c.mWhat;
+        EXPECT_EQ(std::string(mBox.mTextBeforeCursor), std::string(c.mText).substr(0, c.mCursor))
+            << c.mWhat;
     }
     mBox.mReadOnly = true;
     mBox.mText = "abc";
@@ -229,7 +248,8 @@ TEST_F(EditBoxTest, SetTextAndAllowedCharacters)
     EXPECT_EQ(forbidden.front(), '\x01');
     EXPECT_EQ(forbidden.back(), '\x7f');
     EXPECT_EQ(forbidden.find_first_of("0123456789"), std::string::npos);
-    EXPECT_EQ(forbidden[static_cast<size_t>('0' - 1)], '0' + 10) << "ascending, the digits left out";
+    EXPECT_EQ(forbidden[static_cast<size_t>('0' - 1)], '0' + 10)
+        << "ascending, the digits left out";
 }
 
 TEST_F(EditBoxTest, ClickPutsTheCaretAfterTheCharacterUnderIt)
@@ -254,7 +274,8 @@ TEST_F(EditBoxTest, ClickPutsTheCaretAfterTheCharacterUnderIt)
         {"past the middle of the second centred letter", true, 101, 2},
     };
     mBox.SetText("abc");
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         mBox.mCentered = c.mCentered;
         mBox.mCursor = 0;
         mApp->mKeyboardFocus = nullptr;
@@ -314,4 +335,4 @@ TEST_F(EditBoxTest, TypingThroughTheApplicationReachesTheFocusedBox)
     EXPECT_EQ(Notifications(), 1u);
 }
 
-}
+} // namespace

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <array>
 
-#include "shell/App.h"
-#include "ui/Button.h"
-#include "ui/EditBox.h"
-#include "gfx/Font.h"
 #include "DisplayFixture.h"
+#include "gfx/Font.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
 #include "gfx/Sprite.h"
+#include "shell/App.h"
+#include "ui/Button.h"
+#include "ui/EditBox.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST_F(GadgetOnScreen, DrawsItsFrameAtItsPlaceInsideItsPanel)
     Image picture;
     picture.MakeBlank(300, 40, true);
     for (int x = 0; x < 300; ++x)
-        for (int y = 0; y < 40; ++y) {
+        for (int y = 0; y < 40; ++y)
+        {
             unsigned char* p = picture.PixelAt(x, y);
             p[x / 100] = 255;
             p[3] = 255;
@@ -50,10 +51,12 @@ TEST_F(GadgetOnScreen, DrawsItsFrameAtItsPlaceInsideItsPanel)
     mApp->mGadgets += &panel;
     mApp->mGadgets.Draw();
     mApp->mGadgets -= &panel;
-    EXPECT_EQ(ScreenPixel(310, 130), (std::array<int, 4>{0, 255, 0, 255})) << "the mouse-over frame, at full white";
+    EXPECT_EQ(ScreenPixel(310, 130), (std::array<int, 4>{0, 255, 0, 255}))
+        << "the mouse-over frame, at full white";
     EXPECT_EQ(ScreenPixel(349, 130)[1], 255);
     EXPECT_EQ(ScreenPixel(351, 130)[1], 0) << "clipped to the panel";
-    EXPECT_EQ(ScreenPixel(110, 30)[1], 0) << "nothing at the page position of the button's own rectangle";
+    EXPECT_EQ(ScreenPixel(110, 30)[1], 0)
+        << "nothing at the page position of the button's own rectangle";
     EXPECT_EQ(gG.mColor, Color(0.5f, 0.5f, 0.5f, 1)) << "the caller's colour is restored";
     EXPECT_EQ(gG.mTranslate, Point(0, 0));
 }
@@ -80,16 +83,19 @@ TEST_F(GadgetOnScreen, EditBoxShowsItsTextAndItsCaretOnlyWithTheFocus)
     box.mBlink.mOn = true;
     mApp->mGadgets += &box;
     mApp->mGadgets.Draw();
-    EXPECT_EQ(ScreenPixel(108, 108), (std::array<int, 4>{255, 0, 0, 255})) << "the letter in the text colour";
-    EXPECT_EQ(ScreenPixel(116, 108), (std::array<int, 4>{0, 0, 255, 255})) << "no caret without the focus";
+    EXPECT_EQ(ScreenPixel(108, 108), (std::array<int, 4>{255, 0, 0, 255}))
+        << "the letter in the text colour";
+    EXPECT_EQ(ScreenPixel(116, 108), (std::array<int, 4>{0, 0, 255, 255}))
+        << "no caret without the focus";
     box.FocusKeyboard();
     mApp->mGadgets.Draw();
     mApp->mGadgets -= &box;
     EXPECT_EQ(ScreenPixel(116, 103)[0], 255) << "the caret after the letter, from the top border";
     EXPECT_EQ(ScreenPixel(116, 126)[0], 255);
-    EXPECT_EQ(ScreenPixel(116, 127), (std::array<int, 4>{0, 0, 255, 255})) << "the caret stops at the bottom border";
+    EXPECT_EQ(ScreenPixel(116, 127), (std::array<int, 4>{0, 0, 255, 255}))
+        << "the caret stops at the bottom border";
     EXPECT_EQ(ScreenPixel(116, 102)[2], 255) << "and at the top border";
     EXPECT_EQ(ScreenPixel(119, 110)[2], 255) << "the caret is 4 wide";
 }
 
-}
+} // namespace

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/App.h"
-#include "ui/GadgetManager.h"
-#include "platform/Keyboard.h"
 #include "RecordingGadget.h"
 #include "ScriptedAppFixture.h"
+#include "platform/Keyboard.h"
+#include "shell/App.h"
+#include "ui/GadgetManager.h"
 
 namespace {
 
@@ -155,8 +155,10 @@ TEST_F(GadgetTest, DragStartsBeyondTheThreshold)
         int mDx, mDy;
         bool mStarts;
     };
-    const Case cases[] = {{2, 0, false}, {0, -2, false}, {1, 1, false}, {2, 1, true}, {3, 0, true}, {-2, -2, true}};
-    for (const Case& c : cases) {
+    const Case cases[] = {{2, 0, false}, {0, -2, false}, {1, 1, false},
+                          {2, 1, true},  {3, 0, true},   {-2, -2, true}};
+    for (const Case& c : cases)
+    {
         mLog.clear();
         RecordingGadget* g = Screen("g", Rect(0, 0, 300, 300));
         mInput->mTicks += kLater;
@@ -164,10 +166,12 @@ TEST_F(GadgetTest, DragStartsBeyondTheThreshold)
         mInput->Move(100 + c.mDx, 100 + c.mDy);
         Pump();
         EXPECT_EQ(g->Entries("startdrag").size(), c.mStarts ? 1u : 0u) << c.mDx << "," << c.mDy;
-        if (c.mStarts) {
+        if (c.mStarts)
+        {
             mInput->Move(100, 100);
             Pump();
-            EXPECT_EQ(g->Entries("drag 100,100").size(), 1u) << "a running drag follows even back at the press point";
+            EXPECT_EQ(g->Entries("drag 100,100").size(), 1u)
+                << "a running drag follows even back at the press point";
         }
         mInput->Release(100, 100);
         Pump();
@@ -223,14 +227,16 @@ TEST_F(GadgetTest, DoubleClickTiming)
     const Case cases[] = {{299, "double"}, {300, "down"}, {0, "double"}, {1000, "down"}};
     RecordingGadget* g = Screen("g", Rect(0, 0, 300, 300));
     Pump();
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         mInput->mTicks += kLater;
         mLog.clear();
         QuickClick(10, 10);
         mInput->mTicks += c.mGap;
         QuickClick(10, 10);
         ASSERT_EQ(Matching(mLog, "double").size() + Matching(mLog, "down").size(), 2u);
-        EXPECT_EQ(Matching(mLog, ":down").size(), std::string(c.mSecond) == "down" ? 2u : 1u) << c.mGap;
+        EXPECT_EQ(Matching(mLog, ":down").size(), std::string(c.mSecond) == "down" ? 2u : 1u)
+            << c.mGap;
     }
     mLog.clear();
     mInput->mTicks += 5000;
@@ -279,7 +285,8 @@ TEST_F(GadgetTest, ControlShortcuts)
     mInput->KeyPress('z');
     Pump();
     EXPECT_TRUE(mApp->mQuit);
-    EXPECT_EQ(g->Entries(), (Log{"char 113", "keydown 113"})) << "the quit key is still typed, then the pump stops";
+    EXPECT_EQ(g->Entries(), (Log{"char 113", "keydown 113"}))
+        << "the quit key is still typed, then the pump stops";
     EXPECT_EQ(mInput->mQueue.size(), 1u);
 }
 
@@ -309,7 +316,8 @@ TEST_F(GadgetTest, InputFocusGainClicksTheWindowCorner)
     mInput->Activation(true, SDL_APPACTIVE);
     mInput->Activation(true, SDL_APPINPUTFOCUS);
     Pump();
-    EXPECT_TRUE(g->Entries("down").empty()) << "the input-focus event after an active event is swallowed";
+    EXPECT_TRUE(g->Entries("down").empty())
+        << "the input-focus event after an active event is swallowed";
 }
 
 class NotifyingGadget : public RecordingGadget
@@ -365,7 +373,8 @@ TEST_F(GadgetTest, UpdateRunsChildrenBeforeParents)
     Child(panel, "knob", Rect(0, 0, 10, 10));
     Screen("later", Rect(0, 0, 10, 10));
     mApp->mGadgets.Update();
-    EXPECT_EQ(Matching(mLog, "update"), (Log{"knob:update", "panel:update", "screen:update", "later:update"}));
+    EXPECT_EQ(Matching(mLog, "update"),
+              (Log{"knob:update", "panel:update", "screen:update", "later:update"}));
     mLog.clear();
     screen->Pause();
     panel->mUpdateDelay = 1;
@@ -478,9 +487,11 @@ TEST_F(GadgetTest, ModalLoopRunsUntilReleasedAndTheOuterPassStops)
     mApp->mGadgets += releaser;
     mApp->mGadgets.Update();
     EXPECT_EQ(dialog->mResult, 7);
-    EXPECT_EQ(releaser->mUpdates, 3) << "the outer pass does not visit gadgets after the dialog again";
+    EXPECT_EQ(releaser->mUpdates, 3)
+        << "the outer pass does not visit gadgets after the dialog again";
     EXPECT_EQ(mLog.back(), "dialog:returned");
-    EXPECT_EQ(Matching(mLog, "first:update").size(), 4u) << "everything keeps updating during the loop";
+    EXPECT_EQ(Matching(mLog, "first:update").size(), 4u)
+        << "everything keeps updating during the loop";
 }
 
 TEST_F(GadgetTest, ModalLoopEndsOnQuitOrAtOnceWhenKilled)
@@ -503,7 +514,8 @@ TEST_F(GadgetTest, ClipRectangleIsLimitedByTheParentOnly)
     RecordingGadget* screen = Screen("screen", Rect(100, 100, 200, 200));
     RecordingGadget* panel = Child(screen, "panel", Rect(150, 20, 100, 100));
     panel->mClip = false;
-    EXPECT_EQ(panel->DrawClipRect(), Rect(0, 0, 200, 200)) << "an unclipped child is held by its clipping parent";
+    EXPECT_EQ(panel->DrawClipRect(), Rect(0, 0, 200, 200))
+        << "an unclipped child is held by its clipping parent";
     panel->mClip = true;
     EXPECT_EQ(panel->DrawClipRect(), Rect(150, 20, 50, 100));
     screen->mClip = false;
@@ -511,4 +523,4 @@ TEST_F(GadgetTest, ClipRectangleIsLimitedByTheParentOnly)
     EXPECT_EQ(panel->GetRealPosition(), Point(250, 120));
 }
 
-}
+} // namespace

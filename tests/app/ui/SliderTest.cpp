@@ -2,10 +2,9 @@
 // notification at every drag step, and a slider without travel.
 #include <gtest/gtest.h>
 
-
-#include "shell/App.h"
 #include "RecordingGadget.h"
 #include "ScriptedAppFixture.h"
+#include "shell/App.h"
 #include "ui/Slider.h"
 
 namespace {
@@ -116,4 +115,4 @@ TEST_F(SliderTest, HoverOverTheThumb)
     EXPECT_FALSE(mSlider.mOverThumb) << "leaving the slider leaves the thumb";
 }
 
-}
+} // namespace

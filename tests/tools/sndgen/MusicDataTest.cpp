@@ -1,11 +1,11 @@
 // The generated music: the jukebox names every song the game asks for and the module it
 // lives in; the module plays through the game's tracker player, and each song starts at
 // its own order and loops back to it without straying into its neighbours.
-#include "audio/Audio.h"
 #include "AudioFixtures.h"
+#include "audio/Audio.h"
 #include "audio/Music.h"
-#include "resources/ResourceTable.h"
 #include "audio/TrackerModule.h"
+#include "resources/ResourceTable.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +21,15 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 const int kRate = 44100;
-const int kChunkFrames = 441;            // position checks every 10 ms
+const int kChunkFrames = 441; // position checks every 10 ms
 const int kLongestSongSeconds = 180;
 const float kSilentRms = 0.01f;
 
-const char* const kRequestedSongs[] = { "Loading Theme", "main menu theme", "Gameplay Theme",
-                                        "Battle Theme", "High Score Theme", "Win Theme Capture",
-                                        "Win Theme Escape", "Lose Theme" };
+const char* const kRequestedSongs[] = {"Loading Theme",    "main menu theme",  "Gameplay Theme",
+                                       "Battle Theme",     "High Score Theme", "Win Theme Capture",
+                                       "Win Theme Escape", "Lose Theme"};
 
 std::string ReadText(const fs::path& path)
 {
@@ -48,7 +47,7 @@ std::string Element(const std::string& text, const std::string& tag)
 struct Jukebox
 {
     std::string songFile;
-    std::map<std::string, int> firstOrders;  // by song name
+    std::map<std::string, int> firstOrders; // by song name
 };
 
 Jukebox ReadJukebox()
@@ -58,7 +57,8 @@ Jukebox ReadJukebox()
     jukebox.songFile = Element(text, "SONGFILE");
     EXPECT_EQ("10", Element(text, "BASE"));
     const std::regex song("<SONG>([\\s\\S]*?)</SONG>", std::regex::icase);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), song); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), song);
+         it != std::sregex_iterator(); ++it)
     {
         const std::string body = (*it)[1].str();
         jukebox.firstOrders[Element(body, "NAME")] = std::stoi(Element(body, "HEX"));
@@ -80,10 +80,11 @@ int LastOrderOf(const Jukebox& jukebox, int first, int moduleOrders)
 {
     int last = moduleOrders - 1;
     for (const auto& song : jukebox.firstOrders)
-        if (song.second > first) last = std::min(last, song.second - 1);
+        if (song.second > first)
+            last = std::min(last, song.second - 1);
     return last;
 }
-}
+} // namespace
 
 TEST(MusicDataTest, JukeboxNamesEverySongTheGameRequestsInTheModule)
 {
@@ -92,9 +93,11 @@ TEST(MusicDataTest, JukeboxNamesEverySongTheGameRequestsInTheModule)
     for (const char* name : kRequestedSongs)
         EXPECT_EQ(1u, jukebox.firstOrders.count(name)) << "missing song " << name;
     std::vector<int> orders;
-    for (const auto& song : jukebox.firstOrders) orders.push_back(song.second);
+    for (const auto& song : jukebox.firstOrders)
+        orders.push_back(song.second);
     std::sort(orders.begin(), orders.end());
-    EXPECT_EQ(orders.end(), std::adjacent_find(orders.begin(), orders.end())) << "two songs share a start";
+    EXPECT_EQ(orders.end(), std::adjacent_find(orders.begin(), orders.end()))
+        << "two songs share a start";
 }
 
 TEST(MusicDataTest, EverySongStartsAtItsOrderAndLoopsWithinItself)
@@ -123,7 +126,11 @@ TEST(MusicDataTest, EverySongStartsAtItsOrderAndLoopsWithinItself)
         for (; frames < long(kLongestSongSeconds) * kRate && !wrapped; frames += kChunkFrames)
         {
             ASSERT_EQ(kChunkFrames, module->Render(kRate, kChunkFrames, chunk.data()));
-            for (float s : chunk) { sum += double(s) * s; peak = std::max(peak, std::fabs(s)); }
+            for (float s : chunk)
+            {
+                sum += double(s) * s;
+                peak = std::max(peak, std::fabs(s));
+            }
             const int order = module->GetOrder();
             ASSERT_GE(order, first) << "strayed before its start";
             ASSERT_LE(order, last) << "ran into the next song";
@@ -163,7 +170,8 @@ TEST(MusicDataTest, TheGamesJukeboxGivesAPlayerEverySongAudibly)
         ASSERT_NE(nullptr, music.mCurrentSong) << "the player has no such song";
         EXPECT_EQ(jukebox.firstOrders.at(name), music.mCurrentSong->mOrder);
         const std::vector<int16_t> out = audio.Render(kListenFrames);
-        EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](int16_t v) { return std::abs(int(v)) > 1000; }))
-            << "silent";
+        EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](int16_t v) {
+            return std::abs(int(v)) > 1000;
+        })) << "silent";
     }
 }

@@ -1,11 +1,11 @@
 // The generated sound effects: every sound the game loads exists, decodes through the
 // game's own decoder, never reaches full scale, starts and ends without a click (or loops
 // without one), and the generator reproduces every file byte for byte.
-#include "audio/Audio.h"
 #include "AudioFixtures.h"
+#include "audio/Audio.h"
 #include "audio/OggDecoder.h"
-#include "resources/ResourceTable.h"
 #include "audio/Sound.h"
+#include "resources/ResourceTable.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,8 +21,7 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 const int kEffectRate = 44100;
 const int kFullScale = 32767;
 // A one-shot starting or ending above this (about -40 dB) would click.
@@ -30,23 +29,28 @@ const int kQuietEdge = 330;
 
 // Sounds the robot boards load for themselves, and channels that boards loop on their own
 // (the fans' hum, the shaking machine) besides the sounds under the shared loopers.
-const char* const kBoardSounds[] = { "sounds\\protectthehuman", "sounds\\evacuatingthehuman",
-                                     "sounds\\iwillprotectyouhuman", "sounds\\thehumanisprotected" };
-const char* const kBoardLoops[] = { "sounds\\fansound", "sounds\\machine" };
+const char* const kBoardSounds[] = {"sounds\\protectthehuman", "sounds\\evacuatingthehuman",
+                                    "sounds\\iwillprotectyouhuman", "sounds\\thehumanisprotected"};
+const char* const kBoardLoops[] = {"sounds\\fansound", "sounds\\machine"};
 
 std::vector<uint8_t> ReadFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>());
 }
 
-fs::path ResourceDir() { return ZUB_RESOURCE_DIR; }
+fs::path ResourceDir()
+{
+    return ZUB_RESOURCE_DIR;
+}
 
 std::vector<std::string> AllSoundNames()
 {
     std::vector<std::string> names;
     for (const ResourceEntry& entry : ResourceTable::Loading())
-        if (entry.IsSound()) names.push_back(entry.name);
+        if (entry.IsSound())
+            names.push_back(entry.name);
     names.insert(names.end(), std::begin(kBoardSounds), std::end(kBoardSounds));
     return names;
 }
@@ -55,20 +59,23 @@ std::set<std::string> LoopedSoundNames()
 {
     std::set<std::string> names(std::begin(kBoardLoops), std::end(kBoardLoops));
     for (const ResourceEntry& entry : ResourceTable::Loading())
-        if (entry.kind == ResourceKind::Looper) names.insert(ResourceTable::Loading().Find(entry.source)->name);
+        if (entry.kind == ResourceKind::Looper)
+            names.insert(ResourceTable::Loading().Find(entry.source)->name);
     return names;
 }
 
 bool Decode(const std::string& name, PcmSound& sound)
 {
-    const std::vector<uint8_t> bytes = ReadFile(ResourceDir() / GeneratedFileName(name.c_str(), ".ogg"));
+    const std::vector<uint8_t> bytes =
+        ReadFile(ResourceDir() / GeneratedFileName(name.c_str(), ".ogg"));
     return !bytes.empty() && DecodeOgg(bytes.data(), bytes.size(), sound);
 }
 
 int Peak(const PcmSound& sound)
 {
     int peak = 0;
-    for (int16_t s : sound.mSamples) peak = std::max(peak, std::abs(int(s)));
+    for (int16_t s : sound.mSamples)
+        peak = std::max(peak, std::abs(int(s)));
     return peak;
 }
 
@@ -81,17 +88,21 @@ int LargestStep(const PcmSound& sound)
 }
 
 // The tool that made the resource folder, beside it in the build tree.
-fs::path Generator() { return ResourceDir().parent_path().parent_path() / "tools" / "sndgen" / "sndgen"; }
+fs::path Generator()
+{
+    return ResourceDir().parent_path().parent_path() / "tools" / "sndgen" / "sndgen";
+}
 
 std::vector<fs::path> FilesBelow(const fs::path& root)
 {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), root));
+        if (entry.is_regular_file())
+            files.push_back(fs::relative(entry.path(), root));
     std::sort(files.begin(), files.end());
     return files;
 }
-}
+} // namespace
 
 TEST(SoundDataTest, TheSoundLoaderFindsEverySoundAtItsFirstTry)
 {
@@ -104,7 +115,8 @@ TEST(SoundDataTest, TheSoundLoaderFindsEverySoundAtItsFirstTry)
         Sound sound;
         testing::internal::CaptureStderr();
         sound.Load(name.c_str(), kDefaultSoundCount);
-        EXPECT_EQ("", testing::internal::GetCapturedStderr()) << "the Ogg file was not found or not read";
+        EXPECT_EQ("", testing::internal::GetCapturedStderr())
+            << "the Ogg file was not found or not read";
         EXPECT_NE(0u, sound.mSample);
     }
 }
@@ -115,7 +127,8 @@ TEST(SoundDataTest, EverySoundTheGameLoadsDecodesAsAudibleMono)
     {
         SCOPED_TRACE(name);
         PcmSound sound;
-        ASSERT_TRUE(Decode(name, sound)) << "no playable file " << GeneratedFileName(name.c_str(), ".ogg");
+        ASSERT_TRUE(Decode(name, sound))
+            << "no playable file " << GeneratedFileName(name.c_str(), ".ogg");
         EXPECT_EQ(1, sound.mChannels);
         EXPECT_EQ(kEffectRate, sound.mRate);
         EXPECT_GT(sound.FrameCount(), 0);
@@ -129,7 +142,8 @@ TEST(SoundDataTest, OneShotsStartAndEndInSilence)
     const std::set<std::string> loops = LoopedSoundNames();
     for (const std::string& name : AllSoundNames())
     {
-        if (loops.count(name)) continue;
+        if (loops.count(name))
+            continue;
         SCOPED_TRACE(name);
         PcmSound sound;
         ASSERT_TRUE(Decode(name, sound));
@@ -146,7 +160,8 @@ TEST(SoundDataTest, LoopsWrapWithoutAJump)
         PcmSound sound;
         ASSERT_TRUE(Decode(name, sound));
         const int seam = std::abs(sound.mSamples.back() - sound.mSamples.front());
-        EXPECT_LE(seam, LargestStep(sound)) << "the step from the last sample back to the first stands out";
+        EXPECT_LE(seam, LargestStep(sound))
+            << "the step from the last sample back to the first stands out";
         EXPECT_GT(sound.FrameCount(), kEffectRate / 4) << "a loop this short would buzz";
     }
 }
@@ -156,8 +171,10 @@ TEST(SoundDataTest, GeneratingAgainGivesTheSameBytes)
     ASSERT_TRUE(fs::exists(Generator())) << Generator();
     const TempFolder firstFolder, secondFolder;
     const fs::path first = firstFolder.Path(), second = secondFolder.Path();
-    ASSERT_EQ(0, std::system(("\"" + Generator().string() + "\" \"" + first.string() + "\"").c_str()));
-    ASSERT_EQ(0, std::system(("\"" + Generator().string() + "\" \"" + second.string() + "\"").c_str()));
+    ASSERT_EQ(0,
+              std::system(("\"" + Generator().string() + "\" \"" + first.string() + "\"").c_str()));
+    ASSERT_EQ(
+        0, std::system(("\"" + Generator().string() + "\" \"" + second.string() + "\"").c_str()));
 
     const std::vector<fs::path> files = FilesBelow(first);
     EXPECT_EQ(files, FilesBelow(second));
