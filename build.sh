@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 # Every Debian package the build, the data generators and the tests use: one list.
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang-format
   libgtest-dev libgmock-dev
   libsdl1.2-dev libsdl-image1.2-dev
   libgl-dev libglu1-mesa-dev
