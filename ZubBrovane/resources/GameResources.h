@@ -32,6 +32,20 @@ struct ResourceSlot
     AudioLooper* mLooper = nullptr;
 };
 
+// The nine pictures the level pieces are drawn with; the game has a normal and a red set.
+struct PieceSet
+{
+    Sprite mGirder;
+    Sprite mLadder;
+    Sprite mRope;
+    Sprite mRopeTop;
+    Sprite mChain;
+    Sprite mChainTop;
+    Sprite mChainTip;
+    Tile mWall;
+    SpriteStrip mBomb;
+};
+
 class GameResources
 {
 public:
@@ -44,14 +58,11 @@ public:
     // up by one; when quit is then set, loading stops there and the rest stays empty.
     // Returns false when it stopped early.
     bool LoadResources(std::atomic<int>& progress, const std::atomic<bool>& quit);
-    // The member that holds a table entry.
+    // The member that holds a table entry, as ResourceList.def names it.
     ResourceSlot Slot(ResourceId id);
     // Turns the hero's red into grey of the same brightness: the clones wear his frames
     // without his colours.
     static void ColorizeClone(Image* image);
-    // Points the level pieces at the normal or at the red pictures.
-    void UseNormalPieces();
-    void UseRedPieces();
 
     // The hero pictures, kept whole after his frames are cut: the clones' copies come
     // from them too.
@@ -70,11 +81,13 @@ public:
     Sprite mCloneStandingGun, mCloneStandingGunRecoil, mCloneJump;
     SpriteStrip mCloneRunGun, mCloneSlide, mCloneBroken, mCloneClimbGun, mCloneClimb;
 
-    // Level pieces in their normal and red looks, and the beam drawn as repeated lengths.
-    Sprite mGirder, mLadder, mRope, mRopeTop, mChain, mChainTop, mChainTip;
-    Sprite mGirderRed, mLadderRed, mRopeRed, mRopeTopRed, mChainRed, mChainTopRed, mChainTipRed;
-    Tile mWall, mWallRed;
-    SpriteStrip mBombStrip, mBombStripRed;
+    // The level pieces in their normal and their red looks, and the pieces drawn now: the
+    // normal set, or the red one on the hot boards. The normal set's sizes measure the
+    // pieces on every board.
+    PieceSet mNormalPieces;
+    PieceSet mRedPieces;
+    PieceSet* mCurPieces = &mNormalPieces;
+    // The beam, drawn as repeated lengths.
     Sprite mDisintegratorBeam;
 
     // Actors, effects and board art.
@@ -125,18 +138,6 @@ public:
         mSoundHeavy, mSoundZapZapZap, mSoundMakeBomb, mSoundTracking, mSoundLaunchMissile;
     AudioLooper mLoopRopeHiss, mLoopRopeHissLow, mLoopSiren, mLoopSpaceLaser, mLoopDissolve,
         mLoopThrob, mLoopDeathRayImpact, mLoopWindy;
-
-    // The pictures the level pieces are drawn with now: the normal set, or the red one on
-    // the hot boards.
-    Sprite* mCurGirder = nullptr;
-    Sprite* mCurLadder = nullptr;
-    Sprite* mCurRope = nullptr;
-    Sprite* mCurRopeTop = nullptr;
-    Sprite* mCurChain = nullptr;
-    Sprite* mCurChainTop = nullptr;
-    Sprite* mCurChainTip = nullptr;
-    Sprite* mCurWall = nullptr;
-    SpriteStrip* mCurBomb = nullptr;
 
     // Clone recolouring: a pixel this red (and no more than this green and blue) is the
     // hero's colour.

@@ -161,29 +161,39 @@ TEST_F(CompleteLoad, WhiteIsASmallOpaqueWhitePicture)
         EXPECT_EQ(byte, 255);
 }
 
-TEST_F(CompleteLoad, PiecesUseTheNormalSetUntilABoardAsksForRed)
+// Boards measure their pieces by the normal set, so the red set must draw at the same sizes,
+// in a look of its own.
+TEST_F(CompleteLoad, RedPiecesKeepTheNormalSizesInALookOfTheirOwn)
 {
-    EXPECT_EQ(mApp->mCurGirder, &mApp->mGirder);
-    EXPECT_EQ(mApp->mCurLadder, &mApp->mLadder);
-    EXPECT_EQ(mApp->mCurRope, &mApp->mRope);
-    EXPECT_EQ(mApp->mCurRopeTop, &mApp->mRopeTop);
-    EXPECT_EQ(mApp->mCurChain, &mApp->mChain);
-    EXPECT_EQ(mApp->mCurChainTop, &mApp->mChainTop);
-    EXPECT_EQ(mApp->mCurChainTip, &mApp->mChainTip);
-    EXPECT_EQ(mApp->mCurWall, &mApp->mWall);
-    EXPECT_EQ(mApp->mCurBomb, &mApp->mBombStrip);
-    mApp->UseRedPieces();
-    EXPECT_EQ(mApp->mCurGirder, &mApp->mGirderRed);
-    EXPECT_EQ(mApp->mCurLadder, &mApp->mLadderRed);
-    EXPECT_EQ(mApp->mCurRope, &mApp->mRopeRed);
-    EXPECT_EQ(mApp->mCurRopeTop, &mApp->mRopeTopRed);
-    EXPECT_EQ(mApp->mCurChain, &mApp->mChainRed);
-    EXPECT_EQ(mApp->mCurChainTop, &mApp->mChainTopRed);
-    EXPECT_EQ(mApp->mCurChainTip, &mApp->mChainTipRed);
-    EXPECT_EQ(mApp->mCurWall, &mApp->mWallRed);
-    EXPECT_EQ(mApp->mCurBomb, &mApp->mBombStripRed);
-    mApp->UseNormalPieces();
-    EXPECT_EQ(mApp->mCurWall, &mApp->mWall);
+    EXPECT_EQ(mApp->mCurPieces, &mApp->mNormalPieces) << "boards start with the normal set";
+    PieceSet& normal = mApp->mNormalPieces;
+    PieceSet& red = mApp->mRedPieces;
+    struct Pair
+    {
+        const char* mName;
+        Sprite& mNormal;
+        Sprite& mRed;
+    };
+    const Pair pairs[] = {
+        {"girder", normal.mGirder, red.mGirder},
+        {"ladder", normal.mLadder, red.mLadder},
+        {"rope", normal.mRope, red.mRope},
+        {"rope top", normal.mRopeTop, red.mRopeTop},
+        {"chain", normal.mChain, red.mChain},
+        {"chain top", normal.mChainTop, red.mChainTop},
+        {"chain tip", normal.mChainTip, red.mChainTip},
+        {"wall", normal.mWall, red.mWall},
+        {"bomb", normal.mBomb.mSprite[0], red.mBomb.mSprite[0]},
+    };
+    for (const Pair& pair : pairs)
+    {
+        EXPECT_EQ(pair.mRed.mWidth, pair.mNormal.mWidth) << pair.mName;
+        EXPECT_EQ(pair.mRed.mHeight, pair.mNormal.mHeight) << pair.mName;
+        EXPECT_EQ(pair.mRed.mWrappable, pair.mNormal.mWrappable) << pair.mName;
+        EXPECT_NE(Pixels(pair.mRed).mBits, Pixels(pair.mNormal).mBits)
+            << "the red " << pair.mName << " looks like the normal one";
+    }
+    EXPECT_EQ(red.mBomb.mCount, normal.mBomb.mCount);
 }
 
 TEST_F(CompleteLoad, MenuScreenIsAnOrdinarySpriteOutsideSafeMode)
