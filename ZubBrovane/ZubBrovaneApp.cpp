@@ -1,22 +1,16 @@
-// The game's application object: settings and control keys, the high-score table, the
-// music players, quitting with a fade, the control states and the game modes.
+// The game's application object: settings, the high-score table, the music players,
+// quitting with a fade, loading and the screen switching.
 #include "ZubBrovaneApp.h"
 
 #include "gfx/Graphics.h"
 #include "io/Registry.h"
-#include "platform/Keyboard.h"
 #include "screens/TitleScreen.h"
 
 ZubBrovaneApp* gApp = nullptr;
 
 namespace {
 
-// Settings names of the control keys, in Control order.
-const char* const kControlSettings[Control::Count] = {
-    "UpControl", "DownControl", "LeftControl", "RightControl", "JumpControl", "MenuControl",
-};
 const char* const kShowTutorialSetting = "ShowTutorial";
-const char* const kEnableJoystickSetting = "EnableJoystick";
 
 struct DefaultScore
 {
@@ -30,25 +24,6 @@ const DefaultScore kDefaultScores[] = {
     {"Carl Comet", 138920},     {"Mercury Von Orbit", 496030}, {"Quentin Quasar", 680670},
     {"Stellar Stella", 958850}, {"Gary Galaxy", 1257380},      {"Pulsar Pam", 1543910},
     {"So Lars", 1977732},
-};
-
-struct ModeAward
-{
-    const char* mGoal;
-    const char* mAward;
-    int mMedal;
-};
-
-const char* const kTimeGoal = "CAPTURE OTTO OBLIVION IN UNDER 15 MINUTES";
-
-// In GameMode order. The medal strip's frames do not follow the modes.
-const ModeAward kModeAwards[GameMode::Count] = {
-    {kTimeGoal, "YOU WON THE MEDAL OF SPACE VALOR!", 0},
-    {kTimeGoal, "YOU WON THE ORDER OF THE RANDOM NUMBER!", 1},
-    {kTimeGoal, "YOU WON THE BADGE OF SPACE SPIFFINESS!", 4},
-    {"CAPTURE OTTO OBLIVION USING 20 LIVES OR LESS", "YOU WON THE EMBLEM OF INVINCIBILITY!", 2},
-    {"CAPTURE OTTO OBLIVION WHILE SCORING 100 OR MORE BONUSES",
-     "YOU WON THE MEDAL OF POINTLESS BRAVERY!", 3},
 };
 
 } // namespace
@@ -94,11 +69,7 @@ void ZubBrovaneApp::ReadSettings()
     settings.Open(mSettingsFile);
     if (settings.GetEntry(kShowTutorialSetting))
         mShowTutorial = settings.GetBool(kShowTutorialSetting);
-    for (int c = 0; c < Control::Count; ++c)
-        if (settings.GetEntry(kControlSettings[c]))
-            *ControlKey(c) = settings.GetInt(kControlSettings[c]);
-    if (settings.GetEntry(kEnableJoystickSetting))
-        mEnableJoystick = settings.GetBool(kEnableJoystickSetting);
+    ReadControls(settings);
     settings.Close();
 }
 
@@ -106,9 +77,7 @@ void ZubBrovaneApp::SaveControls()
 {
     Registry settings;
     settings.Open(mSettingsFile);
-    for (int c = 0; c < Control::Count; ++c)
-        settings.SetInt(kControlSettings[c], *ControlKey(c));
-    settings.SetBool(kEnableJoystickSetting, mEnableJoystick);
+    WriteControls(settings);
     settings.Close();
 }
 
@@ -172,74 +141,4 @@ void ZubBrovaneApp::GoGameMenu()
     mMusic[MusicPlayer::Loading].FadeOut(kScreenFadeSeconds);
     Cleanup();
     RecoverTime();
-}
-
-int* ZubBrovaneApp::ControlKey(int control)
-{
-    int* keys[Control::Count] = {&mUpControl,    &mDownControl, &mLeftControl,
-                                 &mRightControl, &mJumpControl, &mMenuControl};
-    return keys[control];
-}
-
-void ZubBrovaneApp::UpdateControlStates()
-{
-    if (mControlsBlocked)
-    {
-        for (int c = 0; c < Control::Count; ++c)
-            mControlPressed[c] = mControlChanged[c] = false;
-        return;
-    }
-    for (int c = 0; c < Control::Count; ++c)
-    {
-        int key = *ControlKey(c);
-        mControlPressed[c] = gKeyboard.IsDown(key);
-        mControlChanged[c] = gKeyboard.IsDown(key) != gKeyboard.WasDown(key);
-    }
-    // Someone holding the menu key is leaving play; the stick must not add to that.
-    if (mControlPressed[Control::Menu] || !mEnableJoystick)
-        return;
-    JoystickSample before = Sample(mJoystick);
-    mJoystick.Poll();
-    AddJoystickStates(before, Sample(mJoystick));
-}
-
-JoystickSample ZubBrovaneApp::Sample(const Joystick& joystick)
-{
-    JoystickSample sample;
-    sample.mAxis = joystick.mAxis;
-    sample.mButton0 = joystick.mButtons[joystick.mCurrent][0] != 0;
-    sample.mButton1 = joystick.mButtons[joystick.mCurrent][1] != 0;
-    return sample;
-}
-
-// The stick only ever adds to what the keys say. Returning it to the centre marks no
-// change, so a player letting go of the stick does not read as a new press.
-void ZubBrovaneApp::AddJoystickStates(const JoystickSample& before, const JoystickSample& after)
-{
-    float x = after.mAxis.mX;
-    float y = after.mAxis.mY;
-    mControlPressed[Control::Up] |= y < 0.0f;
-    mControlPressed[Control::Down] |= y > 0.0f;
-    mControlPressed[Control::Left] |= x < 0.0f;
-    mControlPressed[Control::Right] |= x > 0.0f;
-    mControlPressed[Control::Jump] |= after.mButton0;
-    mControlPressed[Control::Menu] |= after.mButton1;
-    bool xMoved = x != before.mAxis.mX && x != 0.0f;
-    bool yMoved = y != before.mAxis.mY && y != 0.0f;
-    mControlChanged[Control::Left] |= xMoved;
-    mControlChanged[Control::Right] |= xMoved;
-    mControlChanged[Control::Up] |= yMoved;
-    mControlChanged[Control::Down] |= yMoved;
-    mControlChanged[Control::Jump] |= after.mButton0 != before.mButton0;
-    mControlChanged[Control::Menu] |= after.mButton1 != before.mButton1;
-}
-
-void ZubBrovaneApp::ApplyGameMode(int mode)
-{
-    mGameMode = mode;
-    if (static_cast<unsigned>(mode) >= static_cast<unsigned>(GameMode::Count))
-        return;
-    mGoalText = kModeAwards[mode].mGoal;
-    mAwardText = kModeAwards[mode].mAward;
-    mMedalIndex = kModeAwards[mode].mMedal;
 }

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "ZubBrovaneApp.h"
+#include "game/ControlStates.h"
 #include "platform/Keyboard.h"
 
 namespace {
@@ -44,7 +44,7 @@ class ControlStatesTest : public testing::Test
 protected:
     void SetUp() override { gKeyboard.Reset(); }
     void TearDown() override { gKeyboard.Reset(); }
-    ZubBrovaneApp mApp;
+    ControlStates mStates;
 };
 
 TEST_F(ControlStatesTest, KeysGiveHeldAndChangedFlagsUpdateByUpdate)
@@ -78,14 +78,14 @@ TEST_F(ControlStatesTest, KeysGiveHeldAndChangedFlagsUpdateByUpdate)
     for (const KeyCase& c : cases)
     {
         gKeyboard.Reset();
-        mApp.mJumpControl = c.mJumpKey;
+        mStates.mJumpControl = c.mJumpKey;
         for (size_t u = 0; u < c.mUpdates.size(); ++u)
         {
             PollKeys(c.mUpdates[u].mHeld);
-            mApp.UpdateControlStates();
-            EXPECT_EQ(mApp.mControlPressed[c.mControl], c.mUpdates[u].mPressed)
+            mStates.UpdateControlStates();
+            EXPECT_EQ(mStates.mControlPressed[c.mControl], c.mUpdates[u].mPressed)
                 << c.mName << ", update " << u;
-            EXPECT_EQ(mApp.mControlChanged[c.mControl], c.mUpdates[u].mChanged)
+            EXPECT_EQ(mStates.mControlChanged[c.mControl], c.mUpdates[u].mChanged)
                 << c.mName << ", update " << u;
         }
     }
@@ -94,31 +94,31 @@ TEST_F(ControlStatesTest, KeysGiveHeldAndChangedFlagsUpdateByUpdate)
 TEST_F(ControlStatesTest, SecondRefreshInOneUpdateGivesTheSameKeyFlags)
 {
     PollKeys({kSpace});
-    mApp.UpdateControlStates();
-    mApp.mControlChanged[Control::Jump] = false; // a reader that acted on the press
-    mApp.UpdateControlStates();
-    EXPECT_TRUE(mApp.mControlPressed[Control::Jump]);
-    EXPECT_TRUE(mApp.mControlChanged[Control::Jump])
+    mStates.UpdateControlStates();
+    mStates.mControlChanged[Control::Jump] = false; // a reader that acted on the press
+    mStates.UpdateControlStates();
+    EXPECT_TRUE(mStates.mControlPressed[Control::Jump]);
+    EXPECT_TRUE(mStates.mControlChanged[Control::Jump])
         << "the refresh must set the flag again from the key frames";
 }
 
 TEST_F(ControlStatesTest, BlockedControlsAreAllSilentUntilUnblocked)
 {
     PollKeys({kSpace, kLeftArrow, kEscape});
-    mApp.UpdateControlStates();
-    mApp.mControlsBlocked = true;
-    mApp.UpdateControlStates();
+    mStates.UpdateControlStates();
+    mStates.mControlsBlocked = true;
+    mStates.UpdateControlStates();
     for (int c = 0; c < Control::Count; ++c)
     {
-        EXPECT_FALSE(mApp.mControlPressed[c]) << "control " << c;
-        EXPECT_FALSE(mApp.mControlChanged[c]) << "control " << c;
+        EXPECT_FALSE(mStates.mControlPressed[c]) << "control " << c;
+        EXPECT_FALSE(mStates.mControlChanged[c]) << "control " << c;
     }
     // Unblocked while the keys are still held: held, but no new press.
-    mApp.mControlsBlocked = false;
+    mStates.mControlsBlocked = false;
     PollKeys({kSpace, kLeftArrow, kEscape});
-    mApp.UpdateControlStates();
-    EXPECT_TRUE(mApp.mControlPressed[Control::Jump]);
-    EXPECT_FALSE(mApp.mControlChanged[Control::Jump]);
+    mStates.UpdateControlStates();
+    EXPECT_TRUE(mStates.mControlPressed[Control::Jump]);
+    EXPECT_FALSE(mStates.mControlChanged[Control::Jump]);
 }
 
 // The joystick is polled only when enabled and the menu key is not held; each poll flips
@@ -139,23 +139,23 @@ TEST_F(ControlStatesTest, JoystickIsPolledOnlyWhenEnabledAndMenuKeyIsUp)
     };
     for (const Case& c : cases)
     {
-        mApp.mEnableJoystick = c.mEnabled;
+        mStates.mEnableJoystick = c.mEnabled;
         PollKeys(c.mHeld);
-        int buffer = mApp.mJoystick.mCurrent;
-        mApp.UpdateControlStates();
-        EXPECT_EQ(mApp.mJoystick.mCurrent != buffer, c.mPolled) << c.mName;
+        int buffer = mStates.mJoystick.mCurrent;
+        mStates.UpdateControlStates();
+        EXPECT_EQ(mStates.mJoystick.mCurrent != buffer, c.mPolled) << c.mName;
     }
 }
 
 TEST_F(ControlStatesTest, EnabledJoystickWithoutDeviceLeavesOnlyTheKeys)
 {
-    mApp.mEnableJoystick = true;
+    mStates.mEnableJoystick = true;
     PollKeys({kSpace});
-    mApp.UpdateControlStates();
+    mStates.UpdateControlStates();
     for (int c = 0; c < Control::Count; ++c)
     {
-        EXPECT_EQ(mApp.mControlPressed[c], c == Control::Jump) << "control " << c;
-        EXPECT_EQ(mApp.mControlChanged[c], c == Control::Jump) << "control " << c;
+        EXPECT_EQ(mStates.mControlPressed[c], c == Control::Jump) << "control " << c;
+        EXPECT_EQ(mStates.mControlChanged[c], c == Control::Jump) << "control " << c;
     }
 }
 
@@ -216,10 +216,10 @@ TEST_F(ControlStatesTest, JoystickAddsToTheKeyFlags)
         gKeyboard.Reset();
         PollKeys(c.mHeld);
         PollKeys(c.mHeld);
-        mApp.UpdateControlStates();
-        mApp.AddJoystickStates(c.mBefore, c.mAfter);
-        EXPECT_EQ(Flags(mApp.mControlPressed), c.mPressed) << c.mName << ": held";
-        EXPECT_EQ(Flags(mApp.mControlChanged), c.mChanged) << c.mName << ": changed";
+        mStates.UpdateControlStates();
+        mStates.AddJoystickStates(c.mBefore, c.mAfter);
+        EXPECT_EQ(Flags(mStates.mControlPressed), c.mPressed) << c.mName << ": held";
+        EXPECT_EQ(Flags(mStates.mControlChanged), c.mChanged) << c.mName << ": changed";
     }
 }
 
