@@ -1,4 +1,4 @@
-// ResourceTable: the loading table and the title screen's table, each row made from its line
+// ResourceTable: the loading table, the title screen's and the bonus pictures' tables, each row made from its line
 // of ResourceList.def, and the lookups over them.
 #include "resources/ResourceTable.h"
 
@@ -71,12 +71,21 @@ constexpr ResourceEntry Identified(R id, ResourceEntry row)
 const ResourceEntry kLoading[] = {
 #define RESOURCE(id, member, row) Identified(R::id, row),
 #define TITLE_PICTURE(id, row)
+#define BONUS_PICTURE(id, row)
 #include "resources/ResourceList.def"
 };
 
 const ResourceEntry kTitleScreen[] = {
 #define RESOURCE(id, member, row)
 #define TITLE_PICTURE(id, row) Identified(R::id, row),
+#define BONUS_PICTURE(id, row)
+#include "resources/ResourceList.def"
+};
+
+const ResourceEntry kBonuses[] = {
+#define RESOURCE(id, member, row)
+#define TITLE_PICTURE(id, row)
+#define BONUS_PICTURE(id, row) Identified(R::id, row),
 #include "resources/ResourceList.def"
 };
 
@@ -97,6 +106,17 @@ const ResourceTable& ResourceTable::TitleScreen()
 {
     static const ResourceTable table(kTitleScreen, sizeof kTitleScreen / sizeof kTitleScreen[0]);
     return table;
+}
+
+const ResourceTable& ResourceTable::Bonuses()
+{
+    static const ResourceTable table(kBonuses, sizeof kBonuses / sizeof kBonuses[0]);
+    return table;
+}
+
+std::array<const ResourceTable*, 3> ResourceTable::All()
+{
+    return {&Loading(), &TitleScreen(), &Bonuses()};
 }
 
 const ResourceEntry* ResourceTable::Find(ResourceId id) const

@@ -3,6 +3,7 @@
 // tools/ and the tests all read this one table, so each resource name is spelled once.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -13,6 +14,7 @@ enum class ResourceId : short
 {
 #define RESOURCE(id, member, row) id,
 #define TITLE_PICTURE(id, row) id,
+#define BONUS_PICTURE(id, row) id,
 #include "resources/ResourceList.def"
 };
 
@@ -64,6 +66,9 @@ class ResourceTable
 public:
     static const ResourceTable& Loading();     // everything the loader thread loads, in order
     static const ResourceTable& TitleScreen(); // pictures the title screen loads itself
+    static const ResourceTable& Bonuses();     // pictures each bonus pop-up loads itself
+    // Every table: what the generators draw, and where each name must be unique.
+    static std::array<const ResourceTable*, 3> All();
 
     const ResourceEntry* begin() const { return mEntries; }
     const ResourceEntry* end() const { return mEntries + mCount; }

@@ -515,5 +515,12 @@ std::vector<Recipe> ScreenRecipes()
         {R::BonusGameAward, [](cairo_t* cr, const Frame& f) { Award(cr, f, palette::kCyan); }},
         {R::BonusSurvivalBonus, Banner("FLAWLESS!", 44, palette::kGold, palette::kFire)},
         {R::MenuScreen, MenuScreen},
+        {R::BonusBonus, Banner("BONUS!", 34, palette::kGold, palette::kOrange)},
+        {R::BonusDoubleBonus, Banner("DOUBLE BONUS!", 34, palette::kGold, palette::kFire)},
+        {R::BonusTripleBonus, Banner("TRIPLE BONUS!", 34, palette::kWhite, palette::kFire)},
+        {R::BonusCloseCall, Banner("CLOSE CALL!", 34, palette::kCyan, palette::kPurple)},
+        {R::BonusFreeFall, Banner("FREE FALL!", 34, palette::kCyan, palette::kGreenDark)},
+        {R::BonusDeathDefying, Banner("DEATH DEFYING!", 34, palette::kWhite, palette::kHeroRed)},
+        {R::BonusSave, Banner("SAVE!", 34, palette::kGold, palette::kGreenDark)},
     };
 }

@@ -104,7 +104,7 @@ int Generate(const std::filesystem::path& root, const char* sheetFile)
     }
     std::map<ResourceId, Painter> painters = CollectRecipes();
     ContactSheet sheet;
-    for (const ResourceTable* table : {&ResourceTable::Loading(), &ResourceTable::TitleScreen()})
+    for (const ResourceTable* table : ResourceTable::All())
     {
         for (const ResourceEntry& entry : *table)
         {

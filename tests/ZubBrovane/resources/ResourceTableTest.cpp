@@ -41,7 +41,7 @@ TEST(ResourceTable, EveryIdentifierAndFileNameAppearsOnce)
 {
     std::set<ResourceId> ids;
     std::set<std::string> files;
-    for (const ResourceTable* table : {&ResourceTable::Loading(), &ResourceTable::TitleScreen()})
+    for (const ResourceTable* table : ResourceTable::All())
     {
         for (const ResourceEntry& entry : *table)
         {

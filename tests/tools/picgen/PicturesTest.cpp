@@ -41,7 +41,7 @@ bool ReadPng(const fs::path& file, Picture& picture)
 std::vector<const ResourceEntry*> PictureEntries()
 {
     std::vector<const ResourceEntry*> entries;
-    for (const ResourceTable* table : {&ResourceTable::Loading(), &ResourceTable::TitleScreen()})
+    for (const ResourceTable* table : ResourceTable::All())
     {
         for (const ResourceEntry& entry : *table)
         {
