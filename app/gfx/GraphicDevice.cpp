@@ -5,14 +5,25 @@
 
 GraphicDevice::~GraphicDevice()
 {
+    LeaveDeviceList();
+}
+
+void GraphicDevice::LeaveDeviceList()
+{
     if (mRegistered)
         gG.RemoveDevice(this);
+    mRegistered = false;
 }
 
 void GraphicDevice::RecoverMe()
 {
     gG.AddDevice(this);
     mRegistered = true;
+}
+
+VertexBuffer2D::~VertexBuffer2D()
+{
+    LeaveDeviceList();
 }
 
 void VertexBuffer2D::Go(int n, bool hardware)

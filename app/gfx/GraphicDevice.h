@@ -17,7 +17,7 @@ public:
     GraphicDevice() = default;
     GraphicDevice(const GraphicDevice&) = delete;
     GraphicDevice& operator=(const GraphicDevice&) = delete;
-    // Leaves the display's device list.
+    // Leaves the display's device list, if the derived destructor has not already.
     virtual ~GraphicDevice();
 
     // Frees what the device holds on the card (display shut-down).
@@ -31,6 +31,12 @@ public:
 
     bool mNeedsHardRecover = false;
     bool mRegistered = false;
+
+protected:
+    // Every registered class calls this first in its own destructor: a recovery or
+    // shut-down pass on the main thread must never reach a device whose destruction
+    // has begun, and by the base destructor its own parts are gone.
+    void LeaveDeviceList();
 };
 
 // A vertex array in memory. Copying is refused: a copy would either share the vertices
@@ -43,6 +49,7 @@ public:
     static constexpr int kFormatColored = 322;
 
     VertexBuffer2D() = default;
+    ~VertexBuffer2D() override;
 
     // A fresh array of n vertices (not initialised); any old one is freed first.
     void Go(int n, bool hardware);

@@ -88,6 +88,7 @@ CP_Texture::CP_Texture()
 
 CP_Texture::~CP_Texture()
 {
+    LeaveDeviceList();
     // The loader thread may drop a texture while a frame is drawn with it bound.
     RenderLock lock;
     if (gG.mBoundRectangle == this)

@@ -1,10 +1,14 @@
 // Device registration, vertex arrays and shaders, without a window.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "gfx/GraphicDevice.h"
 #include "gfx/Graphics.h"
+#include "gfx/Texture.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -73,6 +77,29 @@ TEST(GraphicDevice, ShutDownSkipsADeviceThatAnEarlierReleaseDestroyed)
     display.Destroy();
     EXPECT_EQ(owner.mOwned, nullptr);
     EXPECT_FALSE(display.HasDevice(&owner));
+}
+
+// A texture dropped on the loader thread while the main thread holds the render lock (a
+// frame, or a recovery pass walking the device list) waits for the lock inside its
+// destructor. It must already be off the list then, or the pass could call into it
+// after its destruction has begun.
+TEST(GraphicDevice, ATextureLeavesTheListBeforeItsDestructorWaitsForTheRenderLock)
+{
+    App app;
+    auto* texture = new CP_Texture;
+    ASSERT_TRUE(gG.HasDevice(texture));
+    app.ThreadSafety(true);
+    std::thread loader([texture] { delete texture; });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    bool left = false;
+    while (!left && std::chrono::steady_clock::now() < giveUp)
+    {
+        left = !gG.HasDevice(texture);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    app.ThreadSafety(false);
+    loader.join();
+    EXPECT_TRUE(left) << "the texture was still listed while its destructor waited for the lock";
 }
 
 TEST(VertexBuffer2D, GoReplacesTheArrayAndReleaseKeepsTheCount)
