@@ -44,6 +44,22 @@ void Registry::Open(const char* path)
     IOBuffer file;
     file.SetEncryptionKey(mKey.c_str());
     mUnreadable = !file.SetFileSource(path);
+    ReadEntries(file);
+}
+
+void Registry::OpenMemory(const void* data, int size)
+{
+    if (!mEntries.empty())
+        Close();
+    mFileName.reset();
+    mUnreadable = false;
+    IOBuffer text;
+    text.SetMemorySource(data, size);
+    ReadEntries(text);
+}
+
+void Registry::ReadEntries(IOBuffer& file)
+{
     // Empty lines are passed over: the entries after one belong to the file as much as
     // those before it.
     while (!file.IsEnd())

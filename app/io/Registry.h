@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class IOBuffer;
+
 class RegistryEntry
 {
 public:
@@ -29,6 +31,9 @@ public:
     // Reads the file (a resource name or an absolute path); a store that holds entries is
     // closed first. A missing file gives an empty store that saves as a new file.
     void Open(const char* path);
+    // Reads the entries from `size` bytes of file text in memory (closing a store that holds
+    // entries first). The store has no file, so nothing is ever saved.
+    void OpenMemory(const void* data, int size);
     // Saves every entry unless the store is read-only; false when nothing was written.
     // A file that existed but could not be read is never overwritten.
     bool Commit();
@@ -39,6 +44,8 @@ public:
 
     // The first entry whose name equals `name` ignoring ASCII case, or null.
     RegistryEntry* GetEntry(const char* name);
+    // Every entry in file order.
+    const std::vector<std::unique_ptr<RegistryEntry>>& Entries() const { return mEntries; }
 
     // A missing entry or an empty value gives 0, false or an empty String.
     int GetInt(const char* name);
@@ -65,6 +72,7 @@ public:
     bool mReadOnly = false;
 
 private:
+    void ReadEntries(IOBuffer& file);
     const char* Value(const char* name);
     void Set(const char* name, const std::string& value);
 

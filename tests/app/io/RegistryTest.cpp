@@ -241,6 +241,27 @@ TEST_F(RegistryFile, AStoreWithoutAFileWritesNothing)
     EXPECT_FALSE(empty.Commit());
 }
 
+TEST_F(RegistryFile, TextInMemoryReadsAsAFileWouldAndIsNeverSaved)
+{
+    mFolder.WriteFile("first.cfg", "a=1\r\n");
+    WorkingDirectory cwd(mFolder.Path());
+    const std::string text = "b=2\r\n\r\nnote\nc=x=y\nb=3";
+    Registry store;
+    store.Open("first.cfg");
+    store.SetInt("a", 5);
+    store.OpenMemory(text.data(), int(text.size()));
+    EXPECT_EQ("a=5\r\n", mFolder.ReadFile("first.cfg")) << "the file before is saved first";
+    EXPECT_EQ(nullptr, store.GetEntry("a"));
+    EXPECT_EQ(2, store.GetInt("b"));
+    EXPECT_STREQ("x=y", store.GetString("c"));
+    ASSERT_EQ(3u, store.Entries().size());
+    EXPECT_STREQ("b", store.Entries()[2]->mName);
+    store.SetInt("d", 4);
+    EXPECT_FALSE(store.Commit());
+    store.Close();
+    EXPECT_EQ("a=5\r\n", mFolder.ReadFile("first.cfg"));
+}
+
 TEST_F(RegistryFile, ScrambledFilesReadBack)
 {
     {
