@@ -186,9 +186,10 @@ bool Math::CollideCircleCircle(Point a, float ra, Point move, Point b, float rb,
     return true;
 }
 
-Point Math::GetRandomPoint(float radius) const
+Point Math::GetRandomPoint(float radius, Random* r) const
 {
-    float angle = static_cast<float>(gRand.Get(static_cast<int>(kFullTurn), false));
-    float f = gRand.GetFraction(false) * radius;
+    Random& generator = r ? *r : gRand;
+    float angle = static_cast<float>(generator.Get(static_cast<int>(kFullTurn), false));
+    float f = generator.GetFraction(false) * radius;
     return AngleToVector(angle) * f;
 }

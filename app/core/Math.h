@@ -42,8 +42,9 @@ public:
     // Sweeps a circle at a moving by move against a resting one at b; out receives the
     // movement up to contact (or move itself when they never meet).
     bool CollideCircleCircle(Point a, float ra, Point move, Point b, float rb, Point* out) const;
-    // A random point of the disc around (0, 0); crowds toward the centre.
-    Point GetRandomPoint(float radius) const;
+    // A random point of the disc around (0, 0) from r (gRand when null); crowds toward the
+    // centre.
+    Point GetRandomPoint(float radius, Random* r = nullptr) const;
 
     float ToRadians(float degrees) const { return degrees * mPi / 180.0f; }
     float ToDegrees(float radians) const { return radians * 180.0f / mPi; }
