@@ -5,6 +5,7 @@
 #pragma once
 
 #include "audio/Music.h"
+#include "core/Random.h"
 #include "core/String.h"
 #include "game/ControlStates.h"
 #include "game/GameModeState.h"
@@ -14,6 +15,7 @@
 #include "resources/GameResources.h"
 #include "shell/App.h"
 
+class Game;
 class TitleScreen;
 
 // Index of the application's music players; each plays its own copy of the jukebox, so
@@ -64,6 +66,11 @@ public:
 
     // The screens, owned by the gadget manager; null while none of the kind exists.
     TitleScreen* mTitleScreen = nullptr;
+    // The game in play, or null.
+    Game* mGame = nullptr;
+    // Randomness that only changes what is drawn (jitters, flickers). Drawing never takes
+    // from gRand, so the course of play does not depend on how many frames were drawn.
+    Random mDrawRand;
 
     static constexpr int kHighScoreCount = 10;
     static constexpr float kQuitFadeSeconds = 3.0f;
