@@ -1,0 +1,87 @@
+// What every level piece does over time: the wobble of a struck girder dying away, cuts
+// counting their updates, a new band cut replacing the old one, and ladders and walls
+// removing themselves when their whole-piece cut has dissolved, whether drawn or not.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PieceApp.h"
+#include "game/Girder.h"
+#include "game/LevelFile.h"
+#include "game/OldObjectManager.h"
+
+namespace {
+
+struct WobbleCase
+{
+    Point mBefore;
+    Point mAfter;
+};
+
+TEST(GameObjectTest, WobbleShrinksAndSettles)
+{
+    const WobbleCase cases[] = {
+        {{5, -0.1f}, {4.5f, 0}},
+        {{0, -0.5f}, {0, -0.45f}},
+        {{0.12f, 0.111f}, {0.108f, 0}},
+        {{-20, 20}, {-18, 18}},
+    };
+    for (const WobbleCase& c : cases)
+    {
+        Girder girder;
+        girder.mWobble = c.mBefore;
+        girder.Update();
+        EXPECT_NEAR(girder.mWobble.mX, c.mAfter.mX, 1e-6f) << c.mBefore.mX;
+        EXPECT_NEAR(girder.mWobble.mY, c.mAfter.mY, 1e-6f) << c.mBefore.mY;
+    }
+}
+
+TEST(GameObjectTest, CutsCountTheirUpdatesAndANewCutReplacesTheOld)
+{
+    Girder girder;
+    girder.Disintegrate2(Rect(1, 2, 3, 4));
+    for (int i = 0; i < 7; ++i)
+        girder.Update();
+    EXPECT_EQ(girder.mDisintegrate2.mTicks, 7);
+    EXPECT_FALSE(girder.mDisintegrate1.mActive);
+    EXPECT_EQ(girder.mDisintegratedTicks, 0) << "no whole cut yet";
+
+    girder.Disintegrate2(Rect(10, 20, 30, 40));
+    EXPECT_EQ(girder.mDisintegrate2.mTicks, 0);
+    EXPECT_EQ(girder.mDisintegrate2.mRect, Rect(10, 20, 30, 40));
+    girder.mDisintegrated = true;
+    for (int i = 0; i < 80; ++i)
+        girder.Update();
+    EXPECT_EQ(girder.mDisintegratedTicks, 80) << "counts on after the dissolve is over";
+    EXPECT_FALSE(girder.mKilled) << "a girder is never removed by a cut";
+}
+
+class WholeCutTest : public testing::TestWithParam<int>
+{
+protected:
+    void TearDown() override { mPieces.Free(); }
+
+    PieceApp mApp;
+    OldObjectManager mPieces;
+};
+
+TEST_P(WholeCutTest, ALadderOrWallGoesInTheFiftiethUpdateAfterItsCut)
+{
+    std::string text = "GameObjectCount=2\nObject[1].id=" + std::to_string(GetParam()) +
+        "\nObject[1].points=(100,100),(100,300)\nObject[2].id=0\n"
+        "Object[2].points=(0,400),(800,400)\n";
+    LevelFile::LoadText("cut", text.data(), int(text.size()), mPieces);
+    ASSERT_EQ(mPieces.mList.mCount, 2);
+    auto* piece = static_cast<GameObject*>(mPieces.mList.mData[0]);
+    piece->mDisintegrated = true;
+    for (int update = 1; update < GameObject::kDissolveTicks; ++update)
+        mPieces.Update();
+    EXPECT_EQ(mPieces.mList.Find(piece), 0) << "still dissolving after 49 updates";
+    mPieces.Update();
+    EXPECT_EQ(mPieces.mList.mCount, 1) << "gone after 50, without a frame drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(LadderAndWall, WholeCutTest,
+                         testing::Values(int(PieceType::Ladder), int(PieceType::Wall)));
+
+} // namespace
