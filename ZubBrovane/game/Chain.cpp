@@ -5,10 +5,13 @@
 #include "gfx/Graphics.h"
 
 namespace {
-constexpr float kPageWidth = 800.0f;
+// A chain swings at three quarters of the amount, with a point every 30 pixels from 20
+// below the hold, and never leans as a whole from its top.
+constexpr float kTopGap = 6.0f;
+constexpr float kAmountScale = 0.75f;
+constexpr float kWaveStart = 20.0f;
+constexpr float kWaveStep = 30.0f;
 } // namespace
-
-const Rope::HangingShape Chain::kShape = {6.0f, 0.75f, false, 20.0f, 30.0f};
 
 Chain::Chain()
 {
@@ -16,16 +19,10 @@ Chain::Chain()
     mSizing = 0.0f;
 }
 
-void Chain::Generate()
+Rope::HangingLook Chain::Look() const
 {
-    if (gApp)
-        GenerateHanging(kShape, &Drawn().mChain, Measured().mChain.mHeight);
-}
-
-void Chain::GenerateWiggle(float amount, Point at)
-{
-    if (gApp)
-        WiggleHanging(amount, at, kShape, &Drawn().mChain, Measured().mChain.mHeight);
+    return {&Drawn().mChain, Measured().mChain.mHeight, kTopGap, kAmountScale, false, kWaveStart,
+            kWaveStep};
 }
 
 void Chain::Draw()
@@ -38,7 +35,7 @@ void Chain::Draw()
     // The tip follows the lower end of a swinging chain.
     if (mSpline.mLineCount > 0)
     {
-        gG.Clip(0.0f, mBounds.mY, kPageWidth, mBounds.mHeight + kTipReach);
+        gG.Clip(0.0f, mBounds.mY, float(Graphics::kPageWidth), mBounds.mHeight + kTipReach);
         const Line& last = mSpline.mLines[mSpline.mLineCount - 1];
         Point tip = (last.mStart + last.mEnd) * 0.5f;
         Drawn().mChainTip.Center(tip.mX, tip.mY);

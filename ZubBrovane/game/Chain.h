@@ -9,14 +9,12 @@ class Chain : public Rope
 public:
     Chain();
 
-    void Generate() override;
     // The chain's drawing ignores Rope::mHidden.
     void Draw() override;
-    void GenerateWiggle(float amount, Point at) override;
 
     // The tip may hang this far below the straight chain's bounds.
     static constexpr float kTipReach = 9.0f;
 
-private:
-    static const HangingShape kShape;
+protected:
+    HangingLook Look() const override;
 };

@@ -5,13 +5,6 @@
 #include "core/Math.h"
 #include "gfx/Graphics.h"
 
-namespace {
-// A band is taken out over the whole height of the page.
-constexpr float kBandTop = 0.0f;
-constexpr float kBandHeight = 600.0f;
-constexpr float kPageRight = 800.0f;
-} // namespace
-
 void Girder::Generate()
 {
     if (!gApp)
@@ -33,9 +26,10 @@ void Girder::Draw()
     gG.mTranslate -= mWobble;
 }
 
+// A band reaches over the whole height of the page, also where the cut is lower.
 void Girder::DrawBand(float left, float width)
 {
-    gG.Clip(left, kBandTop, width, kBandHeight);
+    gG.Clip(left, 0.0f, width, float(Graphics::kPageHeight));
     mSpline.Draw(0.0f, 1.0f);
 }
 
@@ -49,13 +43,13 @@ void Girder::DrawCut()
         // With cut 2 left of cut 1 the middle band has a negative width and shows nothing.
         DrawBand(0.0f, float(Trunc(r1.mX)));
         DrawBand(float(Trunc(r1.Right())), float(Trunc(r2.mX) - Trunc(r1.Right())));
-        DrawBand(float(Trunc(r2.Right())), kPageRight);
+        DrawBand(float(Trunc(r2.Right())), float(Graphics::kPageWidth));
     }
     else
     {
         const Rect& r = mDisintegrate1.mActive ? r1 : r2;
         DrawBand(0.0f, float(Trunc(r.mX)));
-        DrawBand(float(Trunc(r.Right())), kPageRight);
+        DrawBand(float(Trunc(r.Right())), float(Graphics::kPageWidth));
     }
     for (const DisintegrateEffect* cut : {&mDisintegrate1, &mDisintegrate2})
     {

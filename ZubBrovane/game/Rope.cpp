@@ -8,16 +8,19 @@
 #include "gfx/Graphics.h"
 
 namespace {
-constexpr float kPageWidth = 800.0f;
 // A hold in the chain's top zone moves this far below the top.
 constexpr float kChainHoldBelowZone = 1.0f;
 // The swing is drawn as a true curve through its points.
 constexpr float kWiggleStraightness = 1.0f;
 // The cap sits one pixel left of the rope's line.
 constexpr float kCapShift = -1.0f;
+// The strip starts below the cap; a rope waves at its full amount from the hold down, a
+// point every 40 pixels, and leans as a whole when held near its top.
+constexpr float kTopGap = 7.0f;
+constexpr float kAmountScale = 1.0f;
+constexpr float kWaveStart = 0.0f;
+constexpr float kWaveStep = 40.0f;
 } // namespace
-
-const Rope::HangingShape Rope::kShape = {7.0f, 1.0f, true, 0.0f, 40.0f};
 
 Rope::Rope()
 {
@@ -25,40 +28,37 @@ Rope::Rope()
     mSizing = kCodeRopeSizing;
 }
 
+Rope::HangingLook Rope::Look() const
+{
+    return {&Drawn().mRope, Measured().mRope.mHeight, kTopGap, kAmountScale, true, kWaveStart,
+            kWaveStep};
+}
+
 void Rope::Generate()
 {
-    if (gApp)
-        GenerateHanging(kShape, &Drawn().mRope, Measured().mRope.mHeight);
+    if (!gApp)
+        return;
+    std::vector<Point> controls;
+    HangingLook look = Look();
+    if (mPoints.size() >= 2)
+    {
+        float x0 = mPoints[0].mX;
+        controls = {Point(x0, mPoints[0].mY + look.mTopGap), Point(x0, mPoints[1].mY)};
+    }
+    GenerateStrip(controls, look.mPicture, float(look.mRepeatHeight), true);
 }
 
 void Rope::GenerateWiggle(float amount, Point at)
 {
-    if (gApp)
-        WiggleHanging(amount, at, kShape, &Drawn().mRope, Measured().mRope.mHeight);
-}
-
-void Rope::GenerateHanging(const HangingShape& shape, Sprite* picture, int repeatHeight)
-{
-    std::vector<Point> controls;
-    if (mPoints.size() >= 2)
-    {
-        float x0 = mPoints[0].mX;
-        controls = {Point(x0, mPoints[0].mY + shape.mTopGap), Point(x0, mPoints[1].mY)};
-    }
-    GenerateStrip(controls, picture, float(repeatHeight), true);
-}
-
-void Rope::WiggleHanging(float amount, Point at, const HangingShape& shape, Sprite* picture,
-                         int repeatHeight)
-{
-    if (gG.mSafeMode)
+    if (gG.mSafeMode || !gApp)
         return;
     mSpline.Reset();
     if (mPoints.size() < 2)
         return;
-    float a = amount * shape.mAmountScale;
+    HangingLook look = Look();
+    float a = amount * look.mAmountScale;
     float x0 = mPoints[0].mX;
-    float y0 = mPoints[0].mY + shape.mTopGap;
+    float y0 = mPoints[0].mY + look.mTopGap;
     float y1 = mPoints[1].mY;
     float h = at.mY;
     auto add = [this](float x, float y) { mSpline.AddPoint(x, y); };
@@ -70,9 +70,9 @@ void Rope::WiggleHanging(float amount, Point at, const HangingShape& shape, Spri
     else
     {
         add(x0, y0);
-        if (!shape.mLeanNearTop && h <= y0 + kHoldZone)
+        if (!look.mLeanNearTop && h <= y0 + kHoldZone)
             h = y0 + kHoldZone + kChainHoldBelowZone;
-        if (h >= y1 - kHoldZone || (shape.mLeanNearTop && h <= y0 + kHoldZone))
+        if (h >= y1 - kHoldZone || (look.mLeanNearTop && h <= y0 + kHoldZone))
         {
             // Held near an end: the whole piece leans, its lower end a pixels aside.
             add(x0 - a, y1);
@@ -83,7 +83,7 @@ void Rope::WiggleHanging(float amount, Point at, const HangingShape& shape, Spri
             for (float y = y0 + kStraightAboveStep; y < h - kStraightAboveGap;
                  y += kStraightAboveStep)
                 add(x0, y);
-            for (float y = h + shape.mWaveStart; y < y1 - kWaveEndMargin; y += shape.mWaveStep)
+            for (float y = h + look.mWaveStart; y < y1 - kWaveEndMargin; y += look.mWaveStep)
             {
                 add(x0 + a * std::sin(gMath.ToRadians(2.0f * (y - h))), y);
                 a *= kWaveGrowth;
@@ -93,8 +93,8 @@ void Rope::WiggleHanging(float amount, Point at, const HangingShape& shape, Spri
         }
     }
     mSpline.mStraightness = kWiggleStraightness;
-    mSpline.mTextureScale = float(repeatHeight) + mSizing;
-    mSpline.Generate(picture, false);
+    mSpline.mTextureScale = float(look.mRepeatHeight) + mSizing;
+    mSpline.Generate(look.mPicture, false);
     mGenerated = true;
 }
 
@@ -119,7 +119,7 @@ void Rope::Draw()
 
 void Rope::DrawHanging(Sprite* tile)
 {
-    gG.Clip(0.0f, mBounds.mY, kPageWidth, mBounds.mHeight);
+    gG.Clip(0.0f, mBounds.mY, float(Graphics::kPageWidth), mBounds.mHeight);
     if (!gG.mSafeMode)
     {
         mSpline.Draw(0.0f, 1.0f);

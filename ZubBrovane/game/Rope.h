@@ -21,7 +21,7 @@ public:
     void Draw() override;
     // Rebuilds the strip as a wave of `amount` pixels below the height `at.mY`; amount 0
     // gives the straight strip again. The display's safe mode keeps ropes straight.
-    virtual void GenerateWiggle(float amount, Point at);
+    void GenerateWiggle(float amount, Point at);
 
     // A hidden rope is not drawn but is still picked.
     bool mHidden = false;
@@ -33,8 +33,12 @@ public:
 
 protected:
     // What sets a rope and a chain apart in their strips and their swing.
-    struct HangingShape
+    struct HangingLook
     {
+        // The strip's picture now, and the normal set's picture whose height the texture
+        // repeats over.
+        Sprite* mPicture;
+        int mRepeatHeight;
         // The strip begins this far below the top point.
         float mTopGap;
         // The wiggle amount is scaled by this.
@@ -46,12 +50,7 @@ protected:
         float mWaveStart;
         float mWaveStep;
     };
-
-    // The straight strip of a hanging piece drawn with `picture`, its texture repeating
-    // every `repeatHeight` + sizing pixels.
-    void GenerateHanging(const HangingShape& shape, Sprite* picture, int repeatHeight);
-    void WiggleHanging(float amount, Point at, const HangingShape& shape, Sprite* picture,
-                       int repeatHeight);
+    virtual HangingLook Look() const;
     // The strip (or in safe mode its tiles) clipped to the bounds' rows across the page.
     void DrawHanging(Sprite* tile);
 
@@ -62,7 +61,4 @@ protected:
     static constexpr float kStraightAboveGap = 20.0f;
     static constexpr float kWaveGrowth = 1.05f;
     static constexpr float kWaveEndMargin = 39.0f;
-
-private:
-    static const HangingShape kShape;
 };

@@ -1,6 +1,11 @@
 // PieceApp: the colour-block piece pictures.
 #include "PieceApp.h"
 
+#include <gtest/gtest.h>
+
+#include "game/GameObject.h"
+#include "game/LevelFile.h"
+
 namespace {
 
 void LoadSolid(Sprite& sprite, int w, int h, Rgba color)
@@ -44,4 +49,11 @@ PieceApp::PieceApp() : mApp(std::make_unique<ZubBrovaneApp>())
 PieceApp::~PieceApp()
 {
     gApp = nullptr;
+}
+
+std::string LoadedPieces::Load(const std::string& text, const char* name)
+{
+    testing::internal::CaptureStderr();
+    LevelFile::LoadText(name, text.data(), int(text.size()), mPieces);
+    return testing::internal::GetCapturedStderr();
 }

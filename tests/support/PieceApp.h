@@ -5,9 +5,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Rgba.h"
 #include "ZubBrovaneApp.h"
+#include "game/OldObjectManager.h"
+
+class GameObject;
 
 class PieceApp
 {
@@ -35,4 +39,26 @@ public:
 
 private:
     std::unique_ptr<ZubBrovaneApp> mApp;
+};
+
+// The pieces of a level text, deleted with the holder (which must go before the PieceApp).
+class LoadedPieces
+{
+public:
+    LoadedPieces() = default;
+    ~LoadedPieces() { mPieces.Free(); }
+    LoadedPieces(const LoadedPieces&) = delete;
+    LoadedPieces& operator=(const LoadedPieces&) = delete;
+
+    // Appends the pieces of a level text and returns what loading wrote to standard error.
+    std::string Load(const std::string& text, const char* name = "levels\\test.dat");
+    // The piece at a place in the list, cast to its class.
+    template <class Piece = GameObject>
+    Piece* At(int i) const
+    {
+        return static_cast<Piece*>(static_cast<GameObject*>(mPieces.mList.mData[i]));
+    }
+    int Count() const { return mPieces.mList.mCount; }
+
+    OldObjectManager mPieces;
 };

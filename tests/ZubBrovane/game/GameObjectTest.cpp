@@ -7,8 +7,6 @@
 
 #include "PieceApp.h"
 #include "game/Girder.h"
-#include "game/LevelFile.h"
-#include "game/OldObjectManager.h"
 
 namespace {
 
@@ -59,10 +57,8 @@ TEST(GameObjectTest, CutsCountTheirUpdatesAndANewCutReplacesTheOld)
 class WholeCutTest : public testing::TestWithParam<int>
 {
 protected:
-    void TearDown() override { mPieces.Free(); }
-
     PieceApp mApp;
-    OldObjectManager mPieces;
+    LoadedPieces mLevel;
 };
 
 TEST_P(WholeCutTest, ALadderOrWallGoesInTheFiftiethUpdateAfterItsCut)
@@ -70,15 +66,15 @@ TEST_P(WholeCutTest, ALadderOrWallGoesInTheFiftiethUpdateAfterItsCut)
     std::string text = "GameObjectCount=2\nObject[1].id=" + std::to_string(GetParam()) +
         "\nObject[1].points=(100,100),(100,300)\nObject[2].id=0\n"
         "Object[2].points=(0,400),(800,400)\n";
-    LevelFile::LoadText("cut", text.data(), int(text.size()), mPieces);
-    ASSERT_EQ(mPieces.mList.mCount, 2);
-    auto* piece = static_cast<GameObject*>(mPieces.mList.mData[0]);
+    mLevel.Load(text);
+    ASSERT_EQ(mLevel.Count(), 2);
+    GameObject* piece = mLevel.At(0);
     piece->mDisintegrated = true;
     for (int update = 1; update < GameObject::kDissolveTicks; ++update)
-        mPieces.Update();
-    EXPECT_EQ(mPieces.mList.Find(piece), 0) << "still dissolving after 49 updates";
-    mPieces.Update();
-    EXPECT_EQ(mPieces.mList.mCount, 1) << "gone after 50, without a frame drawn";
+        mLevel.mPieces.Update();
+    EXPECT_EQ(mLevel.mPieces.mList.Find(piece), 0) << "still dissolving after 49 updates";
+    mLevel.mPieces.Update();
+    EXPECT_EQ(mLevel.Count(), 1) << "gone after 50, without a frame drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(LadderAndWall, WholeCutTest,

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "PieceApp.h"
 #include "TempFolder.h"
 #include "game/Bomb.h"
 #include "game/Girder.h"
 #include "game/LevelFile.h"
-#include "game/OldObjectManager.h"
 #include "game/Rope.h"
 #include "io/Registry.h"
 
@@ -195,19 +195,8 @@ const LevelCase kCases[] = {
 class LevelFileTest : public testing::TestWithParam<LevelCase>
 {
 protected:
-    void TearDown() override { mPieces.Free(); }
-
-    // Loads the text and returns what it wrote to standard error.
-    std::string LoadText(const std::string& text, const char* name = "levels\\test.dat")
-    {
-        testing::internal::CaptureStderr();
-        LevelFile::LoadText(name, text.data(), int(text.size()), mPieces);
-        return testing::internal::GetCapturedStderr();
-    }
-    GameObject* PieceAt(int i) { return static_cast<GameObject*>(mPieces.mList.mData[i]); }
-
     PieceApp mApp;
-    OldObjectManager mPieces;
+    LoadedPieces mLevel;
 };
 
 int Count(const std::string& text, const std::string& part)
@@ -222,15 +211,15 @@ TEST_P(LevelFileTest, LoadsThePiecesTheRecordsDescribe)
 {
     const LevelCase& c = GetParam();
     auto started = std::chrono::steady_clock::now();
-    std::string messages = LoadText(c.mText);
+    std::string messages = mLevel.Load(c.mText);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5))
         << "loading must not walk through record numbers that are not there";
 
-    ASSERT_EQ(mPieces.mList.mCount, int(c.mPieces.size())) << messages;
+    ASSERT_EQ(mLevel.Count(), int(c.mPieces.size())) << messages;
     for (size_t i = 0; i < c.mPieces.size(); ++i)
     {
         const Piece& want = c.mPieces[i];
-        GameObject* got = PieceAt(int(i));
+        GameObject* got = mLevel.At(int(i));
         EXPECT_EQ(got->mType, want.mType) << "piece " << i;
         EXPECT_EQ(got->mPoints.size(), want.mPoints.size()) << "piece " << i;
         for (size_t p = 0; p < std::min(got->mPoints.size(), want.mPoints.size()); ++p)
@@ -249,14 +238,7 @@ TEST_P(LevelFileTest, LoadsThePiecesTheRecordsDescribe)
         EXPECT_EQ(Count(messages, "record " + std::to_string(record) + " "), 1) << messages;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, LevelFileTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<LevelCase>& info) {
-                             std::string name;
-                             for (const char* c = info.param.mName; *c; ++c)
-                                 if (isalnum(static_cast<unsigned char>(*c)))
-                                     name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Rules, LevelFileTest, testing::ValuesIn(kCases), CaseName<LevelCase>);
 
 TEST_F(LevelFileTest, TooManyPointsInARecordIsDamage)
 {
@@ -264,10 +246,10 @@ TEST_F(LevelFileTest, TooManyPointsInARecordIsDamage)
     for (int i = 0; i <= GameObject::kMaxPoints; ++i)
         points += "(" + std::to_string(i) + ",5),";
     std::string messages =
-        LoadText("GameObjectCount=2\nObject[1].smooth=true\nObject[1].points=" + points +
-                 "\nObject[2].id=5\nObject[2].points=(1,1)\n");
-    ASSERT_EQ(mPieces.mList.mCount, 1);
-    EXPECT_EQ(PieceAt(0)->mType, PieceType::Bomb);
+        mLevel.Load("GameObjectCount=2\nObject[1].smooth=true\nObject[1].points=" + points +
+                    "\nObject[2].id=5\nObject[2].points=(1,1)\n");
+    ASSERT_EQ(mLevel.Count(), 1);
+    EXPECT_EQ(mLevel.At(0)->mType, PieceType::Bomb);
     EXPECT_EQ(Count(messages, "record 1 "), 1) << messages;
 }
 
@@ -277,8 +259,8 @@ TEST_F(LevelFileTest, ALevelHasAtMostSoManyPieces)
     for (int i = 1; i <= LevelFile::kMaxPieces + 5; ++i)
         text += "Object[" + std::to_string(i) + "].id=5\nObject[" + std::to_string(i) +
             "].points=(1,1)\n";
-    std::string messages = LoadText(text);
-    EXPECT_EQ(mPieces.mList.mCount, LevelFile::kMaxPieces);
+    std::string messages = mLevel.Load(text);
+    EXPECT_EQ(mLevel.Count(), LevelFile::kMaxPieces);
     EXPECT_EQ(Count(messages, "\n"), 1) << "one message for all that is left out: " << messages;
 }
 
@@ -286,9 +268,9 @@ TEST_F(LevelFileTest, AMissingFileGivesNoPiecesAndNoMessage)
 {
     TempFolder folder;
     testing::internal::CaptureStderr();
-    LevelFile::Load((folder / "nothing.dat").c_str(), mPieces);
+    LevelFile::Load((folder / "nothing.dat").c_str(), mLevel.mPieces);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(mPieces.mList.mCount, 0);
+    EXPECT_EQ(mLevel.Count(), 0);
 }
 
 TEST_F(LevelFileTest, AFileIsReadAndNeverRewritten)
@@ -297,9 +279,9 @@ TEST_F(LevelFileTest, AFileIsReadAndNeverRewritten)
     const std::string text =
         "GameObjectCount=1\r\nObject[1].id=5\r\n\r\nObject[1].points=(4,5)\r\n";
     folder.WriteFile("level.dat", text);
-    LevelFile::Load((folder / "level.dat").c_str(), mPieces);
-    ASSERT_EQ(mPieces.mList.mCount, 1);
-    EXPECT_EQ(static_cast<Bomb*>(PieceAt(0))->mPos, Point(4, 5));
+    LevelFile::Load((folder / "level.dat").c_str(), mLevel.mPieces);
+    ASSERT_EQ(mLevel.Count(), 1);
+    EXPECT_EQ(mLevel.At<Bomb>(0)->mPos, Point(4, 5));
     EXPECT_EQ(folder.ReadFile("level.dat"), text);
 }
 
@@ -316,11 +298,11 @@ TEST_F(LevelFileTest, SavedRecordsReadBackAsTheSamePieces)
     EXPECT_EQ(std::string(store.GetString("Object[1].smooth")), "false");
     EXPECT_EQ(store.GetInt("Object[1].id"), PieceType::Rope);
 
-    LevelFile::Read(store, "saved", mPieces);
-    ASSERT_EQ(mPieces.mList.mCount, 1);
-    EXPECT_EQ(PieceAt(0)->mType, PieceType::Rope);
-    EXPECT_EQ(PieceAt(0)->mPoints, rope.mPoints);
-    EXPECT_FLOAT_EQ(PieceAt(0)->mSizing, -8.0f);
+    LevelFile::Read(store, "saved", mLevel.mPieces);
+    ASSERT_EQ(mLevel.Count(), 1);
+    EXPECT_EQ(mLevel.At(0)->mType, PieceType::Rope);
+    EXPECT_EQ(mLevel.At(0)->mPoints, rope.mPoints);
+    EXPECT_FLOAT_EQ(mLevel.At(0)->mSizing, -8.0f);
 }
 
 TEST_F(LevelFileTest, ZeroSizingAndOffsetAreNotWritten)

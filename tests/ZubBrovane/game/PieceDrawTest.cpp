@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -76,7 +77,7 @@ protected:
         mBoard = std::make_unique<Board>(&mGame);
         if (red)
             gApp->mCurPieces = &gApp->mRedPieces;
-        LevelFile::LoadText("draw", kLevel, int(strlen(kLevel)), mBoard->mPieces);
+        LevelFile::LoadText("draw", kLevel, int(std::strlen(kLevel)), mBoard->mPieces);
     }
     GameObject* Piece(int i) { return static_cast<GameObject*>(mBoard->mPieces.mList.mData[i]); }
     void DrawPieces()

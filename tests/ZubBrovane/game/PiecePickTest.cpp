@@ -6,10 +6,9 @@
 
 #include <string>
 
+#include "CaseName.h"
 #include "PieceApp.h"
 #include "game/GameObject.h"
-#include "game/LevelFile.h"
-#include "game/OldObjectManager.h"
 #include "game/Rope.h"
 
 namespace {
@@ -128,10 +127,8 @@ void Apply(Cut cut, GameObject& piece)
 class PiecePickTest : public testing::TestWithParam<PickCase>
 {
 protected:
-    void TearDown() override { mPieces.Free(); }
-
     PieceApp mApp;
-    OldObjectManager mPieces;
+    LoadedPieces mLevel;
 };
 
 TEST_P(PiecePickTest, PicksExactlyThePixelsOnThePiece)
@@ -139,29 +136,22 @@ TEST_P(PiecePickTest, PicksExactlyThePixelsOnThePiece)
     const PickCase& c = GetParam();
     std::string text = "GameObjectCount=1\nObject[1].id=" + std::to_string(c.mType) +
         "\nObject[1].points=" + c.mPoints + "\n";
-    LevelFile::LoadText("pick", text.data(), int(text.size()), mPieces);
-    ASSERT_EQ(mPieces.mList.mCount, 1);
-    auto* piece = static_cast<GameObject*>(mPieces.mList.mData[0]);
+    mLevel.Load(text);
+    ASSERT_EQ(mLevel.Count(), 1);
+    GameObject* piece = mLevel.At(0);
     Apply(c.mCut, *piece);
     EXPECT_EQ(piece->Pick(c.mX, c.mY), c.mPicked) << c.mName << " at " << c.mX << "," << c.mY;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PiecePickTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<PickCase>& info) {
-                             std::string name;
-                             for (const char* c = info.param.mName; *c; ++c)
-                                 if (isalnum(static_cast<unsigned char>(*c)))
-                                     name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, PiecePickTest, testing::ValuesIn(kCases), CaseName<PickCase>);
 
 TEST_F(PiecePickTest, ASmoothGirderFollowsItsCurveInsteadOfTheCorner)
 {
     const std::string text = "GameObjectCount=1\nObject[1].smooth=true\n"
                              "Object[1].points=(100,300),(200,200),(300,300)\n";
-    LevelFile::LoadText("smooth", text.data(), int(text.size()), mPieces);
-    ASSERT_EQ(mPieces.mList.mCount, 1);
-    auto* girder = static_cast<GameObject*>(mPieces.mList.mData[0]);
+    mLevel.Load(text);
+    ASSERT_EQ(mLevel.Count(), 1);
+    GameObject* girder = mLevel.At(0);
     // Halfway along its first segment the curve has reached only x 131.25 at y 250, and at
     // x 150 it is already up at y 228.
     EXPECT_TRUE(girder->Pick(131, 250));

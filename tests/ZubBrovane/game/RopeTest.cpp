@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "PieceApp.h"
 #include "game/Chain.h"
-#include "game/LevelFile.h"
-#include "game/OldObjectManager.h"
 #include "gfx/Graphics.h"
 
 namespace {
@@ -71,22 +70,18 @@ const WiggleCase kCases[] = {
 class RopeTest : public testing::TestWithParam<WiggleCase>
 {
 protected:
-    void TearDown() override
-    {
-        gG.mSafeMode = false;
-        mPieces.Free();
-    }
+    void TearDown() override { gG.mSafeMode = false; }
 
     Rope* Load(int type)
     {
         std::string text = "GameObjectCount=1\nObject[1].id=" + std::to_string(type) +
             "\nObject[1].points=(300,50),(300,457)\n";
-        LevelFile::LoadText("ropes", text.data(), int(text.size()), mPieces);
-        return mPieces.mList.mCount == 1 ? static_cast<Rope*>(mPieces.mList.mData[0]) : nullptr;
+        mLevel.Load(text);
+        return mLevel.Count() == 1 ? mLevel.At<Rope>(0) : nullptr;
     }
 
     PieceApp mApp;
-    OldObjectManager mPieces;
+    LoadedPieces mLevel;
 };
 
 TEST_P(RopeTest, WavesThroughTheControlPoints)
@@ -107,14 +102,7 @@ TEST_P(RopeTest, WavesThroughTheControlPoints)
     EXPECT_TRUE(rope->mGenerated);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, RopeTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<WiggleCase>& info) {
-                             std::string name;
-                             for (const char* c = info.param.mName; *c; ++c)
-                                 if (isalnum(static_cast<unsigned char>(*c)))
-                                     name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Examples, RopeTest, testing::ValuesIn(kCases), CaseName<WiggleCase>);
 
 TEST_F(RopeTest, TheSwingLeavesPointsBoundsAndPicksAlone)
 {
