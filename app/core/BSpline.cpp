@@ -166,7 +166,11 @@ float BSpline::GetYPoint(float t) const
 
 float BSpline::GetPoint(float t, const std::vector<float>& coefficients) const
 {
-    const int segments = SegmentCount();
+    return Evaluate(t, SegmentCount(), coefficients);
+}
+
+float BSpline::Evaluate(float t, int segments, const std::vector<float>& coefficients)
+{
     // Coefficients left from fewer points than the spline now has are read only as far as
     // they reach; with none there is no curve and the value is 0.
     const int computed = std::min(segments, static_cast<int>(coefficients.size()) / kPerSegment);

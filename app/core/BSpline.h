@@ -44,9 +44,15 @@ public:
     float GetPoint(float t, const std::vector<float>& coefficients) const;
 
     void CalcArcLengths();
-    void CalculateSplinePrv(std::vector<float>& values, std::vector<float>& coefficients);
-    void CalculateSplinePrvLinear(std::vector<float>& values, std::vector<float>& coefficients);
-    void CalculateSplinePrvSemiLinear(std::vector<float>& values, std::vector<float>& coefficients);
+    // One coordinate at a time, so the spatial spline solves its three with the same code.
+    static void CalculateSplinePrv(std::vector<float>& values, std::vector<float>& coefficients);
+    static void CalculateSplinePrvLinear(std::vector<float>& values,
+                                         std::vector<float>& coefficients);
+    static void CalculateSplinePrvSemiLinear(std::vector<float>& values,
+                                             std::vector<float>& coefficients);
+    // One coordinate at t of a curve of `segments` segments: before the start the first
+    // point, at or past the end the last one.
+    static float Evaluate(float t, int segments, const std::vector<float>& coefficients);
 
     bool GetNextPoint(float& x, float& y, float& t) const;
     void DumpPoints(List& out, float spacing) const;
