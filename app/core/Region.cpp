@@ -286,15 +286,20 @@ Rect Region::GetBoundingBox() const
 
 bool Region::Intersects(float x, float y) const
 {
-    if (mCount < 2)
+    return RingContains(mPoints.get(), mCount, x, y);
+}
+
+bool Region::RingContains(const Point* ring, int count, float x, float y)
+{
+    if (count < 2)
         return false;
     // Even-odd crossings to the right; an edge counts when exactly one end lies below y,
     // which gives the left and top edges to the region and the right and bottom ones away.
     bool inside = false;
-    for (int i = 0; i < mCount; ++i)
+    for (int i = 0; i < count; ++i)
     {
-        const Point a = mPoints[i];
-        const Point b = mPoints[Previous(i)];
+        const Point a = ring[i];
+        const Point b = ring[i == 0 ? count - 1 : i - 1];
         if ((a.mY <= y && y < b.mY) || (b.mY <= y && y < a.mY))
         {
             const float crossing = a.mX + (b.mX - a.mX) * (y - a.mY) / (b.mY - a.mY);
