@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "FrameCapture.h"
 #include "ScopedVariable.h"
-#include "Screenshot.h"
 #include "TempHome.h"
 #include "ZubBrovaneApp.h"
 #include "core/Object.h"
@@ -45,7 +45,7 @@ public:
         TitleScreen* title = mApp.mTitleScreen;
         if (title && !title->mPlayButton.mHidden && ++mShownUpdates == kSettleUpdates)
         {
-            mShot = Screenshot::Render(mApp);
+            mShot = FrameCapture::Render(mApp);
             mSawTitle = true;
             Close();
         }
@@ -66,7 +66,7 @@ public:
     int mShownUpdates = 0;
     bool mClosed = false;
     bool mSawTitle = false;
-    Screenshot mShot;
+    FrameCapture mShot;
 };
 
 class GameStartupTest : public testing::Test
@@ -85,19 +85,19 @@ protected:
 
 // The share of sampled page points, away from the version text and the loading bar,
 // where the screenshot shows the title picture's colour.
-double TitleMatch(const Screenshot& shot)
+double TitleMatch(const FrameCapture& shot)
 {
     Image title;
     title.Load("textures\\title");
-    if (title.mWidth != Screenshot::kPageWidth || title.mHeight != Screenshot::kPageHeight)
+    if (title.mWidth != FrameCapture::kPageWidth || title.mHeight != FrameCapture::kPageHeight)
         return 0.0;
     int samples = 0;
     int matches = 0;
-    for (int y = 20; y < Screenshot::kPageHeight; y += 40)
+    for (int y = 20; y < FrameCapture::kPageHeight; y += 40)
     {
         if (y >= 190 && y < 420)
             continue;
-        for (int x = 20; x < Screenshot::kPageWidth; x += 40)
+        for (int x = 20; x < FrameCapture::kPageWidth; x += 40)
         {
             const unsigned char* want = title.PixelAt(x, y);
             std::array<int, 3> got = shot.Pixel(x, y);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "FrameCapture.h"
 #include "ScopedVariable.h"
-#include "Screenshot.h"
 #include "ScriptedInput.h"
 #include "TempHome.h"
 #include "ZubBrovaneApp.h"
@@ -309,13 +309,13 @@ protected:
         mApp.reset();
         SDL_Quit();
     }
-    Screenshot Frame() { return Screenshot::Render(*mApp); }
+    FrameCapture Frame() { return FrameCapture::Render(*mApp); }
 
     // Columns of the version text's band in which two frames differ.
-    static std::vector<int> DifferingColumns(const Screenshot& a, const Screenshot& b)
+    static std::vector<int> DifferingColumns(const FrameCapture& a, const FrameCapture& b)
     {
         std::vector<int> columns;
-        for (int x = 0; x < Screenshot::kPageWidth; ++x)
+        for (int x = 0; x < FrameCapture::kPageWidth; ++x)
             for (int y = kBandTop; y < kBandBottom; ++y)
                 if (a.Pixel(x, y) != b.Pixel(x, y))
                 {
@@ -335,11 +335,11 @@ protected:
 TEST_F(TitleScreenDrawTest, VersionTextEndsAtTheSameColumnWhateverItsLength)
 {
     mApp->mAppVersion = "1.0";
-    Screenshot shortText = Frame();
+    FrameCapture shortText = Frame();
     mApp->mAppVersion = "2.5";
-    Screenshot otherDigits = Frame();
+    FrameCapture otherDigits = Frame();
     mApp->mAppVersion = "1.0 with a much longer tail";
-    Screenshot longText = Frame();
+    FrameCapture longText = Frame();
 
     std::vector<int> digits = DifferingColumns(shortText, otherDigits);
     ASSERT_FALSE(digits.empty()) << "the version text is drawn in the band";
@@ -358,11 +358,11 @@ TEST_F(TitleScreenDrawTest, LoadingBarFillsFromTheLeftInEvenSteps)
     mApp->mLoading = true;
     mApp->mLoadTotal = kLoadSteps;
     mApp->mLoadProgress = 0;
-    Screenshot empty = Frame();
+    FrameCapture empty = Frame();
     mApp->mLoadProgress = kLoadSteps / 2;
-    Screenshot half = Frame();
+    FrameCapture half = Frame();
     mApp->mLoading = false;
-    Screenshot full = Frame();
+    FrameCapture full = Frame();
 
     const int barY = 378;
     int filledTo = 200 + 400 * (kLoadSteps / 2) / kLoadSteps;

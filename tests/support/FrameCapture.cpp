@@ -1,5 +1,5 @@
 // Reading a drawn frame back from the window's back buffer.
-#include "Screenshot.h"
+#include "FrameCapture.h"
 
 #include <SDL_opengl.h>
 
@@ -12,9 +12,9 @@ namespace {
 constexpr int kChannels = 3;
 }
 
-Screenshot Screenshot::Render(App& app)
+FrameCapture FrameCapture::Render(App& app)
 {
-    Screenshot shot;
+    FrameCapture shot;
     app.ThreadSafety(true);
     app.PreRender();
     app.Render();
@@ -24,7 +24,7 @@ Screenshot Screenshot::Render(App& app)
     return shot;
 }
 
-void Screenshot::ReadBack()
+void FrameCapture::ReadBack()
 {
     mWidth = gG.mScreenWidth;
     mHeight = gG.mScreenHeight;
@@ -39,7 +39,7 @@ void Screenshot::ReadBack()
                          mRGB.begin() + (mHeight - 1 - y) * row);
 }
 
-std::array<int, 3> Screenshot::Pixel(int x, int y) const
+std::array<int, 3> FrameCapture::Pixel(int x, int y) const
 {
     if (mWidth <= 0 || mHeight <= 0)
         return {0, 0, 0};
@@ -49,7 +49,7 @@ std::array<int, 3> Screenshot::Pixel(int x, int y) const
     return {p[0], p[1], p[2]};
 }
 
-bool Screenshot::IsBlank() const
+bool FrameCapture::IsBlank() const
 {
     for (size_t i = kChannels; i < mRGB.size(); ++i)
         if (mRGB[i] != mRGB[i % kChannels])

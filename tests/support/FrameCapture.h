@@ -1,4 +1,4 @@
-// Screenshot: one frame of an application drawn into the back buffer and read back, so
+// FrameCapture: one frame of an application drawn into the back buffer and read back, so
 // a test can look at what the player would see (under Xvfb, with a real OpenGL context).
 #pragma once
 
@@ -10,7 +10,7 @@
 
 class App;
 
-class Screenshot
+class FrameCapture
 {
 public:
     static constexpr int kPageWidth = Graphics::kPageWidth;
@@ -18,7 +18,7 @@ public:
 
     // Draws one frame of the application's screens under its render lock, without
     // showing it, and reads the window back.
-    static Screenshot Render(App& app);
+    static FrameCapture Render(App& app);
 
     // Red, green and blue of a page pixel (the window pixel at the same place when the
     // window is scaled), counted from the top-left corner.
