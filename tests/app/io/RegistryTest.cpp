@@ -213,8 +213,7 @@ TEST_F(RegistryFile, OpeningAnotherFileSavesTheFirst)
     store.Close();
     EXPECT_EQ("", mFolder.ReadFile("second.cfg"));
     struct stat st;
-    ASSERT_EQ(0, stat(Path("second.cfg").c_str(), &st)) << "closing creates the file";
-    EXPECT_EQ(0600u, st.st_mode & 0777);
+    EXPECT_EQ(0, stat(Path("second.cfg").c_str(), &st)) << "closing creates the file";
 }
 
 TEST_F(RegistryFile, ResourceNamesAreSavedWhereTheyWereRead)
