@@ -1,18 +1,48 @@
 // Board: the playfield of one board and the base of every board class. It holds the level
 // pieces read from its level file, the hero, the actors and the effects in five object
-// lists, and tells when every bomb is taken. So far it has what the pieces, the bombs and
-// the effects need of it.
+// lists; it lets a hero arrive whenever it has none, tells the pieces under a pixel, tells
+// when every bomb is taken, pays the completion bonuses, and closes behind the departing hero.
 #pragma once
 
 #include <functional>
 
+#include "core/Color.h"
+#include "core/Geometry.h"
 #include "game/OldObjectManager.h"
 #include "ui/Gadget.h"
 
 class Bomb;
+class Chain;
 class Game;
-class Player;
+class Girder;
+class Ladder;
+class Rope;
+class Wall;
+class ZubBrovane;
 class ZubBrovaneApp;
+
+// The kinds of piece found under one pixel.
+namespace PieceMask {
+enum : int
+{
+    Girder = 1,
+    Ladder = 2,
+    Chain = 4,
+    Rope = 8,
+    Wall = 16
+};
+} // namespace PieceMask
+
+// What lies under one pixel: the last piece of each kind hit, in list order, and the kinds.
+struct PickResult
+{
+    Ladder* mLadder = nullptr;
+    Girder* mGirder = nullptr;
+    Chain* mChain = nullptr;
+    Rope* mRope = nullptr;
+    Wall* mWall = nullptr;
+    int mMask = 0;
+};
 
 class Board : public Gadget
 {
@@ -22,37 +52,104 @@ public:
     explicit Board(Game* game);
     ~Board() override;
 
+    // One board update: water, keys, shake, iris, completion, a new hero, then the lists.
+    void Update() override;
+    // The board ignores mouse movement.
+    void MouseMove(int, int) override {}
+
     // Replaces the level pieces by those of a level file ("editor\saved.dat" for null).
     virtual void Load(const char* file);
+    // True keeps an arriving ship from leaving through the bottom edge.
+    virtual bool NoSideSideShip() { return false; }
+    // Asked just before a hero is made; false holds him back.
+    virtual bool CanMakeZub() { return true; }
+    // Makes the next hero, who arrives by ship.
+    virtual void MakeNewZub();
+    // The hero has reached an untaken bomb; he marks it taken after this returns.
+    virtual void GotBombBase(Bomb* bomb);
+    // The board class's hook for a bomb taken, keyed on its exact position.
+    virtual void GotBomb(Bomb*) {}
     // Completion test: the board is complete once at most one bomb is left untaken (the
     // one being taken or exploding still counts).
     virtual void CheckBombs();
+    // The board class's hook at the end of a hero's death.
+    virtual void FinishDeathCallback() {}
     // Bomb pieces in the piece list, taken ones included until they have shrunk away.
     int GetBombCount() const;
     // Bomb pieces not yet taken.
     int GetLiveBombCount() const;
+    // The board's display name for the level banner and the panel.
+    virtual const char* Name() { return "ANONYMOUS"; }
+    // Ends the board at once: every bomb taken, then the completion test.
+    virtual void SkipBoard();
+
+    // The level pieces under one pixel.
+    PickResult PickGameObject(int x, int y);
+    // Cuts the wall and the ladder under a pixel whole; they dissolve and go.
+    void Disintegrate(int x, int y);
+    // Band cut 1 or 2 of every piece whose bounds meet the rectangle.
+    void Disintegrate1(Rect r);
+    void Disintegrate2(Rect r);
 
     Game* mGame;
     ZubBrovaneApp* mApp;
+    // The first near-miss bonus of the board is still to be had.
+    bool mCloseCallAvailable = true;
+    bool mCheatDialogOpen = false;
     OldObjectManager mPieces;
     // Effects under the actors, over them, and over the water.
     OldObjectManager mBackEffects;
     OldObjectManager mFrontEffects;
     OldObjectManager mOverlayEffects;
-    // The current hero, or null.
-    Player* mHero = nullptr;
+    // The current hero, or null; the hero's destructor clears it.
+    ZubBrovane* mHero = nullptr;
+    Point mHeroStart = Point(kHeroStartX, kHeroStartY);
+    // No hero made yet: the first one energizes long and silently.
+    bool mFirstSpawn = true;
     OldObjectManager mActors;
+    // Filled over the playfield while its alpha is above 0; the alpha falls each update.
+    Color mFlashColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
+    // The pieces show as white silhouettes while its alpha is above 0.
+    Color mWhiteColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
     // The last bomb has been taken.
     bool mComplete = false;
+    float mIrisScale = kIrisStart;
+    Point mIrisCenter = Point(kPageCentreX, kPageCentreY);
+    bool mIrisClosing = false;
+    bool mIrisOpening = true;
     // Updates of screen shake left.
     int mShakeTicks = 0;
-    // The water surface as last drawn, with its wave; -1 without water.
-    float mWaterSurface = -1.0f;
+    // The water line, and the level it rises to; -1 for none.
+    float mWaterLevel = kNoWater;
+    // The water line with its wave in this update; the hero and actors read it.
+    float mWaterSurface = kNoWater;
+    float mWaterTarget = kNoWater;
+    // No hero of this board has been lost yet.
+    bool mFlawless = true;
     bool mExploding = false;
 
     static constexpr float kWidth = 800.0f;
     static constexpr float kHeight = 524.0f;
+    static constexpr float kNoWater = -1.0f;
+    static constexpr float kHeroStartX = 400.0f;
+    static constexpr float kHeroStartY = 300.0f;
+    static constexpr float kPageCentreX = 400.0f;
+    static constexpr float kPageCentreY = 300.0f;
+    static constexpr float kIrisStart = 0.1f;
     static constexpr const char* kEditorLevel = "editor\\saved.dat";
+
+protected:
+    // The water wave: 3 px up and down over 360 updates.
+    void UpdateWater();
+    bool PauseKeyPressed() const;
+    bool CheatChordPressed() const;
+    void OpenCheatDialog();
+    void UpdateIris();
+    // True when the closing iris has ended the board.
+    bool IrisClosed();
+    void Complete();
+    void FadeColors();
+    void UpdateLists();
 
 private:
     int CountBombs(const std::function<bool(const Bomb&)>& counts) const;

@@ -7,6 +7,7 @@
 #include "game/Board.h"
 #include "game/Game.h"
 #include "game/Player.h"
+#include "game/ZubBrovane.h"
 
 bool OldObjectManager::Runs(const Object* o)
 {

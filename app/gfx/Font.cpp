@@ -401,7 +401,7 @@ void Font::LoadSexyFont(String name)
             if (chars.mCount > 0)
             {
                 char c = *static_cast<char*>(chars.Fetch(0));
-                int width = ParseInt(widthGroup);
+                int width = std::atoi(widthGroup);
                 Record(c).mDefined = true;
                 Record(c).mWidth = float(width);
                 if (c == ' ')

@@ -12,12 +12,13 @@
 #include "game/Game.h"
 #include "game/OldObjectManager.h"
 #include "game/Player.h"
+#include "game/ZubBrovane.h"
 
 namespace {
 
 // An actor that writes its updates, draws and deletion into a shared log and runs an
-// optional action in its update.
-class Probe : public Player
+// optional action in its update; hero-like, so that it can stand as the board's hero.
+class Probe : public ZubBrovane
 {
 public:
     Probe(std::string name, std::vector<std::string>& log, int id = ActorID::None)

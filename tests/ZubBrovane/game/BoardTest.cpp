@@ -1,0 +1,145 @@
+// The board's probe and cuts: what PickGameObject reports under one pixel, which pieces the
+// whole-piece and band cuts take, the skip that ends a board, and the loops a board winds
+// down when it goes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BoardHarness.h"
+#include "game/Board.h"
+#include "game/Bomb.h"
+#include "game/Game.h"
+#include "game/GameObject.h"
+#include "game/Girder.h"
+#include "game/Ladder.h"
+#include "game/Wall.h"
+
+namespace {
+
+constexpr int kGirder = 0;
+constexpr int kLadder = 1;
+constexpr int kRope = 2;
+constexpr int kChain = 3;
+constexpr int kWall = 4;
+constexpr int kBomb = 5;
+
+GameObject* Piece(Board* board, int index)
+{
+    return static_cast<GameObject*>(board->mPieces.mList.mData[index]);
+}
+
+struct PickCase
+{
+    const char* mName;
+    Point mAt;
+    int mMask;
+};
+
+TEST(BoardPick, EachKindUnderThePixelSetsItsBitAndPointer)
+{
+    BoardHarness h(LevelText({{kGirder, "(100,300),(700,300)"},
+                              {kLadder, "(200,250),(200,400)"},
+                              {kRope, "(400,250),(400,400)"},
+                              {kChain, "(500,250),(500,400)"},
+                              {kWall, "(600,250),(600,400)"},
+                              {kBomb, "(300,200)"}}));
+    const PickCase cases[] = {
+        {"girder alone", Point(150, 300), PieceMask::Girder},
+        {"ladder alone", Point(200, 350), PieceMask::Ladder},
+        {"ladder over the girder", Point(200, 300), PieceMask::Ladder | PieceMask::Girder},
+        {"rope, in its band beside the strip", Point(409, 350), PieceMask::Rope},
+        {"just past the rope's band", Point(410, 350), 0},
+        {"chain", Point(500, 350), PieceMask::Chain},
+        {"wall over the girder", Point(600, 300), PieceMask::Wall | PieceMask::Girder},
+        {"a bomb is never reported", Point(300, 200), 0},
+        {"nothing", Point(50, 50), 0},
+    };
+    for (const PickCase& c : cases)
+    {
+        PickResult pick = h.mBoard->PickGameObject(int(c.mAt.mX), int(c.mAt.mY));
+        EXPECT_EQ(pick.mMask, c.mMask) << c.mName;
+        EXPECT_EQ(pick.mGirder != nullptr, (c.mMask & PieceMask::Girder) != 0) << c.mName;
+        EXPECT_EQ(pick.mLadder != nullptr, (c.mMask & PieceMask::Ladder) != 0) << c.mName;
+        EXPECT_EQ(pick.mRope != nullptr, (c.mMask & PieceMask::Rope) != 0) << c.mName;
+        EXPECT_EQ(pick.mChain != nullptr, (c.mMask & PieceMask::Chain) != 0) << c.mName;
+        EXPECT_EQ(pick.mWall != nullptr, (c.mMask & PieceMask::Wall) != 0) << c.mName;
+    }
+}
+
+TEST(BoardPick, OfTwoOverlappingGirdersTheLaterOneIsReported)
+{
+    BoardHarness h(LevelText({{kGirder, "(100,300),(500,300)"}, {kGirder, "(300,300),(700,300)"}}));
+    PickResult pick = h.mBoard->PickGameObject(400, 300);
+    EXPECT_EQ(pick.mMask, PieceMask::Girder);
+    EXPECT_EQ(static_cast<GameObject*>(pick.mGirder), Piece(h.mBoard, 1));
+}
+
+TEST(BoardCuts, AWholeCutTakesTheWallAndTheLadderUnderThePixelButNoGirder)
+{
+    BoardHarness h(LevelText({{kGirder, "(100,300),(700,300)"},
+                              {kLadder, "(300,250),(300,400)"},
+                              {kWall, "(300,200),(300,400)"}}));
+    h.mBoard->Disintegrate(300, 300);
+    EXPECT_FALSE(Piece(h.mBoard, 0)->mDisintegrated) << "the girder stays";
+    EXPECT_TRUE(Piece(h.mBoard, 1)->mDisintegrated);
+    EXPECT_TRUE(Piece(h.mBoard, 2)->mDisintegrated);
+    EXPECT_EQ(h.mBoard->PickGameObject(300, 300).mMask, PieceMask::Girder);
+    // A second cut does not start the dissolve again.
+    Piece(h.mBoard, 1)->mDisintegratedTicks = 7;
+    h.mBoard->Disintegrate(300, 350);
+    EXPECT_EQ(Piece(h.mBoard, 1)->mDisintegratedTicks, 7);
+}
+
+TEST(BoardCuts, ABandCutReachesOnlyThePiecesWhoseBoundsItMeets)
+{
+    BoardHarness h(LevelText({{kGirder, "(100,300),(700,300)"}, {kGirder, "(100,400),(700,400)"}}));
+    h.mBoard->Disintegrate1(Rect(300, 290, 40, 20));
+    EXPECT_TRUE(Piece(h.mBoard, 0)->mDisintegrate1.mActive);
+    EXPECT_FALSE(Piece(h.mBoard, 1)->mDisintegrate1.mActive);
+    EXPECT_EQ(h.mBoard->PickGameObject(310, 300).mMask, 0);
+    EXPECT_EQ(h.mBoard->PickGameObject(350, 300).mMask, PieceMask::Girder);
+    h.mBoard->Disintegrate2(Rect(0, 0, 800, 600));
+    EXPECT_TRUE(Piece(h.mBoard, 0)->mDisintegrate2.mActive);
+    EXPECT_TRUE(Piece(h.mBoard, 1)->mDisintegrate2.mActive);
+}
+
+TEST(BoardBombs, SkippingABoardWhoseBombsAreAllTakenStillCompletesIt)
+{
+    BoardHarness h(LevelText({{kBomb, "(100,100)"}, {kBomb, "(200,100)"}}));
+    for (int i = 0; i < 2; ++i)
+        static_cast<Bomb*>(Piece(h.mBoard, i))->mTaken = true;
+    EXPECT_EQ(h.mBoard->GetLiveBombCount(), 0);
+    EXPECT_EQ(h.mBoard->GetBombCount(), 2);
+    h.mBoard->SkipBoard();
+    EXPECT_TRUE(h.mBoard->mComplete);
+}
+
+TEST(BoardBombs, TakingABombWhenTwoAreLeftDoesNotComplete)
+{
+    BoardHarness h(LevelText({{kBomb, "(100,100)"}, {kBomb, "(200,100)"}}));
+    int score = h.mGame->mScore;
+    h.mBoard->GotBombBase(static_cast<Bomb*>(Piece(h.mBoard, 0)));
+    EXPECT_FALSE(h.mBoard->mComplete);
+    EXPECT_EQ(h.mGame->mScore, score + 100);
+    static_cast<Bomb*>(Piece(h.mBoard, 0))->mTaken = true;
+    h.mBoard->GotBombBase(static_cast<Bomb*>(Piece(h.mBoard, 1)));
+    EXPECT_TRUE(h.mBoard->mComplete) << "the last one, not yet marked, completes";
+}
+
+TEST(BoardLoops, ABoardGoingWindsDownTheLoopsLeftRunning)
+{
+    auto* h = new BoardHarness(LevelText({}));
+    ZubBrovaneApp& app = h->mApp;
+    app.mLoopRopeHiss.Inc();
+    app.mLoopRopeHiss.Inc();
+    app.mLoopRopeHissLow.Inc();
+    h->mGame->GoNextLevel();
+    h->Step();
+    h->Step();
+    EXPECT_EQ(app.mLoopRopeHiss.mUsers, 0);
+    EXPECT_EQ(app.mLoopRopeHissLow.mUsers, 0);
+    delete h;
+}
+
+} // namespace
