@@ -100,6 +100,10 @@ public:
     void GoRopeMode(Rope* rope, bool fromSide);
     // A ship ride: false brings him to his position, true takes him away from it.
     void GoShipMode(bool depart);
+    // Raises the cannon, aimed level, and starts its charge.
+    void GoCannonMode();
+    // Fires the gun, standing or from the ladder, and holds him for the shot.
+    void GoGunMode(bool fromLadder);
 
     // The fall death: flung up spinning, then off the bottom of the page; with bounces he
     // may hit up to two more girders on the way.
@@ -132,7 +136,9 @@ public:
     int mChainGrabDelay = 0;
     int mRopeGrabDelay = 0;
     float mClimbDir = 0.0f;
+    // Where and which way he last fired the gun from a ladder.
     float mLadderShotY = kNoLadderShot;
+    Point mLadderShotDir;
     Rope* mRope = nullptr;
     Point mRopeGrabPoint;
     int mRopeTicks = 0;
@@ -162,6 +168,12 @@ public:
     // Weapons: boards that hand one out set the flag.
     bool mHasCannon = false;
     bool mHasGun = false;
+    int mCannonAim = kAimLevel;
+    int mCannonTicks = 0;
+    int mCannonCooldown = 0;
+    int mGunTicks = 0;
+    int mModeBeforeGun = HeroMode::Walk;
+    float mShotPitch = 1.0f;
 
     // Deaths.
     int mDeathType = DeathType::Fall;
@@ -181,6 +193,10 @@ public:
     bool mHoldsRopeHiss = false;
 
     static constexpr float kNoLadderShot = -9999.0f;
+    // The cannon's aims.
+    static constexpr int kAimDown = 0;
+    static constexpr int kAimLevel = 1;
+    static constexpr int kAimUp = 2;
 
 protected:
     // One update of a death; only the fall is built so far.
@@ -208,6 +224,10 @@ private:
     void ShipHandOver();
     void AddShipPuff(Point at, Point offset, float scaleBase, float scaleRange, float alphaStep);
     Point BehindShip() const;
+    void UpdateGun();
+    void UpdateCannon();
+    void FireCannon();
+    void GunFlash(Point at);
     void UpdateEnergize();
     // Returns false when a landing killed him and the update ends.
     bool UpdateFall(PickResult& feet);

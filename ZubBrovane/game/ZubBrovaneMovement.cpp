@@ -154,6 +154,10 @@ void ZubBrovane::Update()
     {
         if (mMode == HeroMode::Dying)
             UpdateD();
+        if (mMode == HeroMode::Gun || mMode == HeroMode::GunClimb)
+            UpdateGun();
+        if (mMode == HeroMode::Cannon)
+            UpdateCannon();
         if (mMode == HeroMode::Energize)
             UpdateEnergize();
         PickResult feet;
@@ -425,7 +429,12 @@ void ZubBrovane::UpdateWalk(const PickResult& feet)
     {
         bool onFloor = IsFloor(Probe(-kFeetSpread, kJumpFloorY)) ||
             IsFloor(Probe(0, kJumpFloorY)) || IsFloor(Probe(kFeetSpread, kJumpFloorY));
-        if (onFloor)
+        // With a weapon Jump fires it instead.
+        if (onFloor && mHasCannon)
+            GoCannonMode();
+        else if (onFloor && mHasGun)
+            GoGunMode(false);
+        else if (onFloor)
             GoJumpMode(false, true);
     }
     if (mMode != HeroMode::Walk)
@@ -496,6 +505,11 @@ void ZubBrovane::TakeLadderAt(const PickResult& pick)
 void ZubBrovane::UpdateLadder()
 {
     mVelocityY = 0.0f;
+    if (mHasGun && mControls.Pressed(Control::Jump) && mClimbDir != 0.0f)
+    {
+        GoGunMode(true);
+        return;
+    }
     if (mControls.Held(Control::Up))
     {
         if (Probe(0, kClimbUpProbeY).mLadder)
@@ -521,7 +535,8 @@ void ZubBrovane::UpdateLadder()
     if (mControls.Pressed(Control::Jump) && mControls.SidewaysHeld())
     {
         mLadderGrabDelay = kLadderJumpDelay;
-        GoJumpMode(false, true);
+        if (!mHasCannon)
+            GoJumpMode(false, true);
     }
 }
 

@@ -370,4 +370,79 @@ TEST(HeroMovement, AStandingHeroStaysWithinHalfAPixel)
     EXPECT_TRUE(StandsOn(hero, 500.0f));
 }
 
+TEST(HeroMovement, WithTheCannonJumpRaisesItAndAFullChargeFiresWithARecoil)
+{
+    Scene scene({{kGirder, "(100,500),(700,500)"}}, Point(400.0f, 470.0f));
+    ASSERT_TRUE(scene.Land());
+    ZubBrovane* hero = scene.Hero();
+    Board* board = scene.mHarness.mBoard;
+    hero->mHasCannon = true;
+    hero->mFacing = 1;
+    float x = hero->mPos.mX;
+    scene.mHarness.Step("J");
+    EXPECT_EQ(hero->mMode, HeroMode::Cannon) << "no jump with the cannon";
+    // The charge counts from the next update; the shot comes in its 75th.
+    scene.mHarness.Run(74, "J");
+    EXPECT_EQ(hero->mPos.mX, x);
+    EXPECT_EQ(board->mFlashColor.mAlpha, 0.0f);
+    scene.mHarness.Step("JU");
+    EXPECT_EQ(hero->mCannonAim, ZubBrovane::kAimUp);
+    EXPECT_EQ(hero->mPos.mX, x - 5.0f) << "kicked back against his facing";
+    EXPECT_EQ(board->mFlashColor.mAlpha, 1.0f);
+    EXPECT_EQ(hero->mCannonCooldown, 50);
+    // Released, the cannon stays up until the cooldown has run out.
+    scene.mHarness.Run(49);
+    EXPECT_EQ(hero->mMode, HeroMode::Cannon);
+    scene.mHarness.Step();
+    EXPECT_EQ(hero->mMode, HeroMode::Walk);
+}
+
+TEST(HeroMovement, LettingGoOfJumpBeforeTheShotLowersTheCannon)
+{
+    Scene scene({{kGirder, "(100,500),(700,500)"}}, Point(400.0f, 470.0f));
+    ASSERT_TRUE(scene.Land());
+    ZubBrovane* hero = scene.Hero();
+    hero->mHasCannon = true;
+    scene.mHarness.Run(30, "J");
+    scene.mHarness.Step();
+    EXPECT_EQ(hero->mMode, HeroMode::Walk);
+    EXPECT_EQ(scene.mHarness.mBoard->mFlashColor.mAlpha, 0.0f) << "no shot";
+}
+
+TEST(HeroMovement, WithTheGunJumpFiresAndHoldsHimForTheShot)
+{
+    struct GunCase
+    {
+        const char* mName;
+        bool mOnLadder;
+        int mHeldMode;
+        int mBackMode;
+    };
+    const GunCase cases[] = {{"standing", false, HeroMode::Gun, HeroMode::Walk},
+                             {"climbing", true, HeroMode::GunClimb, HeroMode::Ladder}};
+    for (const GunCase& c : cases)
+    {
+        Scene scene({{kGirder, "(100,500),(700,500)"}, {kLadder, "(400,250),(400,500)"}},
+                    Point(400.0f, 470.0f));
+        ASSERT_TRUE(scene.Land());
+        ZubBrovane* hero = scene.Hero();
+        hero->mHasGun = true;
+        if (c.mOnLadder)
+            scene.mHarness.Run(10, "U");
+        float y = hero->mPos.mY;
+        scene.mHarness.Step(c.mOnLadder ? "UJ" : "J");
+        EXPECT_EQ(hero->mMode, c.mHeldMode) << c.mName;
+        EXPECT_EQ(hero->mPos.mY, y) << c.mName << ": no jump, no climb";
+        if (c.mOnLadder)
+        {
+            EXPECT_EQ(hero->mLadderShotY, y);
+            EXPECT_EQ(hero->mLadderShotDir, Point(0.0f, -1.0f));
+        }
+        scene.mHarness.Run(29, c.mOnLadder ? "UJ" : "J");
+        EXPECT_EQ(hero->mMode, c.mHeldMode) << c.mName;
+        scene.mHarness.Step(c.mOnLadder ? "UJ" : "J");
+        EXPECT_EQ(hero->mMode, c.mBackMode) << c.mName;
+    }
+}
+
 } // namespace
