@@ -316,20 +316,20 @@ void Board::Disintegrate(int x, int y)
 
 void Board::Disintegrate1(Rect r)
 {
-    for (Object* o : ListWalk<Object>(mPieces.mList, LIST_SITE))
-    {
-        auto* piece = static_cast<GameObject*>(o);
-        if (piece->mBounds.Intersects(r))
-            piece->Disintegrate1(r);
-    }
+    CutBands(r, &GameObject::Disintegrate1);
 }
 
 void Board::Disintegrate2(Rect r)
+{
+    CutBands(r, &GameObject::Disintegrate2);
+}
+
+void Board::CutBands(Rect r, void (GameObject::*cut)(Rect))
 {
     for (Object* o : ListWalk<Object>(mPieces.mList, LIST_SITE))
     {
         auto* piece = static_cast<GameObject*>(o);
         if (piece->mBounds.Intersects(r))
-            piece->Disintegrate2(r);
+            (piece->*cut)(r);
     }
 }

@@ -14,6 +14,7 @@
 class Bomb;
 class Chain;
 class Game;
+class GameObject;
 class Girder;
 class Ladder;
 class Rope;
@@ -152,5 +153,7 @@ protected:
     void UpdateLists();
 
 private:
+    // A band cut of every piece whose bounds meet the rectangle.
+    void CutBands(Rect r, void (GameObject::*cut)(Rect));
     int CountBombs(const std::function<bool(const Bomb&)>& counts) const;
 };

@@ -12,13 +12,11 @@
 #include "game/Bomb.h"
 #include "game/Bonus.h"
 #include "game/Game.h"
+#include "game/GameObject.h"
 #include "game/ZubBrovane.h"
+#include "platform/Keyboard.h"
 
 namespace {
-
-constexpr int kGirder = 0;
-constexpr int kRope = 2;
-constexpr int kBomb = 5;
 
 // Updates until a ship ride reaches the hero: its remaining path shrinks by this factor.
 int RideUpdates(float factor)
@@ -44,7 +42,7 @@ TEST(BoardPlay, AHeroArrivesByShipAndEnergizesBeforeTheClockRuns)
                                  {"a later hero", false, RideUpdates(0.9f), 50}};
     for (const ArrivalCase& c : cases)
     {
-        BoardHarness h(LevelText({{kGirder, "(100,340),(700,340)"}}));
+        BoardHarness h(LevelText({{PieceType::Girder, "(100,340),(700,340)"}}));
         if (!c.mFirst)
             h.mBoard->mFirstSpawn = false;
         h.Step();
@@ -165,7 +163,8 @@ int IrisCloseUpdates(float scale)
 
 TEST(BoardPlay, TheLastBombCompletesTheBoardAndTheShipTakesTheHeroAway)
 {
-    BoardHarness h(LevelText({{kGirder, "(100,500),(700,500)"}, {kBomb, "(440,470)"}}));
+    BoardHarness h(
+        LevelText({{PieceType::Girder, "(100,500),(700,500)"}, {PieceType::Bomb, "(440,470)"}}));
     h.mBoard->mHeroStart = Point(400.0f, 470.0f);
     ASSERT_TRUE(h.ArriveHero());
     ZubBrovane* hero = h.Hero();
@@ -239,7 +238,7 @@ TEST(BoardPlay, CompletionBonusesDependOnHowTheHeroFinished)
     };
     for (const CompletionBonusCase& c : cases)
     {
-        BoardHarness h(LevelText({{kBomb, "(100,100)"}}));
+        BoardHarness h(LevelText({{PieceType::Bomb, "(100,100)"}}));
         h.mGame->mLevelIndex = c.mLevelIndex;
         h.Step();
         ZubBrovane* hero = h.Hero();
@@ -287,7 +286,7 @@ TEST(BoardPlay, AHeroWhoFallsOffABoardWithoutBombsDiesAndTheNextOneArrives)
 {
     // Dying off the bottom of a board that has no bombs must still end, with the next
     // hero made on the following update.
-    BoardHarness h(LevelText({{kGirder, "(300,500),(500,500)"}}));
+    BoardHarness h(LevelText({{PieceType::Girder, "(300,500),(500,500)"}}));
     h.mBoard->mHeroStart = Point(400.0f, 470.0f);
     ASSERT_TRUE(h.ArriveHero());
     ZubBrovane* first = h.Hero();
@@ -308,7 +307,8 @@ TEST(BoardPlay, AHeroWhoFallsOffABoardWithoutBombsDiesAndTheNextOneArrives)
 
 TEST(BoardPlay, ADepartingHeroCannotBeKilled)
 {
-    BoardHarness h(LevelText({{kGirder, "(100,500),(700,500)"}, {kBomb, "(440,470)"}}));
+    BoardHarness h(
+        LevelText({{PieceType::Girder, "(100,500),(700,500)"}, {PieceType::Bomb, "(440,470)"}}));
     h.mBoard->mHeroStart = Point(400.0f, 470.0f);
     ASSERT_TRUE(h.ArriveHero());
     ZubBrovane* hero = h.Hero();
@@ -338,7 +338,8 @@ TEST(BoardPlay, FinishDeathTakesASurvivalLifeButNeverBelowNone)
 TEST(BoardPlay, OnlyAHeroOnARopeHoldsTheRopeHiss)
 {
     // A second hero-like actor walking about must not silence the hiss of the hero sliding.
-    BoardHarness h(LevelText({{kGirder, "(100,500),(700,500)"}, {kRope, "(400,100),(400,490)"}}));
+    BoardHarness h(LevelText(
+        {{PieceType::Girder, "(100,500),(700,500)"}, {PieceType::Rope, "(400,100),(400,490)"}}));
     h.Step();
     ZubBrovane* hero = h.Hero();
     auto* copy = new ZubBrovane();
@@ -365,11 +366,11 @@ TEST(BoardPlay, OnlyAHeroOnARopeHoldsTheRopeHiss)
 // A scripted run: the ship ride, walking, jumping, a rope and both bombs.
 std::vector<BoardSnapshot> PlayScript(int seed)
 {
-    BoardHarness h(LevelText({{kGirder, "(100,500),(700,500)"},
-                              {kGirder, "(100,340),(395,340)"},
-                              {kRope, "(400,330),(400,470)"},
-                              {kBomb, "(250,310)"},
-                              {kBomb, "(600,470)"}}),
+    BoardHarness h(LevelText({{PieceType::Girder, "(100,500),(700,500)"},
+                              {PieceType::Girder, "(100,340),(395,340)"},
+                              {PieceType::Rope, "(400,330),(400,470)"},
+                              {PieceType::Bomb, "(250,310)"},
+                              {PieceType::Bomb, "(600,470)"}}),
                    seed);
     h.mBoard->mHeroStart = Point(300.0f, 300.0f);
     std::vector<BoardSnapshot> trace;
@@ -398,6 +399,36 @@ TEST(BoardPlay, TheSameSeedAndScriptPlayTheSameUpdateByUpdate)
     // The script does something: the bombs were taken and the board completed.
     EXPECT_EQ(first.back().mBombs, 0);
     EXPECT_GT(first.back().mScore, 200);
+}
+
+TEST(BoardPlay, ThePauseKeyPausesTheGameInTheUpdateItGoesDown)
+{
+    BoardHarness h(LevelText({}));
+    h.Step();
+    uint8_t keys[Keyboard::kKeyCount] = {};
+    keys['p'] = 1;
+    gKeyboard.Poll(keys, Keyboard::kKeyCount);
+    h.Step();
+    EXPECT_EQ(h.mGame->mPauseCount, 1);
+    int updates = h.mApp.mUpdateCount;
+    ZubBrovane* hero = h.Hero();
+    Point shipAt = hero->mShipPos;
+    h.Run(5);
+    EXPECT_EQ(hero->mShipPos, shipAt) << "a paused game does not move";
+    struct PauseCase
+    {
+        int mHow;
+        int mPauseCount;
+    };
+    // -1 toggles, 0 resumes, anything else pauses; a switch to the state it has does nothing.
+    const PauseCase cases[] = {{-1, 0}, {0, 0}, {1, 1}, {1, 1}, {-1, 0}, {-1, 1}, {0, 0}};
+    for (const PauseCase& c : cases)
+    {
+        h.mGame->SwitchPause(c.mHow);
+        EXPECT_EQ(h.mGame->mPauseCount, c.mPauseCount) << "after " << c.mHow;
+    }
+    EXPECT_EQ(h.mApp.mUpdateCount, updates + 5);
+    gKeyboard.Reset();
 }
 
 } // namespace

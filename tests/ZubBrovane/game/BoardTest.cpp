@@ -17,13 +17,6 @@
 
 namespace {
 
-constexpr int kGirder = 0;
-constexpr int kLadder = 1;
-constexpr int kRope = 2;
-constexpr int kChain = 3;
-constexpr int kWall = 4;
-constexpr int kBomb = 5;
-
 GameObject* Piece(Board* board, int index)
 {
     return static_cast<GameObject*>(board->mPieces.mList.mData[index]);
@@ -38,12 +31,12 @@ struct PickCase
 
 TEST(BoardPick, EachKindUnderThePixelSetsItsBitAndPointer)
 {
-    BoardHarness h(LevelText({{kGirder, "(100,300),(700,300)"},
-                              {kLadder, "(200,250),(200,400)"},
-                              {kRope, "(400,250),(400,400)"},
-                              {kChain, "(500,250),(500,400)"},
-                              {kWall, "(600,250),(600,400)"},
-                              {kBomb, "(300,200)"}}));
+    BoardHarness h(LevelText({{PieceType::Girder, "(100,300),(700,300)"},
+                              {PieceType::Ladder, "(200,250),(200,400)"},
+                              {PieceType::Rope, "(400,250),(400,400)"},
+                              {PieceType::Chain, "(500,250),(500,400)"},
+                              {PieceType::Wall, "(600,250),(600,400)"},
+                              {PieceType::Bomb, "(300,200)"}}));
     const PickCase cases[] = {
         {"girder alone", Point(150, 300), PieceMask::Girder},
         {"ladder alone", Point(200, 350), PieceMask::Ladder},
@@ -69,7 +62,8 @@ TEST(BoardPick, EachKindUnderThePixelSetsItsBitAndPointer)
 
 TEST(BoardPick, OfTwoOverlappingGirdersTheLaterOneIsReported)
 {
-    BoardHarness h(LevelText({{kGirder, "(100,300),(500,300)"}, {kGirder, "(300,300),(700,300)"}}));
+    BoardHarness h(LevelText(
+        {{PieceType::Girder, "(100,300),(500,300)"}, {PieceType::Girder, "(300,300),(700,300)"}}));
     PickResult pick = h.mBoard->PickGameObject(400, 300);
     EXPECT_EQ(pick.mMask, PieceMask::Girder);
     EXPECT_EQ(static_cast<GameObject*>(pick.mGirder), Piece(h.mBoard, 1));
@@ -77,9 +71,9 @@ TEST(BoardPick, OfTwoOverlappingGirdersTheLaterOneIsReported)
 
 TEST(BoardCuts, AWholeCutTakesTheWallAndTheLadderUnderThePixelButNoGirder)
 {
-    BoardHarness h(LevelText({{kGirder, "(100,300),(700,300)"},
-                              {kLadder, "(300,250),(300,400)"},
-                              {kWall, "(300,200),(300,400)"}}));
+    BoardHarness h(LevelText({{PieceType::Girder, "(100,300),(700,300)"},
+                              {PieceType::Ladder, "(300,250),(300,400)"},
+                              {PieceType::Wall, "(300,200),(300,400)"}}));
     h.mBoard->Disintegrate(300, 300);
     EXPECT_FALSE(Piece(h.mBoard, 0)->mDisintegrated) << "the girder stays";
     EXPECT_TRUE(Piece(h.mBoard, 1)->mDisintegrated);
@@ -93,7 +87,8 @@ TEST(BoardCuts, AWholeCutTakesTheWallAndTheLadderUnderThePixelButNoGirder)
 
 TEST(BoardCuts, ABandCutReachesOnlyThePiecesWhoseBoundsItMeets)
 {
-    BoardHarness h(LevelText({{kGirder, "(100,300),(700,300)"}, {kGirder, "(100,400),(700,400)"}}));
+    BoardHarness h(LevelText(
+        {{PieceType::Girder, "(100,300),(700,300)"}, {PieceType::Girder, "(100,400),(700,400)"}}));
     h.mBoard->Disintegrate1(Rect(300, 290, 40, 20));
     EXPECT_TRUE(Piece(h.mBoard, 0)->mDisintegrate1.mActive);
     EXPECT_FALSE(Piece(h.mBoard, 1)->mDisintegrate1.mActive);
@@ -106,7 +101,7 @@ TEST(BoardCuts, ABandCutReachesOnlyThePiecesWhoseBoundsItMeets)
 
 TEST(BoardBombs, SkippingABoardWhoseBombsAreAllTakenStillCompletesIt)
 {
-    BoardHarness h(LevelText({{kBomb, "(100,100)"}, {kBomb, "(200,100)"}}));
+    BoardHarness h(LevelText({{PieceType::Bomb, "(100,100)"}, {PieceType::Bomb, "(200,100)"}}));
     for (int i = 0; i < 2; ++i)
         static_cast<Bomb*>(Piece(h.mBoard, i))->mTaken = true;
     EXPECT_EQ(h.mBoard->GetLiveBombCount(), 0);
@@ -117,7 +112,7 @@ TEST(BoardBombs, SkippingABoardWhoseBombsAreAllTakenStillCompletesIt)
 
 TEST(BoardBombs, TakingABombWhenTwoAreLeftDoesNotComplete)
 {
-    BoardHarness h(LevelText({{kBomb, "(100,100)"}, {kBomb, "(200,100)"}}));
+    BoardHarness h(LevelText({{PieceType::Bomb, "(100,100)"}, {PieceType::Bomb, "(200,100)"}}));
     int score = h.mGame->mScore;
     h.mBoard->GotBombBase(static_cast<Bomb*>(Piece(h.mBoard, 0)));
     EXPECT_FALSE(h.mBoard->mComplete);

@@ -7,6 +7,7 @@
 #include "game/Board.h"
 #include "game/Bonus.h"
 #include "game/Game.h"
+#include "game/GameObject.h"
 #include "game/ZubBrovane.h"
 
 namespace {
@@ -29,7 +30,7 @@ protected:
     int FrontEffects() const { return mHarness.mBoard->mFrontEffects.mList.mCount; }
 
     // A floor under the hero, so that he stands while the pop-ups run their course.
-    BoardHarness mHarness{LevelText({{0, "(0,330),(800,330)"}})};
+    BoardHarness mHarness{LevelText({{PieceType::Girder, "(0,330),(800,330)"}})};
     ZubBrovane* mHero = nullptr;
 };
 

@@ -10,17 +10,11 @@
 #include "BoardHarness.h"
 #include "game/Board.h"
 #include "game/Game.h"
+#include "game/GameObject.h"
 #include "game/RopeWiggler.h"
 #include "game/ZubBrovane.h"
 
 namespace {
-
-constexpr int kGirder = 0;
-constexpr int kLadder = 1;
-constexpr int kRope = 2;
-constexpr int kChain = 3;
-constexpr int kWall = 4;
-constexpr int kBomb = 5;
 
 constexpr float kGravity = 0.16875f;
 constexpr float kClimbUp = 1.0125f;
@@ -62,8 +56,9 @@ struct Scene
 
 TEST(HeroMovement, WalkingOffTheEndOfAGirderFallsOnceTheFallPassesTheWalkingLimit)
 {
-    Scene scene({{kGirder, "(100,400),(300,400)"}, {kGirder, "(200,500),(600,500)"}},
-                Point(280.0f, 372.0f));
+    Scene scene(
+        {{PieceType::Girder, "(100,400),(300,400)"}, {PieceType::Girder, "(200,500),(600,500)"}},
+        Point(280.0f, 372.0f));
     ASSERT_TRUE(scene.Land());
     ZubBrovane* hero = scene.Hero();
     float standY = hero->mPos.mY;
@@ -96,7 +91,8 @@ TEST(HeroMovement, ALandingAboveTheDeadlySpeedKillsAndBelowItIsSafe)
         {20.0f, true}, {100.0f, true}, {120.0f, true}, {140.0f, false}, {250.0f, false}};
     for (const DropCase& c : cases)
     {
-        Scene scene({{kGirder, "(100,500),(700,500)"}}, Point(400.0f, 474.0f - c.mHeight));
+        Scene scene({{PieceType::Girder, "(100,500),(700,500)"}},
+                    Point(400.0f, 474.0f - c.mHeight));
         int updates = 0;
         ZubBrovane* hero = scene.Hero();
         while (hero->mMode == HeroMode::Jump && updates < 300)
@@ -115,9 +111,9 @@ TEST(HeroMovement, ALandingAboveTheDeadlySpeedKillsAndBelowItIsSafe)
 
 TEST(HeroMovement, UpOnALadderClimbsItAndSidewaysOntoAGirderStepsOff)
 {
-    Scene scene({{kGirder, "(100,500),(700,500)"},
-                 {kLadder, "(400,250),(400,500)"},
-                 {kGirder, "(380,300),(700,300)"}},
+    Scene scene({{PieceType::Girder, "(100,500),(700,500)"},
+                 {PieceType::Ladder, "(400,250),(400,500)"},
+                 {PieceType::Girder, "(380,300),(700,300)"}},
                 Point(400.0f, 470.0f));
     ASSERT_TRUE(scene.Land());
     ZubBrovane* hero = scene.Hero();
@@ -140,8 +136,9 @@ TEST(HeroMovement, UpOnALadderClimbsItAndSidewaysOntoAGirderStepsOff)
 
 TEST(HeroMovement, AClimberStopsWhereTheLadderEndsAndDownTakesHimBack)
 {
-    Scene scene({{kGirder, "(100,500),(700,500)"}, {kLadder, "(400,250),(400,500)"}},
-                Point(400.0f, 470.0f));
+    Scene scene(
+        {{PieceType::Girder, "(100,500),(700,500)"}, {PieceType::Ladder, "(400,250),(400,500)"}},
+        Point(400.0f, 470.0f));
     ASSERT_TRUE(scene.Land());
     ZubBrovane* hero = scene.Hero();
     scene.mHarness.Run(300, "U");
@@ -158,8 +155,9 @@ TEST(HeroMovement, AClimberStopsWhereTheLadderEndsAndDownTakesHimBack)
 
 TEST(HeroMovement, ALadderMetWhileItsGrabDelayRunsIsNotTakenButBecomesTheAnchor)
 {
-    Scene scene({{kGirder, "(100,500),(700,500)"}, {kLadder, "(380,300),(380,490)"}},
-                Point(380.0f, 470.0f));
+    Scene scene(
+        {{PieceType::Girder, "(100,500),(700,500)"}, {PieceType::Ladder, "(380,300),(380,490)"}},
+        Point(380.0f, 470.0f));
     ASSERT_TRUE(scene.Land());
     ZubBrovane* hero = scene.Hero();
     hero->mLadderGrabDelay = 5;
@@ -173,9 +171,9 @@ TEST(HeroMovement, ALadderMetWhileItsGrabDelayRunsIsNotTakenButBecomesTheAnchor)
 
 TEST(HeroMovement, DownAboveARopeSlidesDownItFromTheTopAndDropsOffItsEnd)
 {
-    Scene scene({{kGirder, "(200,400),(395,400)"},
-                 {kRope, "(400,390),(400,470)"},
-                 {kGirder, "(300,560),(600,560)"}},
+    Scene scene({{PieceType::Girder, "(200,400),(395,400)"},
+                 {PieceType::Rope, "(400,390),(400,470)"},
+                 {PieceType::Girder, "(300,560),(600,560)"}},
                 Point(392.0f, 370.0f));
     ASSERT_TRUE(scene.Land());
     ZubBrovane* hero = scene.Hero();
@@ -209,8 +207,9 @@ TEST(HeroMovement, DownAboveARopeSlidesDownItFromTheTopAndDropsOffItsEnd)
 
 TEST(HeroMovement, ARopeCaughtFromTheSideSwingsAwayFromTheSideHeCameFrom)
 {
-    Scene scene({{kGirder, "(100,500),(700,500)"}, {kRope, "(400,250),(400,460)"}},
-                Point(340.0f, 470.0f));
+    Scene scene(
+        {{PieceType::Girder, "(100,500),(700,500)"}, {PieceType::Rope, "(400,250),(400,460)"}},
+        Point(340.0f, 470.0f));
     ASSERT_TRUE(scene.Land());
     ZubBrovane* hero = scene.Hero();
     scene.mHarness.Step("RJ");
@@ -231,9 +230,9 @@ TEST(HeroMovement, ARopeCaughtFromTheSideSwingsAwayFromTheSideHeCameFrom)
 
 TEST(HeroMovement, JumpingIntoAChainClimbsItToTheGirderAtItsTop)
 {
-    Scene scene({{kGirder, "(100,500),(700,500)"},
-                 {kChain, "(400,300),(400,460)"},
-                 {kGirder, "(350,300),(700,300)"}},
+    Scene scene({{PieceType::Girder, "(100,500),(700,500)"},
+                 {PieceType::Chain, "(400,300),(400,460)"},
+                 {PieceType::Girder, "(350,300),(700,300)"}},
                 Point(400.0f, 470.0f));
     ASSERT_TRUE(scene.Land());
     ZubBrovane* hero = scene.Hero();
@@ -273,8 +272,9 @@ TEST(HeroMovement, AWallStopsAWalkerAndAJumper)
     const WallCase cases[] = {{"walking right", "R", false}, {"jumping right", "R", true}};
     for (const WallCase& c : cases)
     {
-        Scene scene({{kGirder, "(100,500),(700,500)"}, {kWall, "(500,380),(500,500)"}},
-                    Point(450.0f, 470.0f));
+        Scene scene(
+            {{PieceType::Girder, "(100,500),(700,500)"}, {PieceType::Wall, "(500,380),(500,500)"}},
+            Point(450.0f, 470.0f));
         ASSERT_TRUE(scene.Land());
         ZubBrovane* hero = scene.Hero();
         if (c.mJumpFirst)
@@ -288,7 +288,7 @@ TEST(HeroMovement, AWallStopsAWalkerAndAJumper)
 
 TEST(HeroMovement, InWaterHeMovesAtHalfSpeedAndEnteringItSplashesOnce)
 {
-    Scene scene({{kGirder, "(100,500),(700,500)"}}, Point(300.0f, 300.0f));
+    Scene scene({{PieceType::Girder, "(100,500),(700,500)"}}, Point(300.0f, 300.0f));
     Board* board = scene.mHarness.mBoard;
     board->mWaterLevel = board->mWaterTarget = 420.0f;
     ZubBrovane* hero = scene.Hero();
@@ -312,10 +312,10 @@ TEST(HeroMovement, InWaterHeMovesAtHalfSpeedAndEnteringItSplashesOnce)
 
 TEST(HeroMovement, TwoBombsWithinReachAreTakenInTheSameUpdate)
 {
-    Scene scene({{kGirder, "(100,500),(700,500)"},
-                 {kBomb, "(440,470)"},
-                 {kBomb, "(440,470)"},
-                 {kBomb, "(150,470)"}},
+    Scene scene({{PieceType::Girder, "(100,500),(700,500)"},
+                 {PieceType::Bomb, "(440,470)"},
+                 {PieceType::Bomb, "(440,470)"},
+                 {PieceType::Bomb, "(150,470)"}},
                 Point(400.0f, 470.0f));
     ASSERT_TRUE(scene.Land());
     Board* board = scene.mHarness.mBoard;
@@ -334,7 +334,7 @@ TEST(HeroMovement, TwoBombsWithinReachAreTakenInTheSameUpdate)
 
 TEST(HeroMovement, JumpNeedsANewPressAndLeftWinsOverRight)
 {
-    Scene scene({{kGirder, "(100,500),(700,500)"}}, Point(400.0f, 470.0f));
+    Scene scene({{PieceType::Girder, "(100,500),(700,500)"}}, Point(400.0f, 470.0f));
     ASSERT_TRUE(scene.Land());
     ZubBrovane* hero = scene.Hero();
     scene.mHarness.Step("J");
@@ -355,7 +355,7 @@ TEST(HeroMovement, JumpNeedsANewPressAndLeftWinsOverRight)
 
 TEST(HeroMovement, AStandingHeroStaysWithinHalfAPixel)
 {
-    Scene scene({{kGirder, "(100,500),(700,500)"}}, Point(400.0f, 470.0f));
+    Scene scene({{PieceType::Girder, "(100,500),(700,500)"}}, Point(400.0f, 470.0f));
     ASSERT_TRUE(scene.Land());
     ZubBrovane* hero = scene.Hero();
     float low = hero->mPos.mY, high = hero->mPos.mY;
@@ -372,7 +372,7 @@ TEST(HeroMovement, AStandingHeroStaysWithinHalfAPixel)
 
 TEST(HeroMovement, WithTheCannonJumpRaisesItAndAFullChargeFiresWithARecoil)
 {
-    Scene scene({{kGirder, "(100,500),(700,500)"}}, Point(400.0f, 470.0f));
+    Scene scene({{PieceType::Girder, "(100,500),(700,500)"}}, Point(400.0f, 470.0f));
     ASSERT_TRUE(scene.Land());
     ZubBrovane* hero = scene.Hero();
     Board* board = scene.mHarness.mBoard;
@@ -399,7 +399,7 @@ TEST(HeroMovement, WithTheCannonJumpRaisesItAndAFullChargeFiresWithARecoil)
 
 TEST(HeroMovement, LettingGoOfJumpBeforeTheShotLowersTheCannon)
 {
-    Scene scene({{kGirder, "(100,500),(700,500)"}}, Point(400.0f, 470.0f));
+    Scene scene({{PieceType::Girder, "(100,500),(700,500)"}}, Point(400.0f, 470.0f));
     ASSERT_TRUE(scene.Land());
     ZubBrovane* hero = scene.Hero();
     hero->mHasCannon = true;
@@ -422,7 +422,8 @@ TEST(HeroMovement, WithTheGunJumpFiresAndHoldsHimForTheShot)
                              {"climbing", true, HeroMode::GunClimb, HeroMode::Ladder}};
     for (const GunCase& c : cases)
     {
-        Scene scene({{kGirder, "(100,500),(700,500)"}, {kLadder, "(400,250),(400,500)"}},
+        Scene scene({{PieceType::Girder, "(100,500),(700,500)"},
+                     {PieceType::Ladder, "(400,250),(400,500)"}},
                     Point(400.0f, 470.0f));
         ASSERT_TRUE(scene.Land());
         ZubBrovane* hero = scene.Hero();

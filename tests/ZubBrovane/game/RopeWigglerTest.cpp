@@ -4,6 +4,7 @@
 
 #include "BoardHarness.h"
 #include "game/Board.h"
+#include "game/GameObject.h"
 #include "game/Rope.h"
 #include "game/RopeWiggler.h"
 #include "game/ZubBrovane.h"
@@ -35,7 +36,8 @@ protected:
     }
 
     // A floor for the hero to stand on beside the rope.
-    BoardHarness mHarness{LevelText({{2, "(400,100),(400,500)"}, {0, "(0,230),(800,230)"}})};
+    BoardHarness mHarness{LevelText(
+        {{PieceType::Rope, "(400,100),(400,500)"}, {PieceType::Girder, "(0,230),(800,230)"}})};
     ZubBrovane* mHero = nullptr;
     Rope* mRope = nullptr;
 };
