@@ -563,7 +563,6 @@ void Graphics::Defaults()
     mBlendMode = 0;
     mBlendEnabled = 0;
     mBlendFunction = 0;
-    mTextureMode = 0;
     mFilterMode = 0;
     mWorldMatrix.Reset();
     mWorldMatrix.Translate(mTranslate.mX, mTranslate.mY, 0.0f);

@@ -171,7 +171,8 @@ public:
     void SetFilter(bool linear);
     void SetAdditive(bool on) { mBlendMode = on ? kBlendAdditive : kBlendAlpha; }
     void RenderWhite(bool on) { mRenderWhite = on; }
-    void SetTextureMode(int mode);
+    // Gives the bound power-of-two texture the wrap mode; nothing when it has it already.
+    void SetTextureMode(CP_Texture& surface, int mode);
     void SetShader(Shader& s);
     // Samples the rectangle texture that the current shader bound at texel centres when
     // the primitive about to be drawn maps its texels onto pixels one for one.
@@ -253,7 +254,6 @@ public:
     int mRecoveredGeneration = 0;
 
     // Drawing state.
-    int mTextureMode = 0;
     int mBlendMode = 0;
     Color mColor;
     Color mSetColor;

@@ -292,11 +292,10 @@ void Graphics::SampleRectangleTexture(bool texelForPixel)
     t->mNearest = nearest;
 }
 
-void Graphics::SetTextureMode(int mode)
+void Graphics::SetTextureMode(CP_Texture& surface, int mode)
 {
-    if (mode == mTextureMode)
+    if (mode == surface.mWrapMode)
         return;
-    mTextureMode = mode;
     GLint wrap;
     switch (mode)
     {
@@ -307,6 +306,7 @@ void Graphics::SetTextureMode(int mode)
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    surface.mWrapMode = mode;
 }
 
 void Graphics::SetShader(Shader& s)
@@ -323,7 +323,10 @@ void Graphics::SetShader(Shader& s)
             mBoundRectangle = t->mSurface.get();
         glEnable(powerOfTwo ? GL_TEXTURE_2D : GL_TEXTURE_RECTANGLE_ARB);
         glDisable(powerOfTwo ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D);
-        SetTextureMode(t->mMode);
+        // A rectangle texture always clamps; setting a wrap here would change the texture
+        // bound to the other target.
+        if (powerOfTwo)
+            SetTextureMode(*t->mSurface, t->mMode);
     }
     else
     {

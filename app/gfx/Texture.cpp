@@ -144,6 +144,7 @@ void CP_Texture::Upload()
     }
     mName = name;
     mNearest = false;
+    mWrapMode = 0;
     mOpaque = EveryPixelOpaque(s);
     mGeneration = gG.mContextGeneration;
 }

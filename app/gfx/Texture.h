@@ -58,6 +58,9 @@ public:
     bool mNearest = false;
     // Every texel of the uploaded picture is opaque.
     bool mOpaque = false;
+    // The wrap mode last given to OpenGL for this texture (Graphics::kWrap...), 0 while
+    // none: wrapping belongs to each texture, so each remembers its own.
+    int mWrapMode = 0;
 
 private:
     void Upload();

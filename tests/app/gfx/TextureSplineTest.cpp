@@ -309,4 +309,37 @@ TEST_F(SplineDrawTest, FractionsOutsideTheStripDrawItWhole)
     EXPECT_EQ(ScreenPixel(405, 296)[0], 0);
 }
 
+// Each texture keeps its own wrap mode: drawing a clamped picture between strips of two
+// repeating pictures must not leave the first strip's picture clamped, which would stretch
+// its last row over the rest of its length.
+TEST_F(SplineDrawTest, AStripKeepsRepeatingAfterAClampedPictureIsDrawn)
+{
+    // Rows 0 to 7 red, 8 to 15 green: along the strip, 8 pixels of each in turn.
+    Image bands = Solid<Image>(16, 16, {0, 255, 0, 255});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            SetPixel(bands, x, y, {255, 0, 0, 255});
+    Sprite first;
+    first.mWrappable = true;
+    first.Load(&bands);
+    auto second = PieceSprite(16, 16);
+    Image white = Solid<Image>(10, 10, {255, 255, 255, 255});
+    Sprite clamped;
+    clamped.Load(&white);
+
+    TextureSpline strip, other;
+    strip.mStraightness = other.mStraightness = 0.9999f;
+    Build(strip, &first, {{100, 300}, {400, 300}}, true);
+    Build(other, second.get(), {{100, 400}, {400, 400}}, true);
+    strip.Draw(0, 1);
+    clamped.Draw(500, 500);
+    other.Draw(0, 1);
+    gG.Clear(Color(0, 0, 0, 1));
+    strip.Draw(0, 1);
+    // About 20 pixels along, the picture's first repeat has ended and its red rows are back.
+    EXPECT_EQ(ScreenPixel(120, 300)[0], 255) << "red rows in the second repeat";
+    EXPECT_EQ(ScreenPixel(128, 300)[1], 255) << "green rows after them";
+    EXPECT_EQ(ScreenPixel(326, 300)[0], 255) << "still repeating far along";
+}
+
 } // namespace
