@@ -156,6 +156,7 @@ void GameResources::ColorizeClone(Image* image)
 #define RESOURCE(id, member, row) case ResourceId::id: return member;
 #define TITLE_PICTURE(id, row) case ResourceId::id: break;
 #define BONUS_PICTURE(id, row) case ResourceId::id: break;
+#define BOARD_PICTURE(id, row) case ResourceId::id: break;
 // clang-format on
 ResourceSlot GameResources::Slot(ResourceId id)
 {

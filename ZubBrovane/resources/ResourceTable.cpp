@@ -1,5 +1,5 @@
-// ResourceTable: the loading table, the title screen's and the bonus pictures' tables, each row made from its line
-// of ResourceList.def, and the lookups over them.
+// ResourceTable: the loading table, the title screen's, the bonus pictures' and the boards'
+// tables, each row made from its line of ResourceList.def, and the lookups over them.
 #include "resources/ResourceTable.h"
 
 #include <cctype>
@@ -72,6 +72,7 @@ const ResourceEntry kLoading[] = {
 #define RESOURCE(id, member, row) Identified(R::id, row),
 #define TITLE_PICTURE(id, row)
 #define BONUS_PICTURE(id, row)
+#define BOARD_PICTURE(id, row)
 #include "resources/ResourceList.def"
 };
 
@@ -79,6 +80,7 @@ const ResourceEntry kTitleScreen[] = {
 #define RESOURCE(id, member, row)
 #define TITLE_PICTURE(id, row) Identified(R::id, row),
 #define BONUS_PICTURE(id, row)
+#define BOARD_PICTURE(id, row)
 #include "resources/ResourceList.def"
 };
 
@@ -86,6 +88,15 @@ const ResourceEntry kBonuses[] = {
 #define RESOURCE(id, member, row)
 #define TITLE_PICTURE(id, row)
 #define BONUS_PICTURE(id, row) Identified(R::id, row),
+#define BOARD_PICTURE(id, row)
+#include "resources/ResourceList.def"
+};
+
+const ResourceEntry kBoards[] = {
+#define RESOURCE(id, member, row)
+#define TITLE_PICTURE(id, row)
+#define BONUS_PICTURE(id, row)
+#define BOARD_PICTURE(id, row) Identified(R::id, row),
 #include "resources/ResourceList.def"
 };
 
@@ -114,9 +125,15 @@ const ResourceTable& ResourceTable::Bonuses()
     return table;
 }
 
-std::array<const ResourceTable*, 3> ResourceTable::All()
+const ResourceTable& ResourceTable::Boards()
 {
-    return {&Loading(), &TitleScreen(), &Bonuses()};
+    static const ResourceTable table(kBoards, sizeof kBoards / sizeof kBoards[0]);
+    return table;
+}
+
+std::array<const ResourceTable*, 4> ResourceTable::All()
+{
+    return {&Loading(), &TitleScreen(), &Bonuses(), &Boards()};
 }
 
 const ResourceEntry* ResourceTable::Find(ResourceId id) const

@@ -15,6 +15,7 @@ enum class ResourceId : short
 #define RESOURCE(id, member, row) id,
 #define TITLE_PICTURE(id, row) id,
 #define BONUS_PICTURE(id, row) id,
+#define BOARD_PICTURE(id, row) id,
 #include "resources/ResourceList.def"
 };
 
@@ -67,8 +68,9 @@ public:
     static const ResourceTable& Loading();     // everything the loader thread loads, in order
     static const ResourceTable& TitleScreen(); // pictures the title screen loads itself
     static const ResourceTable& Bonuses();     // pictures each bonus pop-up loads itself
+    static const ResourceTable& Boards();      // backgrounds each board loads itself
     // Every table: what the generators draw, and where each name must be unique.
-    static std::array<const ResourceTable*, 3> All();
+    static std::array<const ResourceTable*, 4> All();
 
     const ResourceEntry* begin() const { return mEntries; }
     const ResourceEntry* end() const { return mEntries + mCount; }

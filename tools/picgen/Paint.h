@@ -58,6 +58,10 @@ void Glow(cairo_t* cr, double cx, double cy, double r, Rgb color, double alpha);
 // A shiny ball with a highlight.
 void Ball(cairo_t* cr, double cx, double cy, double r, Rgb color, double ink);
 
+// The night sky behind the game: a deep blue to violet gradient, two faint nebula glows and
+// stars scattered from the seed.
+void Starfield(cairo_t* cr, double w, double h, uint32_t seed);
+
 void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
               double turnDegrees);

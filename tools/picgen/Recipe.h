@@ -36,3 +36,4 @@ std::vector<Recipe> PieceRecipes();
 std::vector<Recipe> EffectRecipes();
 std::vector<Recipe> ActorRecipes();
 std::vector<Recipe> ScreenRecipes();
+std::vector<Recipe> BoardRecipes();

@@ -25,27 +25,6 @@ State StateOf(const Frame& f)
     return static_cast<State>(f.index % 3);
 }
 
-void Starfield(cairo_t* cr, double w, double h, uint32_t seed)
-{
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(sky, 0, 0.02, 0.02, 0.10);
-    cairo_pattern_add_color_stop_rgb(sky, 1, 0.12, 0.05, 0.28);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, sky);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sky);
-    Scatter rnd(seed);
-    Glow(cr, w * 0.25, h * 0.35, w * 0.35, palette::kMagenta, 0.18);
-    Glow(cr, w * 0.8, h * 0.7, w * 0.3, palette::kCyan, 0.14);
-    for (int i = 0; i < static_cast<int>(w * h / 2500); ++i)
-    {
-        double x = rnd.Next() * w, y = rnd.Next() * h, s = rnd.Next();
-        SetColor(cr, palette::kWhite, 0.3 + 0.7 * s);
-        cairo_arc(cr, x, y, 0.4 + s * 1.1, 0, 2 * kPi);
-        cairo_fill(cr);
-    }
-}
-
 void PanelBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb tone)
 {
     RoundedRectPath(cr, x, y, w, h, radius);

@@ -22,7 +22,8 @@ namespace {
 std::map<ResourceId, Painter> CollectRecipes()
 {
     std::map<ResourceId, Painter> painters;
-    for (auto theme : {HeroRecipes, PieceRecipes, EffectRecipes, ActorRecipes, ScreenRecipes})
+    for (auto theme :
+         {HeroRecipes, PieceRecipes, EffectRecipes, ActorRecipes, ScreenRecipes, BoardRecipes})
     {
         for (Recipe& recipe : theme())
             painters[recipe.id] = recipe.paint;
