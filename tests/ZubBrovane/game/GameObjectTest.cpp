@@ -1,12 +1,16 @@
 // What every level piece does over time: the wobble of a struck girder dying away, cuts
 // counting their updates, a new band cut replacing the old one, and ladders and walls
-// removing themselves when their whole-piece cut has dissolved, whether drawn or not.
+// removing themselves when their whole-piece cut has dissolved, whether drawn or not; pieces
+// whose pictures are missing draw nothing and return.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "PieceApp.h"
+#include "ZubBrovaneApp.h"
 #include "game/Girder.h"
+#include "game/LevelFile.h"
+#include "game/OldObjectManager.h"
 
 namespace {
 
@@ -79,5 +83,28 @@ TEST_P(WholeCutTest, ALadderOrWallGoesInTheFiftiethUpdateAfterItsCut)
 
 INSTANTIATE_TEST_SUITE_P(LadderAndWall, WholeCutTest,
                          testing::Values(int(PieceType::Ladder), int(PieceType::Wall)));
+
+// A missing picture loads as an empty sprite of no size; the tile loops of walls and
+// ladders must not step by nothing forever.
+TEST(GameObjectTest, PiecesWithoutTheirPicturesDrawNothingAndReturn)
+{
+    ZubBrovaneApp app;
+    gApp = &app;
+    const std::string text =
+        "GameObjectCount=6\nObject[1].id=0\nObject[1].points=(0,100),(800,100)\n"
+        "Object[2].id=1\nObject[2].points=(100,100),(100,300)\n"
+        "Object[3].id=2\nObject[3].points=(200,100),(200,300)\n"
+        "Object[4].id=3\nObject[4].points=(300,100),(300,300)\n"
+        "Object[5].id=4\nObject[5].points=(400,100),(400,300)\n"
+        "Object[6].id=5\nObject[6].points=(500,100)\n";
+    OldObjectManager pieces;
+    testing::internal::CaptureStderr();
+    LevelFile::LoadText("missing pictures", text.data(), int(text.size()), pieces);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(pieces.mList.mCount, 6);
+    pieces.Draw();
+    pieces.Free();
+    gApp = nullptr;
+}
 
 } // namespace

@@ -1,7 +1,7 @@
 // Level pieces on the screen: a small level drawn with the normal and with the red piece
 // set shows every kind of piece in its set's colour where the level puts it, a band cut
-// leaves its gap, a ladder half through its dissolve shows only its white copy, and a lit
-// bomb glows.
+// leaves its gap, a ladder half through its dissolve shows only its white copy, a lit bomb
+// glows, and a dissolve leaves the board's white flash on for the pieces after it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -134,6 +134,22 @@ TEST_F(PieceDrawTest, EveryPieceShowsInItsSetsColourAndCutsShowAsTheyShould)
             << "a yellow glow over the burning bomb: " << At(500, 420) << " not " << glow;
         mBoard.reset();
     }
+}
+
+TEST_F(PieceDrawTest, ADissolveLeavesTheBoardsWhiteFlashOn)
+{
+    MakeBoard(false);
+    Piece(7)->mDisintegrated = true;
+    Piece(7)->mDisintegratedTicks = 10;
+    gG.BeginRender();
+    gG.mTranslate = Point(0, 0);
+    gG.Clear(Color(0, 0, 0, 1));
+    gG.SetColor(Color(1, 1, 1, 1));
+    gG.RenderWhite(true);
+    Piece(7)->Draw();
+    Piece(0)->Draw();
+    gG.RenderWhite(false);
+    EXPECT_EQ(At(150, 200), (Rgba{255, 255, 255, 255})) << "the girder drawn white after it";
 }
 
 } // namespace
