@@ -14,6 +14,7 @@
 #include "core/Math.h"
 #include "gfx/CursorManager.h"
 #include "gfx/GraphicDevice.h"
+#include "gfx/TextureSplatter.h"
 #include "io/Registry.h"
 #include "shell/App.h"
 
@@ -618,6 +619,11 @@ void Graphics::Show(bool)
     RenderLock lock;
     glFinish();
     SDL_GL_SwapBuffers();
+}
+
+Texture* Graphics::CreateSplatTexture(int w, int h, Rect* uv)
+{
+    return mActiveSplatter ? mActiveSplatter->Splat(w, h, uv) : nullptr;
 }
 
 Point Graphics::GetBestTextureSize(int w, int h) const

@@ -25,6 +25,7 @@ class RectComplex;
 class Region;
 class Shader;
 class Texture;
+class TextureSplatter;
 class VertexBuffer2D;
 struct SDL_Surface;
 namespace Sys {
@@ -127,6 +128,10 @@ public:
     void SetCursor(int frame);
     void LoadCustomCursors(String name);
 
+    // A place of w by h pixels on a page of the active atlas, with its texture
+    // coordinates in uv; null without an active atlas.
+    Texture* CreateSplatTexture(int w, int h, Rect* uv);
+
     // Queries.
     int GetAvailableVideoMemory() const { return kVideoMemory; }
     Point GetBestTextureSize(int w, int h) const;
@@ -225,6 +230,10 @@ public:
     float mMaxTextureWidth = 0.0f;
     float mMaxTextureHeight = 0.0f;
     float mMaxTextureAspect = 1.0f;
+    float mMinTextureWidth = 0.0f;
+    float mMinTextureHeight = 0.0f;
+    // Which way a texture mosaic lays its squares; nothing sets it.
+    bool mMosaicOrder = false;
     bool mRecoverPending = false;
     Matrix mViewMatrix;
     bool mDisplayTransformed = false;
@@ -240,6 +249,10 @@ public:
     int mDesktopHeight = kDesktopSide;
     int mDesktopDepth = 0;
     std::vector<Point> mModes;
+    // The atlas new textures are placed into, and whether atlases are allowed at all;
+    // nothing allows them, so every picture keeps a texture of its own.
+    TextureSplatter* mActiveSplatter = nullptr;
+    bool mSplatEnabled = false;
     bool mConfirmHardware = false;
     bool mCustomCursors = false;
     bool mCustomCursorsHidden = false;
