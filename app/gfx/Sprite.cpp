@@ -43,6 +43,12 @@ Sprite::Sprite(Image* image, Rect rect) : Sprite()
 
 Sprite::Sprite(Texture* texture, Rect rect) : Sprite()
 {
+    Share(texture, rect);
+}
+
+void Sprite::Share(Texture* texture, Rect rect)
+{
+    Clean();
     mSharedTexture = true;
     mTexture = texture;
     float left = rect.mX;

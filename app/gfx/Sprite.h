@@ -44,6 +44,10 @@ public:
     void Load(Image* image);
     void MakeStatic();
     void Clean();
+    // Shows a rectangle of someone else's texture, given in texture pixels (x, y, w, h).
+    void Share(Texture* texture, Rect rect);
+    // Builds the quad of the picture's size from mTextureRect.
+    void Optimize();
 
     // Drawing with the caller's colour, blending and translation in gG.
     void Draw(const Matrix& world);
@@ -107,7 +111,6 @@ private:
     bool CanReuseTexture(const Image* image, float width, float height) const;
     void Realize(Image* picture);
     void EnsureWrappable();
-    void Optimize();
     void BuildAlphaMap();
     void DrawClipped(float x, float y, const std::optional<Rect>& clip);
 
