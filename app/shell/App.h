@@ -10,6 +10,7 @@
 #include "core/LoopClock.h"
 #include "core/Object.h"
 #include "core/String.h"
+#include "platform/UrlOpener.h"
 #include "shell/EventPump.h"
 #include "ui/GadgetManager.h"
 
@@ -106,6 +107,11 @@ public:
     Point PagePosition(int x, int y) const;
     // Replaces where input comes from (tests feed keys and mouse events through it).
     void SetEventSource(std::unique_ptr<EventSource> source);
+    // Lets go of the mouse and shows the address in the user's browser; false when the
+    // opener could not be started.
+    virtual bool OpenURL(String url);
+    // Replaces what opens addresses (tests start no browser).
+    void SetUrlOpener(std::unique_ptr<UrlOpener> opener);
     EventSource& Events() { return mEventPump.Source(); }
 
     // Runs the loader thread and the main loop until quit was requested and the
@@ -267,6 +273,7 @@ private:
 
     std::unique_ptr<LoopClock> mClock;
     EventPump mEventPump;
+    std::unique_ptr<UrlOpener> mUrlOpener = std::make_unique<UrlOpener>();
     // The tick at which the next once-a-second frame sample is due.
     unsigned int mFPSTime = 0;
 };

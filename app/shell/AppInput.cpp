@@ -57,6 +57,19 @@ void App::SetEventSource(std::unique_ptr<EventSource> source)
     mEventPump.SetSource(std::move(source));
 }
 
+bool App::OpenURL(String url)
+{
+    // The browser takes the focus: no press may stay held and no gadget lit meanwhile.
+    MouseUp(kFarAway, kFarAway, MouseButton::Left);
+    MouseMove(kFarAway, kFarAway);
+    return mUrlOpener->Open(url);
+}
+
+void App::SetUrlOpener(std::unique_ptr<UrlOpener> opener)
+{
+    mUrlOpener = std::move(opener);
+}
+
 Point App::PagePosition(int x, int y) const
 {
     return Point(static_cast<float>(x) / DisplayScale(gG.mScaleX),
