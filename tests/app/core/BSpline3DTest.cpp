@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ListRecords.h"
 #include "core/BSpline3D.h"
 #include "core/List.h"
 
@@ -16,19 +17,6 @@ BSpline3D MakeSpline(const std::vector<Vector>& points, bool linear = false)
         spline.AddPoint(p.x, p.y, p.z);
     spline.CalculateSpline(linear);
     return spline;
-}
-
-std::vector<Vector> TakePoints(List& list)
-{
-    std::vector<Vector> points;
-    for (int i = 0; i < list.mCount; ++i)
-    {
-        auto* p = static_cast<Vector*>(list.mData[i]);
-        points.push_back(*p);
-        delete p;
-    }
-    list.Clear();
-    return points;
 }
 
 float Distance(const Vector& a, const Vector& b)
@@ -90,7 +78,7 @@ TEST(BSpline3DTest, DumpPointsWalksAboutSpacingApartAndEndsOnceOnTheLastPoint)
     BSpline3D spline = MakeSpline({{0, 0, 0}, {0, 0, 10}});
     List out;
     spline.DumpPoints(out, 1.0f, 0.0f, -1.0f);
-    std::vector<Vector> points = TakePoints(out);
+    std::vector<Vector> points = TakeRecords<Vector>(out);
 
     ASSERT_GE(points.size(), 10u);
     ExpectPoint(points.front(), {0, 0, 0}, "first");
@@ -128,7 +116,7 @@ TEST(BSpline3DTest, DumpPointsRange)
     {
         List out;
         spline.DumpPoints(out, 1.0f, c.from, c.to);
-        std::vector<Vector> points = TakePoints(out);
+        std::vector<Vector> points = TakeRecords<Vector>(out);
         ASSERT_EQ(points.size(), c.count) << c.name;
         EXPECT_NEAR(points.front().x, c.firstX, 1e-3f) << c.name;
         EXPECT_NEAR(points.back().x, c.lastX, 1e-3f) << c.name;

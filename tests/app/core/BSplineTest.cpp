@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "ListRecords.h"
 #include "core/BSpline.h"
 #include "core/List.h"
 
@@ -28,19 +29,6 @@ float Slope(const std::vector<float>& c, int segment, float u)
 float Curvature(const std::vector<float>& c, int segment, float u)
 {
     return 6.0f * c[4 * segment] * u + 2.0f * c[4 * segment + 1];
-}
-
-std::vector<Point> TakePoints(List& list)
-{
-    std::vector<Point> points;
-    for (int i = 0; i < list.mCount; ++i)
-    {
-        Point* p = static_cast<Point*>(list.mData[i]);
-        points.push_back(*p);
-        delete p;
-    }
-    list.Clear();
-    return points;
 }
 
 } // namespace
@@ -271,7 +259,7 @@ TEST(BSplineTest, DumpPointsSpacesPointsAlongTheCurve)
     BSpline spline = MakeSpline({{0, 0}, {5, 0}, {10, 0}}, true);
     List out;
     spline.DumpPoints(out, 2.0f);
-    const std::vector<Point> points = TakePoints(out);
+    const std::vector<Point> points = TakeRecords<Point>(out);
     const float expected[] = {0, 2, 4, 6, 8, 10};
     ASSERT_EQ(points.size(), 6u);
     for (size_t i = 0; i < points.size(); ++i)
@@ -289,7 +277,7 @@ TEST(BSplineTest, DumpPointsEndsForSpacingsThatCannotAdvance)
     {
         List out;
         spline.DumpPoints(out, spacing);
-        const std::vector<Point> points = TakePoints(out);
+        const std::vector<Point> points = TakeRecords<Point>(out);
         ASSERT_FALSE(points.empty()) << spacing;
         EXPECT_EQ(points.front().mX, 0.0f) << spacing;
         EXPECT_EQ(points.back().mX, 10.0f) << spacing;

@@ -50,36 +50,44 @@ Pieces PiecesOf(const Region& region)
     return pieces;
 }
 
+struct CutCase
+{
+    const char* name;
+    std::vector<Point> ring;
+    Pieces pieces;
+};
+
+// Each ring cut by the operation gives exactly the pieces of its case, and a piece list
+// only when there are pieces.
+void ExpectCuts(void (Region::*cut)(), const std::vector<CutCase>& cases)
+{
+    for (const CutCase& c : cases)
+    {
+        Region region;
+        Build(region, c.ring);
+        (region.*cut)();
+        EXPECT_EQ(PiecesOf(region), c.pieces) << c.name;
+        EXPECT_EQ(region.mSubPolys != nullptr, !c.pieces.empty()) << c.name;
+    }
+}
+
 } // namespace
 
 TEST(RegionPiecesTest, TriangulateClipsEarsFromAClockwiseRing)
 {
-    struct Case
-    {
-        const char* name;
-        std::vector<Point> ring;
-        Pieces pieces;
-    };
-    const Case cases[] = {
-        {"square", kSquare, {{3, 0, 1}, {1, 2, 3}}},
-        {"square given the other way round", kSquareReversed, {{0, 3, 2}, {2, 1, 0}}},
-        // The first ear is taken although vertex 3 lies on its edge from 5 to 1; the last
-        // piece has no area.
-        {"L", kEll, {{5, 0, 1}, {1, 2, 3}, {3, 4, 5}, {1, 3, 5}}},
-        {"clockwise triangle", {{0, 0}, {10, 0}, {0, 10}}, {{0, 1, 2}}},
-        {"counter-clockwise triangle", {{0, 0}, {0, 10}, {10, 0}}, {{2, 1, 0}}},
-        {"two vertices", {{0, 0}, {10, 0}}, {}},
-        {"one vertex", {{0, 0}}, {}},
-        {"empty", {}, {}},
-    };
-    for (const Case& c : cases)
-    {
-        Region region;
-        Build(region, c.ring);
-        region.Triangulate();
-        EXPECT_EQ(PiecesOf(region), c.pieces) << c.name;
-        EXPECT_EQ(region.mSubPolys != nullptr, !c.pieces.empty()) << c.name;
-    }
+    ExpectCuts(&Region::Triangulate,
+               {
+                   {"square", kSquare, {{3, 0, 1}, {1, 2, 3}}},
+                   {"square given the other way round", kSquareReversed, {{0, 3, 2}, {2, 1, 0}}},
+                   // The first ear is taken although vertex 3 lies on its edge from 5 to 1;
+                   // the last piece has no area.
+                   {"L", kEll, {{5, 0, 1}, {1, 2, 3}, {3, 4, 5}, {1, 3, 5}}},
+                   {"clockwise triangle", {{0, 0}, {10, 0}, {0, 10}}, {{0, 1, 2}}},
+                   {"counter-clockwise triangle", {{0, 0}, {0, 10}, {10, 0}}, {{2, 1, 0}}},
+                   {"two vertices", {{0, 0}, {10, 0}}, {}},
+                   {"one vertex", {{0, 0}}, {}},
+                   {"empty", {}, {}},
+               });
 }
 
 TEST(RegionPiecesTest, TriangulateReplacesEarlierPieces)
@@ -93,26 +101,13 @@ TEST(RegionPiecesTest, TriangulateReplacesEarlierPieces)
 
 TEST(RegionPiecesTest, DecomposeCutsConvexPieces)
 {
-    struct Case
-    {
-        const char* name;
-        std::vector<Point> ring;
-        Pieces pieces;
-    };
-    const Case cases[] = {
-        {"L", kEll, {{0, 1, 2, 3}, {0, 3, 4, 5}}},
-        {"U", kU, {{0, 1, 4, 5}, {0, 5, 6, 7}, {1, 2, 3, 4}}},
-        {"convex square needs no cut", kSquare, {}},
-        {"triangle", {{0, 0}, {10, 0}, {0, 10}}, {}},
-    };
-    for (const Case& c : cases)
-    {
-        Region region;
-        Build(region, c.ring);
-        region.Decompose();
-        EXPECT_EQ(PiecesOf(region), c.pieces) << c.name;
-        EXPECT_EQ(region.mSubPolys != nullptr, !c.pieces.empty()) << c.name;
-    }
+    ExpectCuts(&Region::Decompose,
+               {
+                   {"L", kEll, {{0, 1, 2, 3}, {0, 3, 4, 5}}},
+                   {"U", kU, {{0, 1, 4, 5}, {0, 5, 6, 7}, {1, 2, 3, 4}}},
+                   {"convex square needs no cut", kSquare, {}},
+                   {"triangle", {{0, 0}, {10, 0}, {0, 10}}, {}},
+               });
 }
 
 // A ring of n vertices on a small grid: random points with crossing edges undone, as far

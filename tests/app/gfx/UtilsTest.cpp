@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ListRecords.h"
 #include "core/List.h"
 #include "gfx/Image.h"
 #include "gfx/Sprite.h"
@@ -29,19 +30,6 @@ public:
     }
     Sprite mSprite;
 };
-
-std::vector<Point> TakePoints(List& list)
-{
-    std::vector<Point> points;
-    for (int i = 0; i < list.mCount; ++i)
-    {
-        auto* p = static_cast<Point*>(list.mData[i]);
-        points.push_back(*p);
-        delete p;
-    }
-    list.Clear();
-    return points;
-}
 
 std::string Text(const std::vector<Point>& points)
 {
@@ -84,9 +72,9 @@ TEST(UtilsTest, OutlineRingsTheOpaquePixels)
     TestSprite dot(3, 3, [](int x, int y) { return x == 1 && y == 1; });
     List out;
     Utils::GetSpriteOutline(dot.mSprite, out, false);
-    EXPECT_EQ(Text(TakePoints(out)), "(0,1)(1,0)(1,2)(2,1)");
+    EXPECT_EQ(Text(TakeRecords<Point>(out)), "(0,1)(1,0)(1,2)(2,1)");
     Utils::GetSpriteOutline(dot.mSprite, out, true);
-    EXPECT_EQ(Text(TakePoints(out)), "(-1,0)(0,-1)(0,1)(1,0)");
+    EXPECT_EQ(Text(TakeRecords<Point>(out)), "(-1,0)(0,-1)(0,1)(1,0)");
 
     TestSprite full(2, 2, [](int, int) { return true; });
     Utils::GetSpriteOutline(full.mSprite, out, false);
@@ -116,7 +104,7 @@ TEST(UtilsTest, SpritesCollideWhereBothShow)
     {
         List out;
         const bool any = Utils::GetSpriteOverlap(&a.mSprite, pa, &b.mSprite, c.pb, out);
-        EXPECT_EQ(Text(TakePoints(out)), c.shared) << c.name;
+        EXPECT_EQ(Text(TakeRecords<Point>(out)), c.shared) << c.name;
         EXPECT_EQ(any, *c.shared != 0) << c.name;
         EXPECT_EQ(Utils::SpriteCollision(&a.mSprite, pa, &b.mSprite, c.pb), *c.shared != 0)
             << c.name;
@@ -129,7 +117,7 @@ TEST(UtilsTest, UniquePointsOnly)
     Utils::AddUniquePointToList(list, Point(1, 2));
     Utils::AddUniquePointToList(list, Point(1, 2));
     Utils::AddUniquePointToList(list, Point(1, 2.5f));
-    EXPECT_EQ(Text(TakePoints(list)), "(1,2)(1,2.5)");
+    EXPECT_EQ(Text(TakeRecords<Point>(list)), "(1,2)(1,2.5)");
 }
 
 TEST(UtilsTest, SortsByAMemberAscendingAndStable)
@@ -172,5 +160,5 @@ TEST(UtilsTest, ClosestFirstLeavesTheUnreachableInTheirOldOrder)
     for (Point p : {Point(4, 4), Point(1, 1), Point(1, 1), Point(0, 3)})
         points.Append(new Point(p));
     Utils::SortPointListByClosest(points, Point(0, 0));
-    EXPECT_EQ(Text(TakePoints(points)), "(1,1)(1,1)(0,3)(4,4)") << "equal points both kept";
+    EXPECT_EQ(Text(TakeRecords<Point>(points)), "(1,1)(1,1)(0,3)(4,4)") << "equal points both kept";
 }
