@@ -1,6 +1,8 @@
 // GameModeState: what each game mode asks of the player and what it awards.
 #include "game/GameModeState.h"
 
+#include <algorithm>
+
 namespace {
 
 struct ModeAward
@@ -26,9 +28,8 @@ const ModeAward kModeAwards[GameMode::Count] = {
 
 void GameModeState::ApplyGameMode(int mode)
 {
+    mode = std::clamp(mode, 0, GameMode::Count - 1);
     mGameMode = mode;
-    if (static_cast<unsigned>(mode) >= static_cast<unsigned>(GameMode::Count))
-        return;
     mGoalText = kModeAwards[mode].mGoal;
     mAwardText = kModeAwards[mode].mAward;
     mMedalIndex = kModeAwards[mode].mMedal;

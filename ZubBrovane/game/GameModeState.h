@@ -21,7 +21,7 @@ class GameModeState
 {
 public:
     // Stores a game mode with its mission goal, award text and medal frame; a value
-    // outside the modes changes only the mode.
+    // outside the modes is clamped to the nearest one, since the mode indexes tables.
     void ApplyGameMode(int mode);
 
     int mGameMode = GameMode::Normal;

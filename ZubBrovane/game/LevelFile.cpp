@@ -62,7 +62,7 @@ std::set<int> PresentRecords(const Registry& file)
 {
     std::set<int> present;
     for (const auto& entry : file.Entries())
-        if (int number = RecordNumber(entry->mName))
+        if (int number = entry->mKeptLine ? 0 : RecordNumber(entry->mName))
             present.insert(number);
     return present;
 }

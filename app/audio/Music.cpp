@@ -12,8 +12,8 @@
 #include "io/Files.h"
 #include "io/ParseXML.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 const int kUpdatesPerSecond = 100;
@@ -47,13 +47,14 @@ int ReadOrder(const char* text, int base)
 }
 
 // "1,2,,5" gives 0 and 1: channels are counted from 1 in the file, and an empty entry ends the list.
+// A number below 1 names no channel and gives -1.
 std::vector<int> ReadChannels(const String& text)
 {
     std::vector<int> channels;
     const char* at = text;
     while (*at && *at != ',')
     {
-        channels.push_back(std::atoi(at) - 1);
+        channels.push_back(std::max(ParseInt(at), 0) - 1);
         while (*at && *at != ',')
             ++at;
         if (*at)
@@ -88,7 +89,7 @@ void Music::LoadJukebox(String name)
     for (ParseXMLTag tag = reader.NextElement(); !tag.mEnd; tag = reader.NextElement())
     {
         if (tag.mName == "BASE")
-            base = std::atoi(tag.mContents);
+            base = ParseInt(tag.mContents);
         else if (tag.mName == "SONGFILE")
         {
             Load(tag.mContents);

@@ -208,3 +208,9 @@ String IntToString(int n, bool commas);
 String SuperscriptNumber(int n);
 String FormatTime(int hour, int minute);
 String FormatDate(int month, int day, int year);
+
+// ---- Number reading (StringTokens.cpp) ----
+// The C library's atoi reading (leading blanks, a sign, the digits up to the first other
+// byte, 0 when there are none), but a number beyond an int's range gives the nearest end
+// of the range instead of undefined behaviour: settings and data files may be damaged.
+int ParseInt(const char* text);

@@ -6,6 +6,8 @@
 #include "core/List.h"
 #include "io/ParseXML.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -242,7 +244,7 @@ void String::CParseToRectList(List& out)
 void String::CParseToIntList(List& out)
 {
     for (String item = CGetToken(','); item.mLength > 0; item = CGetNextToken(','))
-        out.Append(new int(atoi(SkipLeadingSpaces(item))));
+        out.Append(new int(ParseInt(SkipLeadingSpaces(item))));
 }
 
 void String::CParseToCharList(List& out)
@@ -282,4 +284,13 @@ String String::XMLToReadable() const
         readable += ">\r\n";
     }
     return readable;
+}
+
+int ParseInt(const char* text)
+{
+    if (!text)
+        return 0;
+    // strtol saturates at the ends of a long; an int's range is narrower still.
+    long value = std::strtol(text, nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }

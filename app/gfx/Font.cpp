@@ -401,7 +401,7 @@ void Font::LoadSexyFont(String name)
             if (chars.mCount > 0)
             {
                 char c = *static_cast<char*>(chars.Fetch(0));
-                int width = std::atoi(widthGroup);
+                int width = ParseInt(widthGroup);
                 Record(c).mDefined = true;
                 Record(c).mWidth = float(width);
                 if (c == ' ')

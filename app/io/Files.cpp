@@ -4,25 +4,28 @@
 #include "io/Files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <string>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// Paths inside the per-user folder are never re-cased or converted.
-constexpr const char* kPerUserMarker = "~/Library/Application Support";
 constexpr mode_t kFolderMode = 0775;
-constexpr mode_t kNewFileMode = 0600;
+// What a new file asks for; the umask takes away what the user does not grant others.
+constexpr mode_t kNewFileMode = 0666;
+constexpr int kTemporaryAttempts = 100;
 // Longest single component RelativePath keeps.
 constexpr std::size_t kMaxComponentLength = 127;
 constexpr const char* kImageForms[] = {".cached", ".png", ".gif", ".jpg"};
@@ -93,16 +96,6 @@ std::string ResolveCase(const std::string& path)
     return resolved;
 }
 
-// The last of the bytes '\', '/' and ':' in the path, or 0 when it has none.
-char LastSeparator(const char* path)
-{
-    char last = 0;
-    for (const char* p = path; *p; ++p)
-        if (*p == '\\' || *p == '/' || *p == ':')
-            last = *p;
-    return last;
-}
-
 bool IsSeparator(char c)
 {
     return c == '\\' || c == '/';
@@ -151,15 +144,121 @@ std::string SaveTarget(const char* path)
     return realpath(path, real) ? std::string(real) : std::string(path);
 }
 
-void SyncFolderOf(const std::string& path)
+// The folder part of a path with its trailing '/', or "./" when it has none; `path` is
+// then the folder part followed by the file's name.
+std::string FolderOf(const std::string& path)
 {
     std::size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+std::string NameOf(const std::string& path)
+{
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void SyncFolderOf(const std::string& path)
+{
+    int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0)
         return;
     fsync(fd);
     close(fd);
+}
+
+// Removes the temporary files that earlier saves of `target` left behind when they were
+// killed. A writer holds a lock on its temporary until it is renamed, and the system
+// drops the lock when the writer dies, so a temporary that can be locked is stale.
+void RemoveStaleTemporaries(const std::string& target)
+{
+    std::string folder = FolderOf(target);
+    std::string prefix = NameOf(target) + kSaveTemporaryMark;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> found;
+    while (dirent* entry = readdir(dir))
+        if (strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0)
+            found.push_back(folder + entry->d_name);
+    closedir(dir);
+    for (const std::string& temp : found)
+    {
+        int fd = open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(temp.c_str());
+        close(fd);
+    }
+}
+
+// Creates a new temporary beside the target, under a name no other writer uses, and
+// locks it for as long as it is open. The system applies the umask to its mode.
+int CreateTemporary(const std::string& target, std::string& temp)
+{
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt)
+    {
+        temp = target + kSaveTemporaryMark + std::to_string(getpid()) + "-" +
+            std::to_string(counter++);
+        int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            break;
+        // Another save's clean-up may have taken the file before it was locked.
+        struct stat st;
+        if (flock(fd, LOCK_EX) != 0 || (fstat(fd, &st) == 0 && st.st_nlink > 0))
+            return fd;
+        close(fd);
+    }
+    temp.clear();
+    return -1;
+}
+
+// The home folder as the environment and as the password database name it.
+std::vector<std::string> HomeFolders()
+{
+    std::vector<std::string> homes;
+    if (const char* home = getenv("HOME"))
+        homes.push_back(home);
+    if (const passwd* entry = getpwuid(getuid()))
+        homes.push_back(entry->pw_dir ? entry->pw_dir : "");
+    return homes;
+}
+
+// True when `inner` is `folder` or lies below it; both canonical.
+bool Holds(const std::string& folder, const std::string& inner)
+{
+    if (folder == "/")
+        return true;
+    return inner == folder || inner.compare(0, folder.size() + 1, folder + "/") == 0;
+}
+
+// A folder whose removal would take what no caller can mean: the root however it is
+// written, a path whose last part is "." or "..", and the home folder or one above it.
+bool IsProtectedFolder(const char* path)
+{
+    std::string text(path);
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    std::string last = NameOf(text);
+    if (text.empty() || last == "." || last == "..")
+        return true;
+    char real[PATH_MAX];
+    if (!realpath(path, real))
+        return false;
+    if (strcmp(real, "/") == 0)
+        return true;
+    for (const std::string& home : HomeFolders())
+    {
+        char realHome[PATH_MAX];
+        if (!home.empty() && realpath(home.c_str(), realHome) && Holds(real, realHome))
+            return true;
+    }
+    return false;
 }
 
 bool SaveFailed(const char* path, const std::string& temp, int fd, const char* step)
@@ -178,9 +277,7 @@ bool SaveFailed(const char* path, const std::string& temp, int fd, const char* s
 
 const char* ClassifyFile(const char* path)
 {
-    if (!path || path[0] == '/' || strcasestr(path, kPerUserMarker))
-        return path;
-    if (LastSeparator(path) == ':')
+    if (!path || path[0] == '/')
         return path;
     std::string converted(path);
     for (char& c : converted)
@@ -234,12 +331,7 @@ void MakeDirectory(const char* path)
 
 void DeleteDirectory(const char* path)
 {
-    std::size_t length = path ? strlen(path) : 0;
-    if (length < 2 || strcmp(path, "..") == 0)
-        return;
-    if (path[1] == ':' && length <= 3)
-        return;
-    if (strcasecmp(path, "HOME") == 0 || strcasecmp(path, "HOME/") == 0)
+    if (!path || IsProtectedFolder(path))
         return;
     struct stat st;
     if (lstat(path, &st) != 0)
@@ -324,13 +416,13 @@ bool WriteWholeFile(const char* path, const void* data, std::size_t size)
     if (!path || !*path)
         return false;
     std::string target = SaveTarget(path);
-    std::string temp = target + ".XXXXXX";
-    int fd = mkstemp(&temp[0]);
+    RemoveStaleTemporaries(target);
+    std::string temp;
+    int fd = CreateTemporary(target, temp);
     if (fd < 0)
-        return SaveFailed(path, std::string(), fd, "create");
+        return SaveFailed(path, temp, fd, "create");
     struct stat old;
-    mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : kNewFileMode;
-    if (fchmod(fd, mode) != 0)
+    if (stat(target.c_str(), &old) == 0 && fchmod(fd, old.st_mode & 07777) != 0)
         return SaveFailed(path, temp, fd, "chmod");
     if (!WriteAll(fd, static_cast<const unsigned char*>(data), size))
         return SaveFailed(path, temp, fd, "write");

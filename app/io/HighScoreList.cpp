@@ -3,9 +3,13 @@
 
 #include "io/Registry.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
+
+constexpr unsigned char kFirstPrintable = 32;
+constexpr unsigned char kDelete = 127;
 
 std::string NameKey(int index)
 {
@@ -14,6 +18,19 @@ std::string NameKey(int index)
 std::string ScoreKey(int index)
 {
     return "SCORE" + std::to_string(index);
+}
+
+// A name as the table can show it: without control bytes.
+String PrintableName(const char* name)
+{
+    std::string printable;
+    for (const char* p = name; *p; ++p)
+    {
+        unsigned char byte = static_cast<unsigned char>(*p);
+        if (byte >= kFirstPrintable && byte != kDelete)
+            printable += *p;
+    }
+    return printable.c_str();
 }
 
 } // namespace
@@ -74,11 +91,14 @@ void HighScoreList::Load(String file)
         std::string name = NameKey(index);
         std::string score = ScoreKey(index);
         if (store.GetEntry(name.c_str()))
-            mSlots[i].mName = store.GetString(name.c_str());
+            mSlots[i].mName = PrintableName(store.GetString(name.c_str()));
         if (store.GetEntry(score.c_str()))
-            mSlots[i].mScore = store.GetInt(score.c_str());
+            mSlots[i].mScore = std::max(store.GetInt(score.c_str()), 0);
     }
     store.Close();
+    std::stable_sort(
+        mSlots.begin(), mSlots.end(),
+        [](const HighScoreSlot& a, const HighScoreSlot& b) { return a.mScore > b.mScore; });
 }
 
 void HighScoreList::Save()

@@ -7,7 +7,9 @@
 #include "io/Registry.h"
 #include "shell/App.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +46,23 @@ std::string ConfinedRelativePath(const char* file)
         if (!*p)
             return path;
     }
+}
+
+// The items of a ','-separated list; empty items are passed over, so a damaged or
+// hand-edited list keeps every name it holds.
+std::vector<std::string> ListItems(const char* list)
+{
+    std::vector<std::string> items;
+    std::string text(list);
+    std::size_t start = 0;
+    while (start <= text.size())
+    {
+        std::size_t end = std::min(text.find(kListSeparator, start), text.size());
+        if (end > start)
+            items.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
 }
 
 } // namespace
@@ -84,14 +103,12 @@ void ProfileManager::Open(String path)
     else if (current.mLength > 0)
         gOut.Out("Ignoring the current profile \"%s\": not a valid profile name",
                  static_cast<const char*>(current));
-    for (String name = list.GetToken(kListSeparator); name.mLength > 0;
-         name = list.GetNextToken(kListSeparator))
+    for (const std::string& name : ListItems(list))
     {
-        if (IsValidProfileName(name))
-            mProfiles.Append(new String(name));
+        if (IsValidProfileName(name.c_str()))
+            mProfiles.Append(new String(name.c_str()));
         else
-            gOut.Out("Ignoring the profile \"%s\": not a valid profile name",
-                     static_cast<const char*>(name));
+            gOut.Out("Ignoring the profile \"%s\": not a valid profile name", name.c_str());
     }
     if (mCurrentProfile.mLength == 0 && mProfiles.mCount > 0)
         mCurrentProfile = ProfileAt(0);

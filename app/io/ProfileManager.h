@@ -15,9 +15,9 @@ public:
     ProfileManager(const ProfileManager&) = delete;
     ProfileManager& operator=(const ProfileManager&) = delete;
 
-    // Reads the profile list and the current profile from the settings file. Names that
-    // could not be a profile folder are passed over; a current name that is not a valid
-    // name falls back to the first profile.
+    // Reads the profile list and the current profile from the settings file. Empty items
+    // and names that could not be a profile folder are passed over; a current name that
+    // is not a valid name falls back to the first profile.
     void Open(String path);
     // Writes the list and the current profile into the application's settings file.
     void Freshen();

@@ -60,18 +60,19 @@ void Registry::OpenMemory(const void* data, int size)
 
 void Registry::ReadEntries(IOBuffer& file)
 {
-    // Empty lines are passed over: the entries after one belong to the file as much as
+    mChanged = false;
+    // Empty lines do not end the file: the entries after one belong to it as much as
     // those before it.
     while (!file.IsEnd())
     {
         String line = file.ReadLine();
         const char* text = line;
         const char* equals = strchr(text, '=');
-        if (!equals)
-            continue;
         auto entry = std::make_unique<RegistryEntry>();
-        entry->mName = std::string(text, equals).c_str();
-        entry->mValue = equals + 1;
+        entry->mKeptLine = !equals;
+        entry->mName = equals ? std::string(text, equals).c_str() : text;
+        if (equals)
+            entry->mValue = equals + 1;
         mEntries.push_back(std::move(entry));
     }
 }
@@ -80,6 +81,8 @@ bool Registry::Commit()
 {
     if (mReadOnly || !mFileName)
         return false;
+    if (!mChanged)
+        return true;
     if (mUnreadable)
     {
         fprintf(stderr, "Not saving %s: it could not be read, so saving would lose it\n",
@@ -90,15 +93,21 @@ bool Registry::Commit()
     for (const auto& entry : mEntries)
     {
         text += static_cast<const char*>(entry->mName);
-        text += '=';
-        text += static_cast<const char*>(entry->mValue);
+        if (!entry->mKeptLine)
+        {
+            text += '=';
+            text += static_cast<const char*>(entry->mValue);
+        }
         text += kLineEnd;
     }
     IOBuffer file;
     file.SetEncryptionKey(mKey.c_str());
     file.WriteRaw(text.data(), static_cast<int>(text.size()));
     // Saved where it was read from, so a resource name with '\' names the same file.
-    return file.CommitFile(ClassifyFile(mFileName->c_str()));
+    if (!file.CommitFile(ClassifyFile(mFileName->c_str())))
+        return false;
+    mChanged = false;
+    return true;
 }
 
 void Registry::Close()
@@ -107,6 +116,7 @@ void Registry::Close()
     mFileName.reset();
     mEntries.clear();
     mUnreadable = false;
+    mChanged = false;
 }
 
 void Registry::SetEncryptionKey(const char* key)
@@ -117,7 +127,7 @@ void Registry::SetEncryptionKey(const char* key)
 RegistryEntry* Registry::GetEntry(const char* name)
 {
     for (const auto& entry : mEntries)
-        if (strcasecmp(entry->mName, name) == 0)
+        if (!entry->mKeptLine && strcasecmp(entry->mName, name) == 0)
             return entry.get();
     return nullptr;
 }
@@ -133,7 +143,7 @@ const char* Registry::Value(const char* name)
 int Registry::GetInt(const char* name)
 {
     const char* value = Value(name);
-    return value ? atoi(value) : 0;
+    return value ? ParseInt(value) : 0;
 }
 
 float Registry::GetFloat(const char* name)
@@ -151,7 +161,7 @@ double Registry::GetDouble(const char* name)
 char Registry::GetChar(const char* name)
 {
     const char* value = Value(name);
-    return value ? static_cast<char>(atoi(value)) : 0;
+    return value ? static_cast<char>(ParseInt(value)) : 0;
 }
 
 bool Registry::GetBool(const char* name)
@@ -179,7 +189,7 @@ void Registry::GetRaw(const char* name, void* target, int n)
         std::string number = comma ? std::string(piece, comma) : std::string(piece);
         if (number.empty())
             return;
-        bytes[i] = static_cast<unsigned char>(atoi(number.c_str()));
+        bytes[i] = static_cast<unsigned char>(ParseInt(number.c_str()));
         if (!comma)
             return;
         piece = comma + 1;
@@ -188,14 +198,24 @@ void Registry::GetRaw(const char* name, void* target, int n)
 
 void Registry::Set(const char* name, const std::string& value)
 {
-    RegistryEntry* entry = GetEntry(name);
+    std::string cleanName = WithoutLineBreaks(name);
+    if (cleanName.find('=') != std::string::npos)
+    {
+        gOut.Out("Refusing the setting name \"%s\": a name cannot hold '='", cleanName.c_str());
+        return;
+    }
+    std::string cleanValue = WithoutLineBreaks(value.c_str());
+    RegistryEntry* entry = GetEntry(cleanName.c_str());
     if (!entry)
     {
         mEntries.push_back(std::make_unique<RegistryEntry>());
         entry = mEntries.back().get();
-        entry->mName = WithoutLineBreaks(name).c_str();
+        entry->mName = cleanName.c_str();
     }
-    entry->mValue = WithoutLineBreaks(value.c_str()).c_str();
+    else if (cleanValue == static_cast<const char*>(entry->mValue))
+        return;
+    entry->mValue = cleanValue.c_str();
+    mChanged = true;
 }
 
 void Registry::SetInt(const char* name, int value)

@@ -1,6 +1,7 @@
 // Registry: the store of named text values behind every settings, level, score and
 // statistics file. One line per entry, "name=value" ended by CR LF; names compare without
-// regard to letter case and the first of equal names counts.
+// regard to letter case and the first of equal names counts. Lines without '=' are kept
+// as they stand, so a save loses nothing of the file it read.
 #pragma once
 
 #include "core/String.h"
@@ -15,8 +16,11 @@ class IOBuffer;
 class RegistryEntry
 {
 public:
-    String mName;  // as read or as first set, letter case kept
+    String mName;  // as read or as first set, letter case kept; a kept line's whole text
     String mValue; // as read or as last set
+    // A line without '=' (a note, an empty line), written back as it was and never
+    // found by name.
+    bool mKeptLine = false;
 };
 
 class Registry
@@ -34,8 +38,10 @@ public:
     // Reads the entries from `size` bytes of file text in memory (closing a store that holds
     // entries first). The store has no file, so nothing is ever saved.
     void OpenMemory(const void* data, int size);
-    // Saves every entry unless the store is read-only; false when nothing was written.
-    // A file that existed but could not be read is never overwritten.
+    // Saves every entry when a setter changed the store since it was read or last saved,
+    // so that opening and closing a store rewrites nothing. True when the file holds the
+    // store's entries afterwards; false when the store is read-only or unbound, or the
+    // save failed. A file that existed but could not be read is never overwritten.
     bool Commit();
     // Commits, then forgets the file and every entry; the read-only flag and key stay.
     void Close();
@@ -44,7 +50,7 @@ public:
 
     // The first entry whose name equals `name` ignoring ASCII case, or null.
     RegistryEntry* GetEntry(const char* name);
-    // Every entry in file order.
+    // Every entry in file order, the kept lines without '=' among them.
     const std::vector<std::unique_ptr<RegistryEntry>>& Entries() const { return mEntries; }
 
     // A missing entry or an empty value gives 0, false or an empty String.
@@ -59,7 +65,9 @@ public:
     void GetRaw(const char* name, void* target, int n);
 
     // Setters change the first matching entry or append a new one. CR, LF and NUL would
-    // break the line structure of the file, so they are left out of names and values.
+    // break the line structure of the file, so they are left out of names and values. A
+    // name holding '=' would read back as another name: it is refused with a message and
+    // nothing is set.
     void SetInt(const char* name, int value);
     void SetChar(const char* name, unsigned char value);
     void SetBool(const char* name, bool value);
@@ -80,4 +88,5 @@ private:
     std::optional<std::string> mFileName;
     std::string mKey;
     bool mUnreadable = false; // the file existed but could not be read
+    bool mChanged = false;    // a setter changed something since the last read or save
 };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "ScopedVariable.h"
@@ -131,6 +132,35 @@ TEST_F(ZubBrovaneAppTest, DamagedSettingsAndPartialScoresFallBackSafely)
     EXPECT_STREQ(scores.GetName(0), "Ace");
     EXPECT_STREQ(scores.GetName(9), "Zebediah Zoom")
         << "the partial file must be written back whole";
+}
+
+// A save replaces its file by a new one: an unchanged inode means nothing was written.
+ino_t Inode(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST_F(ZubBrovaneAppTest, AStartThatChangesNothingRewritesNoFile)
+{
+    {
+        ZubBrovaneApp app;
+        app.Initialize();
+    }
+    SDL_Quit();
+    const char* files[] = {"config.cfg", "HS.CFG"};
+    std::vector<ino_t> before;
+    for (const char* name : files)
+        before.push_back(Inode(File(name)));
+    {
+        ZubBrovaneApp app;
+        app.Initialize();
+    }
+    for (size_t i = 0; i < before.size(); ++i)
+    {
+        EXPECT_NE(before[i], 0u) << files[i] << " is written by the first start";
+        EXPECT_EQ(before[i], Inode(File(files[i]))) << files[i] << " was rewritten";
+    }
 }
 
 TEST_F(ZubBrovaneAppTest, QuitCalledTwiceIsAcceptedBothTimes)

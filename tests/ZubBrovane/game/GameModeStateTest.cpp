@@ -33,20 +33,32 @@ TEST(GameModeStateTest, EveryModeAwardsItsOwnMedalFrameAndSentence)
     EXPECT_EQ(static_cast<int>(medals.size()), medalFrames) << "every medal is won in some mode";
 }
 
-TEST(GameModeStateTest, UnknownModeKeepsThePreviousTexts)
+// The mode indexes the medal and award tables later: a damaged value must never reach them.
+TEST(GameModeStateTest, AModeOutsideTheModesIsClampedIntoThem)
 {
-    GameModeState state;
-    state.ApplyGameMode(GameMode::Survival);
-    const std::string goal = static_cast<const char*>(state.mGoalText);
-    const std::string award = static_cast<const char*>(state.mAwardText);
-    const int medal = state.mMedalIndex;
-    for (int mode : {static_cast<int>(GameMode::Count), -1, 1000})
+    struct Case
     {
-        state.ApplyGameMode(mode);
-        EXPECT_EQ(state.mGameMode, mode);
-        EXPECT_EQ(goal, static_cast<const char*>(state.mGoalText)) << "mode " << mode;
-        EXPECT_EQ(award, static_cast<const char*>(state.mAwardText)) << "mode " << mode;
-        EXPECT_EQ(state.mMedalIndex, medal) << "mode " << mode;
+        int mMode;
+        int mStored;
+    };
+    const Case cases[] = {
+        {GameMode::Count, GameMode::Daredevil},
+        {1000, GameMode::Daredevil},
+        {-1, GameMode::Normal},
+        {-2147483647 - 1, GameMode::Normal},
+    };
+    for (const Case& c : cases)
+    {
+        GameModeState state;
+        GameModeState reference;
+        state.ApplyGameMode(GameMode::Survival);
+        state.ApplyGameMode(c.mMode);
+        reference.ApplyGameMode(c.mStored);
+        EXPECT_EQ(state.mGameMode, c.mStored) << "mode " << c.mMode;
+        EXPECT_EQ(static_cast<const char*>(reference.mAwardText),
+                  std::string(static_cast<const char*>(state.mAwardText)))
+            << "mode " << c.mMode;
+        EXPECT_EQ(state.mMedalIndex, reference.mMedalIndex) << "mode " << c.mMode;
     }
 }
 

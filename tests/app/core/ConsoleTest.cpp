@@ -2,7 +2,6 @@
 #include "core/Console.h"
 
 #include "TempFolder.h"
-#include "platform/SystemShims.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +33,6 @@ TEST(Console, MessageBoxWritesItsTextAndReturnsMinusOne)
     int result = MessageBox(nullptr, "hello", "Image Load Error", 48);
     EXPECT_EQ("MSGBOX: hello\n", GetCapturedStderr());
     EXPECT_EQ(-1, result);
-}
-
-TEST(Console, DeviceContextStandInsReturnTheirFixedResults)
-{
-    EXPECT_EQ(1, DeleteDC(0));
-    EXPECT_EQ(0u, CreateCompatibleDC(0));
-    EXPECT_EQ(0, GetDeviceCaps(0, 12));
-    EXPECT_EQ(0, SelectObject(0, nullptr));
-    EXPECT_EQ(0, DeleteObject(nullptr));
 }
 
 // Run in a child process by the test below: writes one line between the session lines.

@@ -238,6 +238,33 @@ TEST(StringLists, IntItems)
     }
 }
 
+TEST(StringParsing, IntegersReadAsAtoiDoesAndStopAtTheEndsOfTheRange)
+{
+    struct Case
+    {
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {
+        {" -7days", -7},
+        {"+12", 12},
+        {"x12", 0},
+        {"", 0},
+        {nullptr, 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483647},
+        {"99999999999999999999999", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"-2147483649", -2147483647 - 1},
+        {"-99999999999999999999999", -2147483647 - 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.value, ParseInt(c.text)) << (c.text ? c.text : "null");
+    List list;
+    String("5,4294967296").CParseToIntList(list);
+    EXPECT_EQ((std::vector<int>{5, 2147483647}), Drain<int>(list));
+}
+
 TEST(StringLists, QuotedCharItems)
 {
     struct Case

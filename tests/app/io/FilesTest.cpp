@@ -2,20 +2,41 @@
 // whole-file writer.
 #include "io/Files.h"
 
+#include "ScopedVariable.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+constexpr uid_t kNobody = 65534;
+// Big enough that a write takes a moment in which the save can be killed.
+constexpr std::size_t kKilledSaveBytes = 64u << 20;
+constexpr int kKillAttempts = 20;
+
+// Sets the umask for the life of the object.
+class ScopedUmask
+{
+public:
+    explicit ScopedUmask(mode_t mask) : mOld(umask(mask)) {}
+    ~ScopedUmask() { umask(mOld); }
+
+private:
+    mode_t mOld;
+};
 
 bool Exists(const std::string& path)
 {
@@ -67,8 +88,8 @@ TEST_F(ResourcePaths, ResolvesBackslashesAndLetterCaseOfRelativeNames)
         // Nothing matches from "missing" on: the rest is kept for a file about to be made.
         {"Textures\\missing\\Foo.png", "textures/missing/Foo.png"},
         {"levels/popdarts.dat", "levels/popdarts.dat"},
-        // The last separator is ':': an old-style name, left alone.
-        {"x\\a:b", "x\\a:b"},
+        // A colon is a byte like any other.
+        {"x\\a:b", "x/a:b"},
         {"", ""},
     };
     for (const PathCase& c : cases)
@@ -91,12 +112,10 @@ TEST_F(ResourcePaths, PrefersTheExactNameWhenTwoDifferOnlyInCase)
                  ClassifyFile("textures\\BACKGROUNDS\\bkg-popdarts.png"));
 }
 
-TEST_F(ResourcePaths, NeverChangesAbsoluteOrPerUserPaths)
+TEST_F(ResourcePaths, NeverChangesAbsolutePaths)
 {
     std::string absolute = mFolder / "LEVELS/PopDarts.dat";
     EXPECT_EQ(absolute.c_str(), ClassifyFile(absolute.c_str()));
-    const char* perUser = "~/library/APPLICATION SUPPORT\\Moltarken\\config.cfg";
-    EXPECT_EQ(perUser, ClassifyFile(perUser));
 }
 
 TEST_F(ResourcePaths, EachThreadConvertsIntoItsOwnBuffer)
@@ -170,16 +189,59 @@ TEST(DeleteDirectory, RemovesAFolderWithEverythingInIt)
     EXPECT_FALSE(Exists(folder / "gone"));
 }
 
-TEST(DeleteDirectory, RefusesRootsDotsAndTheHomeFolder)
+TEST(DeleteDirectory, RefusesDotsAndTheHomeFolderHoweverTheyAreWritten)
 {
     TempFolder folder;
-    WorkingDirectory cwd(folder.Path());
-    folder.WriteFile("home/keep.cfg", "x");
-    folder.WriteFile("C:/keep.cfg", "x");
-    for (const char* refused : {"", "/", ".", "..", "C:", "C:\\", "home/", "HOME"})
-        DeleteDirectory(refused);
-    EXPECT_TRUE(Exists(folder / "home/keep.cfg"));
-    EXPECT_TRUE(Exists(folder / "C:/keep.cfg"));
+    folder.WriteFile("home/user/keep.cfg", "x");
+    folder.WriteFile("work/keep.cfg", "x");
+    std::string home = folder / "home/user";
+    ScopedVariable homeVariable("HOME", home.c_str());
+    WorkingDirectory cwd(folder / "work");
+    const std::string refused[] = {
+        "",
+        ".",
+        "..",
+        "./",
+        "../work/.",
+        home,
+        home + "//",
+        home + "/../user",
+        folder / "home",
+        folder / "home/",
+        folder.Path(),
+    };
+    for (const std::string& path : refused)
+    {
+        DeleteDirectory(path.c_str());
+        ASSERT_TRUE(Exists(folder / "home/user/keep.cfg")) << "removed by " << path;
+        ASSERT_TRUE(Exists(folder / "work/keep.cfg")) << "removed by " << path;
+    }
+}
+
+// The root, however it is written, is tried in a child process shut in the test's own
+// folder, so that a removal that is not refused can only take that folder's files.
+TEST(DeleteDirectory, RefusesTheRootHoweverItIsWritten)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "shutting a child in a folder needs root";
+    TempFolder folder;
+    folder.WriteFile("keep.cfg", "x");
+    folder.WriteFile("sub/keep.cfg", "x");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        if (chroot(folder.Path().c_str()) != 0 || chdir("/sub") != 0)
+            _exit(2);
+        for (const char* root : {"/", "//", "///", "/./", "/sub/..", "../", "/.."})
+            DeleteDirectory(root);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(Exists(folder / "keep.cfg"));
+    EXPECT_TRUE(Exists(folder / "sub/keep.cfg"));
 }
 
 TEST(DeleteDirectory, UnlinksASymbolicLinkInsteadOfFollowingIt)
@@ -274,14 +336,87 @@ TEST_F(WholeFile, ReplacesTheFileAndLeavesNoTemporaryBehind)
     EXPECT_EQ(std::vector<std::string>{"config.cfg"}, Entries(mFolder.Path()));
 }
 
-TEST_F(WholeFile, NewFilesArePrivateAndExistingOnesKeepTheirMode)
+// Whether the user "nobody" can read the file, tried in a child process that becomes it.
+bool NobodyCanRead(const std::string& path)
 {
+    pid_t child = fork();
+    if (child == 0)
+    {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(2);
+        int fd = open(path.c_str(), O_RDONLY);
+        _exit(fd >= 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(WholeFile, NewFilesTakeTheUmaskSoAnotherUserCanReadWhatTheBuildWrote)
+{
+    ScopedUmask mask(022);
+    ASSERT_TRUE(Write("title.png", "picture"));
+    EXPECT_EQ(0644u, Mode("title.png"));
+    if (geteuid() == 0)
+    {
+        chmod(mFolder.Path().c_str(), 0755);
+        EXPECT_TRUE(NobodyCanRead(mFolder / "title.png"));
+    }
+    ScopedUmask privateMask(077);
     ASSERT_TRUE(Write("HS.CFG", ""));
     EXPECT_EQ(0600u, Mode("HS.CFG"));
-    EXPECT_EQ("", mFolder.ReadFile("HS.CFG"));
-    chmod((mFolder / "HS.CFG").c_str(), 0644);
-    ASSERT_TRUE(Write("HS.CFG", "NAME0=Red\r\n"));
-    EXPECT_EQ(0644u, Mode("HS.CFG"));
+}
+
+TEST_F(WholeFile, AFileSavedOverKeepsItsMode)
+{
+    ScopedUmask mask(022);
+    for (mode_t mode : {0600u, 0640u, 0664u})
+    {
+        mFolder.WriteFile("config.cfg", "old");
+        chmod((mFolder / "config.cfg").c_str(), mode);
+        ASSERT_TRUE(Write("config.cfg", "new"));
+        EXPECT_EQ(mode, Mode("config.cfg"));
+    }
+}
+
+// A save killed while it writes leaves its temporary file; the next save of the same
+// file removes it.
+TEST_F(WholeFile, TheNextSaveRemovesWhatAKilledSaveLeftBehind)
+{
+    const std::string big(kKilledSaveBytes, 'x');
+    auto leftBehind = [this]() {
+        std::vector<std::string> names = Entries(mFolder.Path());
+        return std::count_if(names.begin(), names.end(),
+                             [](const std::string& name) { return name != "config.cfg"; });
+    };
+    for (int attempt = 0; attempt < kKillAttempts && leftBehind() == 0; ++attempt)
+    {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            _exit(Write("config.cfg", big) ? 0 : 1);
+        while (leftBehind() == 0 && waitpid(child, nullptr, WNOHANG) == 0)
+        {}
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    ASSERT_GT(leftBehind(), 0) << "no save was caught in the middle of its write";
+    ASSERT_TRUE(Write("config.cfg", "new"));
+    EXPECT_EQ(std::vector<std::string>{"config.cfg"}, Entries(mFolder.Path()));
+    EXPECT_EQ("new", mFolder.ReadFile("config.cfg"));
+}
+
+TEST_F(WholeFile, KeepsTheTemporaryOfASaveStillWritingAndOtherFiles)
+{
+    std::string live = std::string("config.cfg") + kSaveTemporaryMark + "1-1";
+    mFolder.WriteFile(live, "half");
+    mFolder.WriteFile("config.cfg.backup", "mine");
+    mFolder.WriteFile(std::string("other.cfg") + kSaveTemporaryMark + "1-1", "other save's");
+    int fd = open((mFolder / live).c_str(), O_RDONLY);
+    ASSERT_EQ(0, flock(fd, LOCK_EX)) << "the writer still holds its lock";
+    ASSERT_TRUE(Write("config.cfg", "new"));
+    close(fd);
+    EXPECT_EQ(4u, Entries(mFolder.Path()).size());
 }
 
 TEST_F(WholeFile, AFailedWriteKeepsWhatWasThere)

@@ -95,6 +95,26 @@ TEST(HighScoreList, LoadReplacesOnlyTheRowsInTheFileAndKeepsOtherEntries)
               folder.ReadFile("HS.CFG"));
 }
 
+TEST(HighScoreList, ADamagedFileLoadsAsASortedTableOfPrintableNames)
+{
+    TempFolder folder;
+    folder.WriteFile("HS.CFG",
+                     std::string("NAME0=Low\r\nSCORE0=10\r\n"
+                                 "NAME1=Neg\r\nSCORE1=-500\r\n"
+                                 "NAME2=Huge\r\nSCORE2=99999999999999\r\n"
+                                 "NAME3=Be\x01ll\x1b[2J\x7f\r\nSCORE3=300\r\n"
+                                 "NAME4=Tie\r\nSCORE4=10\r\n"));
+    HighScoreList list = Table({0, 0, 0, 0, 0});
+    list.Load((folder / "HS.CFG").c_str());
+    EXPECT_EQ((std::vector<int>{2147483647, 300, 10, 10, 0}), Scores(list, 5));
+    const char* names[] = {"Huge", "Bell[2J", "Low", "Tie", "Neg"};
+    for (int row = 0; row < 5; ++row)
+        EXPECT_STREQ(names[row], list.GetName(row)) << "row " << row;
+    list.AddScore("New", 20);
+    EXPECT_EQ((std::vector<int>{2147483647, 300, 20, 10, 10}), Scores(list, 5))
+        << "a new score enters in its place";
+}
+
 TEST(HighScoreList, ANameCannotSmuggleInExtraLines)
 {
     TempFolder folder;

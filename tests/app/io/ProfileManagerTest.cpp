@@ -66,7 +66,9 @@ TEST_F(Profiles, OpenReadsTheListAndTheCurrentProfile)
     const Case cases[] = {
         {"Profiles=A,B\r\nCurrentProfile=b\r\n", {"A", "B"}, "b", 1},
         {"Profiles=Red, Blue\r\n", {"Red", " Blue"}, "Red", 0},
-        {"Profiles=Red,,Blue\r\n", {"Red"}, "Red", 0},
+        {"Profiles=Red,,Blue\r\n", {"Red", "Blue"}, "Red", 0},
+        {"Profiles=,Red,,,Blue,\r\nCurrentProfile=Blue\r\n", {"Red", "Blue"}, "Blue", 1},
+        {"Profiles=,\r\n", {}, "", -1},
         {"CurrentProfile=Ghost\r\n", {}, "Ghost", -1},
         {"", {}, "", -1},
     };
@@ -241,12 +243,19 @@ TEST_F(Profiles, CloseWritesTheListAndKeepsOtherSettings)
     OpenWith("UpControl=273\r\nProfiles=Red\r\n\r\nJumpControl=32\r\n");
     mManager.AddProfile("Blue");
     mManager.Close();
-    EXPECT_EQ("UpControl=273\r\nProfiles=Red,Blue\r\nJumpControl=32\r\nCurrentProfile=Blue\r\n",
+    EXPECT_EQ("UpControl=273\r\nProfiles=Red,Blue\r\n\r\nJumpControl=32\r\nCurrentProfile=Blue\r\n",
               mFolder.ReadFile("config.cfg"));
     mFolder.WriteFile("config.cfg", "");
     mManager.Freshen();
     EXPECT_EQ("", mFolder.ReadFile("config.cfg")) << "after Close nothing is written";
     EXPECT_EQ("Blue", Text(mManager.mCurrentProfile));
+}
+
+TEST_F(Profiles, AnEmptyItemInTheListLosesNoProfileAtTheNextSave)
+{
+    OpenWith("Profiles=Alice,,Bob\r\nCurrentProfile=Bob\r\n");
+    mManager.Close();
+    EXPECT_EQ("Profiles=Alice,Bob\r\nCurrentProfile=Bob\r\n", mFolder.ReadFile("config.cfg"));
 }
 
 TEST_F(Profiles, OutOfRangeIndexesChangeNothing)

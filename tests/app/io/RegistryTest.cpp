@@ -36,15 +36,19 @@ TEST_F(RegistryFile, WorkedExampleRoundTrip)
     EXPECT_EQ(273, store.GetInt("UpControl")) << "the first of two equal names counts";
     EXPECT_FALSE(store.GetBool("FirstGame")) << "the entry is called 'FirstGame ' with a blank";
     EXPECT_STREQ(" true", store.GetString("FirstGame "));
-    // The entry after the empty line is read too: empty lines are skipped, not the end.
+    // The entry after the empty line is read too: an empty line is not the end.
     EXPECT_STREQ("Red", store.GetString("CurrentProfile"));
+    EXPECT_EQ(nullptr, store.GetEntry("just a note")) << "a line without '=' is no entry";
     store.SetInt("UPCONTROL", 275);
     store.SetFloat("Audio::MusicVolume", 0.5f);
     store.Close();
+    // The note and the empty line stay where they were.
     EXPECT_EQ("UpControl=275\r\n"
               "Profiles=Red,Blue\r\n"
               "FirstGame = true\r\n"
+              "just a note\r\n"
               "upcontrol=274\r\n"
+              "\r\n"
               "CurrentProfile=Red\r\n"
               "Audio::MusicVolume=0.500000\r\n",
               mFolder.ReadFile("config.cfg"));
@@ -54,32 +58,72 @@ struct DamagedCase
 {
     const char* what;
     std::string bytes;
-    std::string saved; // the file after opening and closing the writable store
+    std::string saved; // the file after one setting is added to it
 };
 
-TEST_F(RegistryFile, DamagedFilesLoseNothingThatCanBeRead)
+TEST_F(RegistryFile, ASaveKeepsEveryLineThatCouldBeRead)
 {
     const std::string huge(200000, 'v');
     const DamagedCase cases[] = {
         {"cut in the middle of a line", "a=1\r\nb=2\r\nc=", "a=1\r\nb=2\r\nc=\r\n"},
         {"cut in the middle of a line end", "a=1\r\nb=2\r", "a=1\r\nb=2\r\n"},
-        {"cut inside a name", "a=1\r\nbb", "a=1\r\n"},
-        // A file whose first line is empty is read from its second line on.
-        {"first line empty", "\r\na=1\r\nb=2\r\n", "a=1\r\nb=2\r\n"},
-        {"blank lines between", "a=1\n\n\n\r\n\rb=2\n", "a=1\r\nb=2\r\n"},
+        {"cut inside a name", "a=1\r\nbb", "a=1\r\nbb\r\n"},
+        {"first line empty", "\r\na=1\r\nb=2\r\n", "\r\na=1\r\nb=2\r\n"},
+        {"blank lines between", "a=1\n\n\n\r\n\rb=2\n", "a=1\r\n\r\n\r\n\r\nb=2\r\n"},
         {"line feeds only", "a=1\nb=2", "a=1\r\nb=2\r\n"},
         {"NUL inside a value", std::string("a=1\0junk\r\nb=2\r\n", 15), "a=1\r\nb=2\r\n"},
         {"empty file", "", ""},
         {"huge value", "big=" + huge + "\r\nafter=1\r\n", "big=" + huge + "\r\nafter=1\r\n"},
         {"name and value edge forms", "a=b=c\r\n=x\r\nempty=\r\n", "a=b=c\r\n=x\r\nempty=\r\n"},
+        {"comments and notes", "# keys\r\na=1\r\nnote\r\n", "# keys\r\na=1\r\nnote\r\n"},
     };
     for (const DamagedCase& c : cases)
     {
         mFolder.WriteFile("damaged.cfg", c.bytes);
         Registry store;
         store.Open(Path("damaged.cfg").c_str());
+        store.SetInt("added", 1);
         store.Close();
-        EXPECT_EQ(c.saved, mFolder.ReadFile("damaged.cfg")) << c.what;
+        EXPECT_EQ(c.saved + "added=1\r\n", mFolder.ReadFile("damaged.cfg")) << c.what;
+    }
+}
+
+// The file's identity on disk: a save replaces the file by another one.
+ino_t Inode(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST_F(RegistryFile, OnlyAChangeRewritesTheFile)
+{
+    const std::string bytes = "UpControl=273\nnote\nAudio::MusicVolume=0.750000\n";
+    mFolder.WriteFile("config.cfg", bytes);
+    ino_t before = Inode(Path());
+    {
+        Registry store;
+        store.Open(Path().c_str());
+        store.GetInt("UpControl");
+        store.SetInt("upcontrol", 273);
+        store.SetFloat("Audio::MusicVolume", 0.75f);
+        EXPECT_TRUE(store.Commit()) << "nothing to save is no failure";
+    }
+    EXPECT_EQ(before, Inode(Path())) << "setting the values the file holds saves nothing";
+    EXPECT_EQ(bytes, mFolder.ReadFile("config.cfg"));
+    {
+        Registry store;
+        store.Open(Path("missing.cfg").c_str());
+    }
+    EXPECT_EQ(0u, Inode(Path("missing.cfg"))) << "an unchanged store creates no file";
+    {
+        Registry store;
+        store.Open(Path().c_str());
+        store.SetInt("UpControl", 274);
+        EXPECT_TRUE(store.Commit());
+        ino_t saved = Inode(Path());
+        EXPECT_NE(before, saved);
+        EXPECT_TRUE(store.Commit());
+        EXPECT_EQ(saved, Inode(Path())) << "a second commit has nothing new to save";
     }
 }
 
@@ -138,6 +182,8 @@ TEST_F(RegistryFile, SettersWriteTheirValueForms)
         {"line breaks", [](Registry& r) { r.SetString("Name", "Red\r\nHacked=1\n"); },
          "Name=RedHacked=1\r\n"},
         {"line break in a name", [](Registry& r) { r.SetInt("Na\nme", 1); }, "Name=1\r\n"},
+        // It would read back as the name "Na" with the value "me=1": refused.
+        {"'=' in a name", [](Registry& r) { r.SetInt("Na=me", 1); }, ""},
     };
     for (const SetterCase& c : cases)
     {
@@ -155,7 +201,7 @@ TEST_F(RegistryFile, GettersReadWithTheCLibraryRules)
 {
     mFolder.WriteFile("get.cfg",
                       "f=  2.5xyz\r\nn=x12\r\ni= -7days\r\nempty=\r\nb=YES\r\n"
-                      "c=321\r\nraw=1,-1,,9\r\n");
+                      "c=321\r\nraw=1,-1,,9\r\nbig=99999999999\r\n");
     Registry store;
     store.mReadOnly = true;
     store.Open(Path("get.cfg").c_str());
@@ -168,6 +214,7 @@ TEST_F(RegistryFile, GettersReadWithTheCLibraryRules)
     EXPECT_TRUE(store.GetBool("b"));
     EXPECT_EQ(65, store.GetChar("c"));
     EXPECT_EQ(0, store.GetInt("missing"));
+    EXPECT_EQ(2147483647, store.GetInt("big")) << "a number too large stops at the largest int";
     EXPECT_EQ(nullptr, store.GetEntry("missing"));
     unsigned char bytes[4] = {5, 5, 5, 5};
     store.GetRaw("raw", bytes, 4);
@@ -210,11 +257,9 @@ TEST_F(RegistryFile, OpeningAnotherFileSavesTheFirst)
     store.Open(Path("second.cfg").c_str());
     EXPECT_EQ("a=1\r\n", mFolder.ReadFile("first.cfg"));
     EXPECT_EQ(nullptr, store.GetEntry("a"));
+    store.SetInt("b", 2);
     store.Close();
-    EXPECT_EQ("", mFolder.ReadFile("second.cfg"));
-    struct stat st;
-    ASSERT_EQ(0, stat(Path("second.cfg").c_str(), &st)) << "closing creates the file";
-    EXPECT_EQ(0600u, st.st_mode & 0777);
+    EXPECT_EQ("b=2\r\n", mFolder.ReadFile("second.cfg"));
 }
 
 TEST_F(RegistryFile, ResourceNamesAreSavedWhereTheyWereRead)
@@ -254,8 +299,9 @@ TEST_F(RegistryFile, TextInMemoryReadsAsAFileWouldAndIsNeverSaved)
     EXPECT_EQ(nullptr, store.GetEntry("a"));
     EXPECT_EQ(2, store.GetInt("b"));
     EXPECT_STREQ("x=y", store.GetString("c"));
-    ASSERT_EQ(3u, store.Entries().size());
-    EXPECT_STREQ("b", store.Entries()[2]->mName);
+    ASSERT_EQ(5u, store.Entries().size()) << "the empty line and the note are kept lines";
+    EXPECT_TRUE(store.Entries()[2]->mKeptLine);
+    EXPECT_STREQ("b", store.Entries()[4]->mName);
     store.SetInt("d", 4);
     EXPECT_FALSE(store.Commit());
     store.Close();
