@@ -61,6 +61,7 @@ Board::Board(Game* game) : mGame(game), mApp(gApp)
     // Board classes with red pieces switch to the red set after this and before loading.
     if (mApp)
         mApp->mCurPieces = &mApp->mNormalPieces;
+    mBackground.MakeStatic();
     Size(Rect(0.0f, 0.0f, kWidth, kHeight));
 }
 
@@ -232,8 +233,9 @@ void Board::CheckBombs()
         return;
     if (mHero && mHero->mMode != HeroMode::Jump)
         mHero->GoJumpMode(true, true);
+    // The low rope hiss is not the board's: a hero frozen in a sliding ice cube lets go of it
+    // himself when the ship takes him.
     mComplete = true;
-    mApp->mLoopRopeHissLow.Dec();
 }
 
 int Board::GetBombCount() const

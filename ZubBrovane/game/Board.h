@@ -9,6 +9,7 @@
 #include "core/Color.h"
 #include "core/Geometry.h"
 #include "game/OldObjectManager.h"
+#include "gfx/Sprite.h"
 #include "ui/Gadget.h"
 
 class Bomb;
@@ -34,6 +35,16 @@ enum : int
 };
 } // namespace PieceMask
 
+// What the hero's cannon bolts can hit on a board.
+namespace BoltTarget {
+enum : int
+{
+    None,
+    Saucers,
+    Mothership
+};
+} // namespace BoltTarget
+
 // What lies under one pixel: the last piece of each kind hit, in list order, and the kinds.
 struct PickResult
 {
@@ -57,6 +68,15 @@ public:
     void Update() override;
     // The board ignores mouse movement.
     void MouseMove(int, int) override {}
+    // The playfield: background, flash, pieces, effects and actors, shaken while the board
+    // shakes (BoardDraw.cpp).
+    void Draw() override;
+    // Over the playfield and its child gadgets: the water, the overlay effects, the iris.
+    void DrawOverlay() override;
+    // Decor over the background picture; drawn only when the board has one.
+    virtual void DrawBackground() {}
+    // The level pieces.
+    virtual void DrawGameObjects();
 
     // Replaces the level pieces by those of a level file ("editor\saved.dat" for null).
     virtual void Load(const char* file);
@@ -128,6 +148,11 @@ public:
     // No hero of this board has been lost yet.
     bool mFlawless = true;
     bool mExploding = false;
+    // The picture behind the pieces, loaded by the board class; without one the page is
+    // cleared to dark blue.
+    Sprite mBackground;
+    // What the hero's cannon bolts can hit here; boards with targets set it.
+    int mBoltTarget = BoltTarget::None;
 
     static constexpr float kWidth = 800.0f;
     static constexpr float kHeight = 524.0f;
@@ -153,6 +178,11 @@ protected:
     void UpdateLists();
 
 private:
+    // BoardDraw.cpp: the parts of a frame.
+    void DrawFlash();
+    void DrawPieces();
+    void DrawWater();
+    void DrawIris();
     // A band cut of every piece whose bounds meet the rectangle.
     void CutBands(Rect r, void (GameObject::*cut)(Rect));
     int CountBombs(const std::function<bool(const Bomb&)>& counts) const;

@@ -22,6 +22,22 @@ constexpr float kBodyHalfHeight = 10.0f;
 
 Bonus* Bonus::Award(ZubBrovane* hero, ResourceId picture, int timeBonus, int scoreBonus)
 {
+    Bonus* bonus = Make(hero, picture, timeBonus, scoreBonus);
+    if (bonus)
+        bonus->Place();
+    return bonus;
+}
+
+Bonus* Bonus::Award(ZubBrovane* hero, ResourceId picture, int timeBonus, int scoreBonus, Point at)
+{
+    Bonus* bonus = Make(hero, picture, timeBonus, scoreBonus);
+    if (bonus)
+        bonus->mPos = at;
+    return bonus;
+}
+
+Bonus* Bonus::Make(ZubBrovane* hero, ResourceId picture, int timeBonus, int scoreBonus)
+{
     Game* game = hero->mBoard->mGame;
     // Bonuses never add time to a challenge clock, which counts up.
     if (hero->mApp->mGameMode == GameMode::ChallengeRuns)
@@ -42,7 +58,6 @@ Bonus::Bonus(ZubBrovane* hero, const char* picture, int timeBonus, int scoreBonu
 {
     hero->mApp->mSoundBonus.Play(1.0f);
     mSprite.Load(picture);
-    Place();
     mBoard->mFrontEffects += this;
 }
 

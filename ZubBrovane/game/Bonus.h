@@ -27,6 +27,9 @@ public:
     // it. On the tutorial board it only counts and is not made. Returns the bonus on the
     // board, or null on the tutorial.
     static Bonus* Award(ZubBrovane* hero, ResourceId picture, int timeBonus, int scoreBonus);
+    // The same, shown at a point of the board instead of beside the hero.
+    static Bonus* Award(ZubBrovane* hero, ResourceId picture, int timeBonus, int scoreBonus,
+                        Point at);
 
     void Update() override;
     void Draw() override;
@@ -47,6 +50,7 @@ public:
 
 private:
     Bonus(ZubBrovane* hero, const char* picture, int timeBonus, int scoreBonus);
+    static Bonus* Make(ZubBrovane* hero, ResourceId picture, int timeBonus, int scoreBonus);
     void Place();
     void Pay();
     // Running through the picture sends it away early.

@@ -1,5 +1,5 @@
 // The hero's construction, his controls, the operations that put him into a new mode, his
-// ship ride, and the end of his life (Kill and FinishDeath).
+// ship ride, the rope hisses he holds, and the end of his life (Kill and FinishDeath).
 #include "game/ZubBrovane.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "game/Ladder.h"
 #include "game/RopeWiggler.h"
+#include "gfx/SpriteStrip.h"
 
 namespace {
 
@@ -76,10 +77,48 @@ void ControlState::Clear()
     std::fill(mChanged, mChanged + kCount, false);
 }
 
+Sprite* HeroPictureRef::Frame(int index) const
+{
+    if (mSprite)
+        return mSprite;
+    if (!mStrip)
+        return nullptr;
+    mStrip->Reference();
+    if (index < 0 || index >= mStrip->mCount)
+        return nullptr;
+    return &mStrip->mSprite[index];
+}
+
 ZubBrovane::ZubBrovane()
 {
     mID = ActorID::Hero;
     mEnergizeBlink.mPeriod = kEnergizeBlinkPeriod;
+    mCannonBlink.mPeriod = kCannonBlinkPeriod;
+    if (!mApp)
+        return;
+    const HeroPictureRef pictures[HeroPicture::Count] = {&mApp->mZubRun,
+                                                         &mApp->mZubRunCannon,
+                                                         &mApp->mZubRunGun,
+                                                         &mApp->mZubStanding,
+                                                         &mApp->mZubStandingCannon,
+                                                         &mApp->mZubStandingGun,
+                                                         &mApp->mZubStandingGunRecoil,
+                                                         &mApp->mZubStandingGunUp,
+                                                         &mApp->mZubStandingGunDown,
+                                                         &mApp->mZubClimb,
+                                                         &mApp->mZubClimbCannon,
+                                                         &mApp->mZubJump,
+                                                         &mApp->mZubJumpCannon,
+                                                         &mApp->mZubSlide,
+                                                         &mApp->mZubChain,
+                                                         &mApp->mZubShip,
+                                                         &mApp->mZubBroken,
+                                                         &mApp->mZubAimCannon,
+                                                         &mApp->mZubBurnt,
+                                                         &mApp->mZubClimbGun,
+                                                         &mApp->mZubShock,
+                                                         &mApp->mZubEnergize};
+    std::copy(std::begin(pictures), std::end(pictures), mSprites);
 }
 
 ZubBrovane::~ZubBrovane()
@@ -216,6 +255,22 @@ void ZubBrovane::ReleaseRopeHiss()
     mHoldsRopeHiss = false;
 }
 
+void ZubBrovane::TakeLowHiss()
+{
+    if (mHoldsLowHiss)
+        return;
+    mApp->mLoopRopeHissLow.Inc();
+    mHoldsLowHiss = true;
+}
+
+void ZubBrovane::ReleaseLowHiss()
+{
+    if (!mHoldsLowHiss)
+        return;
+    mApp->mLoopRopeHissLow.Dec();
+    mHoldsLowHiss = false;
+}
+
 void ZubBrovane::GoShipMode(bool depart)
 {
     mShipPath.Reset();
@@ -258,6 +313,7 @@ void ZubBrovane::Kill()
     if (mBoard && mBoard->mIrisClosing && mBoard->GetBombCount() == 0 && !mBoard->mExploding)
         return;
     ReleaseRopeHiss();
+    ReleaseLowHiss();
     Player::Kill();
 }
 
@@ -268,9 +324,4 @@ void ZubBrovane::FinishDeath()
         game->mLives = std::max(0, game->mLives - 1);
     game->mHeroDied = true;
     mBoard->FinishDeathCallback();
-}
-
-void ZubBrovane::Draw()
-{
-    mEffects.Draw();
 }

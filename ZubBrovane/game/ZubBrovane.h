@@ -5,7 +5,9 @@
 #pragma once
 
 #include "core/BSpline.h"
+#include "core/Color.h"
 #include "core/Geometry.h"
+#include "core/Matrix.h"
 #include "core/Oscillator.h"
 #include "game/Board.h"
 #include "game/OldObjectManager.h"
@@ -18,6 +20,10 @@ class Girder;
 class Ladder;
 class Rope;
 class RopeWiggler;
+class Animator_Bubble;
+class Animator_Sprite;
+class Sprite;
+class SpriteStrip;
 
 namespace HeroMode {
 enum : int
@@ -53,6 +59,52 @@ enum : int
 };
 } // namespace DeathType
 
+// The hero's pictures, in the order of his picture table. The copies replace some entries
+// with recoloured pictures, and every drawing goes through the table.
+namespace HeroPicture {
+enum : int
+{
+    Run,
+    RunCannon,
+    RunGun,
+    Standing,
+    StandingCannon,
+    StandingGun,
+    StandingGunRecoil,
+    StandingGunUp,
+    StandingGunDown,
+    Climb,
+    ClimbCannon,
+    Jump,
+    JumpCannon,
+    Slide,
+    Chain,
+    Ship,
+    Broken,
+    AimCannon,
+    Burnt,
+    ClimbGun,
+    Shock,
+    Energize,
+    Count
+};
+} // namespace HeroPicture
+
+// One entry of the picture table: a single picture or a strip of frames, borrowed from the
+// application.
+struct HeroPictureRef
+{
+    HeroPictureRef() = default;
+    HeroPictureRef(Sprite* sprite) : mSprite(sprite) {}
+    HeroPictureRef(SpriteStrip* strip) : mStrip(strip) {}
+
+    // Frame `index` of a strip (null outside it), or the single picture whatever the index.
+    Sprite* Frame(int index) const;
+
+    Sprite* mSprite = nullptr;
+    SpriteStrip* mStrip = nullptr;
+};
+
 // The hero's five controls for one update, indexed by Control::Up .. Control::Jump: whether
 // each is held, and whether it changed in this update. A control both held and changed is a
 // new press.
@@ -77,10 +129,11 @@ public:
     ~ZubBrovane() override;
 
     void Update() override;
-    // Draws his own objects (the rope wigglers, which bend the rope they shake).
+    // His own objects (the rope wigglers, which bend the rope they shake), his picture for the
+    // mode or the death, and the ship over him while he rides it (ZubBrovaneDraw.cpp).
     void Draw() override;
     // Refused while he energizes and while he departs a completed board; otherwise he lets go
-    // of the rope hiss he holds and is marked killed.
+    // of the rope hisses he holds and is marked killed.
     void Kill() override;
     // Called for every untaken bomb within reach before the board is told; the copies use it.
     virtual void PassoverBomb(GameObject* bomb);
@@ -105,9 +158,44 @@ public:
     // Fires the gun, standing or from the ladder, and holds him for the shot.
     void GoGunMode(bool fromLadder);
 
-    // The fall death: flung up spinning, then off the bottom of the page; with bounces he
-    // may hit up to two more girders on the way.
+    // The deaths, each called by what kills him (ZubBrovaneDeaths.cpp); all but the last
+    // three set the Dying mode and play out in UpdateD.
+    // The fall: flung up spinning, then off the bottom of the page; with bounces he may hit
+    // up to two more girders on the way.
     void DeathByFalling(bool withBounces);
+    // Crushed by rubble: a fall without drift.
+    void DeathByRubble();
+    // Shot by a laser bolt flying at `velocity`: flung up spinning, drifting with the bolt.
+    void DeathByLBolt(Point velocity);
+    // Blown away from a blast, never downward; he smokes until he leaves the page.
+    void DeathByExplosion(Point blast);
+    // Burnt by a hailstone: he shivers in place, then drops off the page.
+    void DeathByHailstone();
+    // Scalded by a steam jet at `jet`: pushed slowly away from it while he cooks.
+    void DeathBySteam(Point jet);
+    // Electrocuted by a dart flying at `velocity`, which knocks him by twice that.
+    void DeathByDart(Point velocity);
+    // Eaten by phages.
+    void DeathByPhage();
+    // Rayed in `color`; only a hero in play is hit. He narrows to a line and vanishes.
+    void DeathByDeathRay(Color color);
+    // Frozen into an ice cube that slides down girders; a hard landing breaks him free.
+    void DeathByIce();
+    // Swallowed: hidden at once; the creature ends him with Kill after its own catch.
+    void DeathBySquid();
+    void DeathByManOWar();
+    // Seized by a robot: hidden, until the robot throws him with DeathByRobotFinish.
+    void DeathByRobot();
+    // Thrown by the robot from `at` at `speed` sideways: visible again, without control, and
+    // the landing kills him.
+    void DeathByRobotFinish(Point at, float speed);
+    // Not a death: a pop dart knocks him into the air, pushed to a random side.
+    void DeathByPopDart();
+    // Removed at once, without a death picture, for traps that take him away.
+    void InstantDeath();
+    // A ring of 18 stars around him at about `radius`, flying outward at `speed` times
+    // their usual speed.
+    void CircleOfStars(float radius, float speed = 1.0f);
 
     // Motion and mode.
     float mVelocityY = 0.0f;
@@ -177,30 +265,65 @@ public:
 
     // Deaths.
     int mDeathType = DeathType::Fall;
+    // The frame of the broken picture he falls in.
     int mDeathPose = 0;
     int mDeathTicks = 0;
     Point mDeathVelocity;
+    // Where a death holds him (hailstone, steam), and the jet that pushes him away.
+    Point mDeathAnchor;
+    Point mJetPos;
+    // The death ray's colour, and how far his picture has narrowed (1.5 down to 0).
+    Color mDeathColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
+    float mDeathFade = 0.0f;
+    // Degrees; the first turns his picture, the dart death turns the stars by all three.
     float mDeathSpin[3] = {};
+    // The frame of the broken picture while a robot throws him; -1 when not thrown.
+    int mThrownPose = kNotThrown;
+    // The landing kills him whatever his speed.
     bool mDoomed = false;
+    // The ice cube's sideways slide and the slope under it in the previous update (as
+    // GridSlope tells it).
+    float mCubeSlide = 0.0f;
+    int mCubeSlope = 0;
     bool mCanDeathDefy = true;
+
+    // Drawing: Draw shows him only while set; the picture and transform of his latest pose,
+    // which some deaths draw again.
+    bool mDrawn = true;
+    Sprite* mLastSprite = nullptr;
+    Matrix mLastMatrix;
+    HeroPictureRef mSprites[HeroPicture::Count];
+    // The charged cannon's glow blinks with it.
+    Oscillator mCannonBlink;
+    static constexpr int kCannonBlinkPeriod = 5;
 
     ControlState mControls;
     // A copy that never collects bombs for the board.
     bool mIsClone = false;
     // Looks for bombs even in updates in which he did not move (boards whose bombs move).
     bool mAlwaysCheckBombs = false;
-    // He counts among the users of the shared rope hiss.
+    // He counts among the users of the shared rope hiss, and of its low twin that a sliding
+    // ice cube holds.
     bool mHoldsRopeHiss = false;
+    bool mHoldsLowHiss = false;
 
     static constexpr float kNoLadderShot = -9999.0f;
+    static constexpr int kNotThrown = -1;
     // The cannon's aims.
     static constexpr int kAimDown = 0;
     static constexpr int kAimLevel = 1;
     static constexpr int kAimUp = 2;
 
 protected:
-    // One update of a death; only the fall is built so far.
+    // One update of a death (ZubBrovaneDying.cpp).
     void UpdateD();
+    // The picture of the death (ZubBrovaneDraw.cpp).
+    void DrawD();
+    // The slope of the girder under an ice cube: 0 none, 1 falling to the right, 2 falling to
+    // the left or level.
+    int GridSlope();
+    // Lifts an ice cube out of any girder it has sunk into.
+    void BumpCubeToGirder();
 
 private:
     // The single-pixel probe, at whole pixels (x + 0.5 and y + 0.5 truncated) plus offsets.
@@ -215,14 +338,19 @@ private:
     // The steps of one update, in order.
     void UpdateWater();
     void MakeSplash();
-    void AddBubble(Point at, float scale, float surfaceTicks);
+    Animator_Bubble* AddBubble(Point at, float scale, float surfaceTicks);
     void UpdateControlsAndTimers();
-    void UpdateRopeHiss();
+    // The rope hiss follows his slide; the low hiss goes once he is out of the ice cube.
+    void UpdateHisses();
     void TakeRopeHiss();
     void ReleaseRopeHiss();
     void UpdateShip();
     void ShipHandOver();
-    void AddShipPuff(Point at, Point offset, float scaleBase, float scaleRange, float alphaStep);
+    // A puff drifting out from where it started, `offset` from its centre.
+    Animator_Sprite* AddDriftPuff(Sprite* sprite, Point at, Point offset, float scaleBase,
+                                  float scaleRange, float alphaStep);
+    // A ring of 18 drifting puffs 30 to 59 px around a centre, in the back effects.
+    void PuffRing(Sprite* sprite, Point centre, float alphaStep, Color color);
     Point BehindShip() const;
     void UpdateGun();
     void UpdateCannon();
@@ -244,6 +372,40 @@ private:
     bool WallAhead(int side) const;
     void TakeBombs(Point start);
 
-    void UpdateFallDeath();
+    void TakeLowHiss();
+    void ReleaseLowHiss();
+
+    // ZubBrovaneDeaths.cpp and ZubBrovaneDying.cpp.
+    void StartDying(int type);
+    void Flash();
     void FallDeathEffects();
+    void EndDeath();
+    void UpdateFallDeath();
+    void UpdateDartDeath();
+    void UpdateDeathRayDeath();
+    void UpdateExplosionDeath();
+    void UpdateHailstoneDeath();
+    void UpdateIceDeath();
+    void SlideDownGirder(int slope);
+    void BreakTheIce();
+    void AddIceSparkle(float raise, Point velocity, float alphaStep);
+    void UpdatePhageDeath();
+    void UpdateSteamDeath();
+    Animator_Sprite* AddPuff(OldObjectManager& list, Point at);
+
+    // ZubBrovaneDraw.cpp.
+    void DrawPose();
+    void DrawWalking();
+    void DrawClimbing();
+    void DrawCannon();
+    void DrawShip();
+    void DrawDartDeath();
+    void DrawDeathRayDeath();
+    void DrawIceDeath();
+    // Draws a picture through a transform; the poses of his modes are remembered.
+    void DrawPicture(Sprite* picture, const Matrix& m, bool remember);
+    // The transform of a picture at a point, turned by `degrees`; a mirrored picture is
+    // turned around when he faces right.
+    Matrix Posed(Point at, bool mirrored, float degrees = 0.0f) const;
+    int ClimbFrame(float fromY) const;
 };

@@ -120,9 +120,9 @@ constexpr float kShipShake = 8.0f;
 constexpr float kShipShakeFade = 0.1f;
 constexpr float kShipTail = 20.0f;
 constexpr float kShipTrailSpeed = 2.0f;
-constexpr int kHandOverPuffAngle = 20;
-constexpr float kHandOverPuffReach = 30.0f;
-constexpr int kHandOverPuffSpread = 30;
+constexpr int kRingPuffAngle = 20;
+constexpr float kRingPuffReach = 30.0f;
+constexpr int kRingPuffSpread = 30;
 constexpr int kTrailSpread = 40;
 constexpr float kPuffSlowdown = 300.0f;
 constexpr float kHandOverPuffFade = 0.005f;
@@ -143,7 +143,7 @@ void ZubBrovane::Update()
     UpdateWater();
     GetControls();
     UpdateControlsAndTimers();
-    UpdateRopeHiss();
+    UpdateHisses();
     Point start = mPos;
     mLastRunFrame = mRunFrame;
     if (mPos.mY >= kFallOffY)
@@ -235,7 +235,7 @@ void ZubBrovane::UpdateWater()
         mApp->mSoundSonar.Play(1.0f);
 }
 
-void ZubBrovane::AddBubble(Point at, float scale, float surfaceTicks)
+Animator_Bubble* ZubBrovane::AddBubble(Point at, float scale, float surfaceTicks)
 {
     auto* bubble = new Animator_Bubble(&mApp->mBubble, mBoard);
     bubble->mPos = at;
@@ -243,6 +243,7 @@ void ZubBrovane::AddBubble(Point at, float scale, float surfaceTicks)
     bubble->mScale = scale;
     bubble->mSurfaceTicks = surfaceTicks;
     mBoard->mBackEffects += bubble;
+    return bubble;
 }
 
 void ZubBrovane::MakeSplash()
@@ -281,8 +282,11 @@ void ZubBrovane::UpdateControlsAndTimers()
     mLadderGrabDelay = std::max(0, mLadderGrabDelay - 1);
 }
 
-void ZubBrovane::UpdateRopeHiss()
+void ZubBrovane::UpdateHisses()
 {
+    // The low hiss is the sliding ice cube's; he lets it go once he is out of the cube.
+    if (mMode != HeroMode::Dying || mDeathType != DeathType::Ice)
+        ReleaseLowHiss();
     if (mMode != HeroMode::Rope)
     {
         mRopeTicks = 0;
@@ -317,7 +321,7 @@ void ZubBrovane::UpdateShip()
         kShipTrailSpeed)
     {
         Point offset = gMath.AngleToVector(&gRand) * float(gRand.Get(kTrailSpread));
-        AddShipPuff(BehindShip() + offset, offset, 0.3f, 0.5f, kTrailPuffFade);
+        AddDriftPuff(&mApp->mExhaust, BehindShip() + offset, offset, 0.3f, 0.5f, kTrailPuffFade);
     }
 }
 
@@ -338,12 +342,16 @@ void ZubBrovane::ShipHandOver()
     {
         mPresent = false;
     }
-    Point tail = BehindShip();
-    for (int angle = 0; angle < 360; angle += kHandOverPuffAngle)
+    PuffRing(&mApp->mExhaust, BehindShip(), kHandOverPuffFade, Color(1.0f, 1.0f, 1.0f, 1.0f));
+}
+
+void ZubBrovane::PuffRing(Sprite* sprite, Point centre, float alphaStep, Color color)
+{
+    for (int angle = 0; angle < 360; angle += kRingPuffAngle)
     {
-        float reach = kHandOverPuffReach + float(gRand.Get(kHandOverPuffSpread));
+        float reach = kRingPuffReach + float(gRand.Get(kRingPuffSpread));
         Point offset = gMath.AngleToVector(float(angle)) * reach;
-        AddShipPuff(tail + offset, offset, 0.6f, 0.8f, kHandOverPuffFade);
+        AddDriftPuff(sprite, centre + offset, offset, 0.6f, 0.8f, alphaStep)->mColor = color;
     }
 }
 
@@ -352,10 +360,10 @@ Point ZubBrovane::BehindShip() const
     return mShipPos + (mShipPrevPos - mShipPos).Unit() * kShipTail;
 }
 
-void ZubBrovane::AddShipPuff(Point at, Point offset, float scaleBase, float scaleRange,
-                             float alphaStep)
+Animator_Sprite* ZubBrovane::AddDriftPuff(Sprite* sprite, Point at, Point offset, float scaleBase,
+                                          float scaleRange, float alphaStep)
 {
-    auto* puff = new Animator_Sprite(&mApp->mExhaust);
+    auto* puff = new Animator_Sprite(sprite);
     puff->mPos = at;
     puff->mScale = scaleBase + scaleRange * gRand.GetFraction();
     puff->mRotation = float(gRand.Get(360));
@@ -364,6 +372,7 @@ void ZubBrovane::AddShipPuff(Point at, Point offset, float scaleBase, float scal
     puff->mAlphaStep = alphaStep;
     puff->mVelocity = offset / kPuffSlowdown;
     mBoard->mBackEffects += puff;
+    return puff;
 }
 
 void ZubBrovane::UpdateEnergize()

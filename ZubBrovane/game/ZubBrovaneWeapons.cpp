@@ -1,10 +1,12 @@
 // The hero's weapons, for boards that hand one out: the cannon raised, aimed, charged and
-// fired from the floor, and the gun fired standing or from a ladder. The bolts they fire
-// come with the bolts themselves; here are the modes, the recoil, the smoke and the flashes.
+// fired from the floor, and the gun fired standing or from a ladder; the modes, the recoil,
+// the smoke, the flashes and the bolts they fire.
 #include <algorithm>
 
 #include "ZubBrovaneApp.h"
 #include "actors/Animator_Sprite.h"
+#include "actors/EBolt.h"
+#include "actors/LBolt.h"
 #include "core/Math.h"
 #include "core/Random.h"
 #include "game/ZubBrovane.h"
@@ -24,6 +26,9 @@ constexpr float kMuzzlePuffReach = 10.0f;
 constexpr int kMuzzlePuffSpread = 10;
 constexpr float kMuzzlePuffFade = 0.01f;
 constexpr float kMuzzlePuffSlowdown = 100.0f;
+// The shot's direction by aim, facing right, and its speed in pixels per bolt step.
+const Point kShotDirection[] = {Point(9.0f, 6.0f), Point(1.0f, 0.0f), Point(22.0f, -13.0f)};
+constexpr float kShotSpeed = 3.0f;
 
 // The gun: how long a shot holds him, and where its flash shows.
 constexpr int kGunTicks = 30;
@@ -94,6 +99,15 @@ void ZubBrovane::FireCannon()
         puff->mVelocity = offset / kMuzzlePuffSlowdown;
         mBoard->mFrontEffects += puff;
     }
+    Point direction = kShotDirection[mCannonAim];
+    if (mFacing == 0)
+        direction.mX = -direction.mX;
+    Point velocity = direction.Unit() * kShotSpeed;
+    // Only the saucer board's bolts down saucers; the mothership board examines the others.
+    if (mBoard->mBoltTarget == BoltTarget::Saucers)
+        mBoard->mActors += new EBolt(mBoard, at, velocity);
+    else
+        mBoard->mActors += new EBolt2(mBoard, at, velocity);
     mBoard->mFlashColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
     mCannonCooldown = kCannonCooldown;
 }
@@ -104,11 +118,13 @@ void ZubBrovane::GoGunMode(bool fromLadder)
     mGunTicks = kGunTicks;
     mMode = fromLadder ? HeroMode::GunClimb : HeroMode::Gun;
     Point direction(-1.0f, 0.0f);
+    Point start(mPos.mX, mPos.mY - kGunHeight);
     Point flash(mPos.mX - kGunFlashAhead, mPos.mY - kGunHeight);
     if (fromLadder && mClimbDir != 0.0f)
     {
         bool up = mClimbDir < 0.0f;
         direction = Point(0.0f, up ? -1.0f : 1.0f);
+        start.mX -= kGunClimbFlashSide;
         flash = Point(mPos.mX - kGunClimbFlashSide, mPos.mY + (up ? -kGunFlashUp : kGunFlashUp));
     }
     else if (!fromLadder && (mControls.Held(Control::Up) || mControls.Held(Control::Down)))
@@ -117,13 +133,16 @@ void ZubBrovane::GoGunMode(bool fromLadder)
         direction = Point(0.0f, up ? -1.0f : 1.0f);
         flash.mY = mPos.mY + (up ? -kGunFlashUp : kGunFlashDown);
         float nudge = up ? kGunUpNudge : kGunDownNudge;
-        flash.mX += mFacing == 1 ? nudge : -nudge;
+        nudge = mFacing == 1 ? nudge : -nudge;
+        start.mX += nudge;
+        flash.mX += nudge;
     }
     else if (!fromLadder && mFacing == 1)
     {
         direction = Point(1.0f, 0.0f);
         flash.mX = mPos.mX + kGunFlashAhead;
     }
+    mBoard->mActors += new LBolt(mBoard, start, direction, this);
     if (mModeBeforeGun == HeroMode::Ladder)
     {
         mLadderShotY = mPos.mY;

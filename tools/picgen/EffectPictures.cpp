@@ -218,11 +218,12 @@ void Blob(cairo_t* cr, const Frame& f, Rgb color)
     Ball(cr, f.width / 2, f.height / 2, f.width / 2 - 1, color, 1.0);
 }
 
+// The bolt points up the page; it is turned to the way it flies.
 void LaserBolt(cairo_t* cr, const Frame& f)
 {
-    double h = f.height;
-    RoundedRectPath(cr, 1, 1, f.width - 2, h - 2, h / 2 - 1);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    double w = f.width;
+    RoundedRectPath(cr, 1, 1, w - 2, f.height - 2, w / 2 - 1);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.2);
     cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 1);
     cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.2);
