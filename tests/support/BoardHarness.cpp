@@ -30,13 +30,28 @@ bool BoardSnapshot::operator==(const BoardSnapshot& o) const
         mIrisScale == o.mIrisScale;
 }
 
-BoardHarness::BoardHarness(const std::string& level, int seed, BoardMaker make)
-    : mApp(*mPieceApp), mResources(static_cast<const char*>(ResourceFolder()))
+namespace {
+
+// The plain application when none is given; it must exist before the harness's reference.
+std::unique_ptr<PieceApp> PlainApp(ZubBrovaneApp* given)
+{
+    return given ? nullptr : std::make_unique<PieceApp>();
+}
+
+} // namespace
+
+BoardHarness::BoardHarness(const std::string& level, int seed, BoardMaker make, ZubBrovaneApp* app)
+    : mPieceApp(PlainApp(app)),
+      mApp(app ? *app : **mPieceApp),
+      mResources(static_cast<const char*>(ResourceFolder()))
 {
     gKeyboard.Reset();
-    mApp.mSoundRopeHiss.Load(kSilentSound, 1);
-    mApp.mLoopRopeHiss.Setup(&mApp.mSoundRopeHiss);
-    mApp.mLoopRopeHissLow.Setup(&mApp.mSoundRopeHiss);
+    if (mPieceApp)
+    {
+        mApp.mSoundRopeHiss.Load(kSilentSound, 1);
+        mApp.mLoopRopeHiss.Setup(&mApp.mSoundRopeHiss);
+        mApp.mLoopRopeHissLow.Setup(&mApp.mSoundRopeHiss);
+    }
     gRand.Seed(seed);
     mGame = new Game(&mApp);
     mGame->mLevelIndex = kLevelIndex;

@@ -1,7 +1,8 @@
 // BoardHarness: one board played headless, for tests of the board and the hero. The board is
 // built from a level text written in the test, the random generator is seeded, and each
-// update gets the held controls that a script gives it; there is no window and no sound
-// device; the pieces wear plain blocks of the game's picture sizes. Updates run in the
+// update gets the held controls that a script gives it. On its own there is no window and no
+// sound device, and the pieces wear plain blocks of the game's picture sizes; given a loaded
+// application in a window (LoadedApp) it plays with the game's own pictures and can be drawn. Updates run in the
 // application's order: the game's gadgets (board first), then the application's free objects.
 // The two rope hisses count their users as with a sound device.
 #pragma once
@@ -44,8 +45,11 @@ public:
     using BoardMaker = std::function<Board*(Game*)>;
 
     // A level of key-value lines (records "Object[N].id", ".points" and so on). The same seed
-    // and the same script give the same play.
-    explicit BoardHarness(const std::string& level, int seed = 1, BoardMaker make = nullptr);
+    // and the same script give the same play. Without an application the board gets one of
+    // its own with plain piece pictures; a given one is used as it is, with its own pictures
+    // and sounds.
+    explicit BoardHarness(const std::string& level, int seed = 1, BoardMaker make = nullptr,
+                          ZubBrovaneApp* app = nullptr);
     ~BoardHarness();
     BoardHarness(const BoardHarness&) = delete;
     BoardHarness& operator=(const BoardHarness&) = delete;
@@ -63,7 +67,8 @@ public:
     ZubBrovane* Hero() const;
     BoardSnapshot Snapshot() const;
 
-    PieceApp mPieceApp;
+    // The plain application, when none was given.
+    std::unique_ptr<PieceApp> mPieceApp;
     ZubBrovaneApp& mApp;
     // The resource folder, where bonus pop-ups find their pictures.
     WorkingDirectory mResources;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "gfx/Graphics.h"
+#include "gfx/Image.h"
 #include "shell/App.h"
 
 namespace {
@@ -55,4 +56,16 @@ bool FrameCapture::IsBlank() const
         if (mRGB[i] != mRGB[i % kChannels])
             return false;
     return true;
+}
+
+bool FrameCapture::Save(const char* path) const
+{
+    Image picture;
+    picture.MakeBlank(mWidth, mHeight, false);
+    for (size_t i = 0; i < size_t(mWidth) * mHeight; ++i)
+    {
+        std::copy_n(&mRGB[i * kChannels], kChannels, &picture.mBits[i * 4]);
+        picture.mBits[i * 4 + 3] = 255;
+    }
+    return picture.SavePNG(path);
 }

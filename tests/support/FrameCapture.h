@@ -25,6 +25,8 @@ public:
     std::array<int, 3> Pixel(int x, int y) const;
     // Every pixel has one colour: nothing was drawn.
     bool IsBlank() const;
+    // Writes the frame as a PNG picture, for a person to look at.
+    bool Save(const char* path) const;
 
     int mWidth = 0;
     int mHeight = 0;
