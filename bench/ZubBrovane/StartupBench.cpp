@@ -3,18 +3,15 @@
 // the loader thread has loaded every shared picture and sound, and the resident memory
 // then. Run it under Xvfb; sound goes to SDL's dummy driver.
 #include <SDL.h>
-#include <limits.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "BenchSetup.h"
 #include "ZubBrovaneApp.h"
 
 namespace {
@@ -38,18 +35,6 @@ std::string Status(const std::string& name)
         if (line.compare(0, name.size() + 1, name + ":") == 0)
             return line.substr(line.find_first_not_of(" \t", name.size() + 1));
     return "unknown";
-}
-
-// The resources built next to this program, unless the environment names others.
-void FindResources()
-{
-    char exe[PATH_MAX] = {};
-    ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (length <= 0)
-        return;
-    std::string folder(exe, size_t(length));
-    folder = folder.substr(0, folder.rfind('/'));
-    setenv("ZUB_RESOURCES", (folder + "/../ZubBrovane/resources").c_str(), 0);
 }
 
 // The game, noting when its first frame is drawn and when loading ends; it quits as soon
@@ -87,17 +72,9 @@ public:
 
 int main()
 {
-    char home[] = "/tmp/zub-startup-XXXXXX";
-    if (!mkdtemp(home))
-    {
-        perror("mkdtemp");
+    BenchHome home("/tmp/zub-startup-XXXXXX");
+    if (!home.Made())
         return 1;
-    }
-    std::string data = std::string(home) + "/data";
-    setenv("HOME", home, 1);
-    setenv("XDG_DATA_HOME", data.c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    FindResources();
 
     auto game = std::make_unique<TimedGame>();
     gApp = game.get();
@@ -115,7 +92,5 @@ int main()
     game.reset();
     gApp = nullptr;
     SDL_Quit();
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
     return 0;
 }

@@ -1,0 +1,197 @@
+// Board-in-play benchmark: the real game in an 800 by 600 window (run it under Xvfb) plays one
+// board of a game, its level file and background from the built resources, with water and a
+// burning bomb, while a scripted hero runs, jumps, fires the cannon and the gun and now and
+// then dies and is brought back by the ship. Each frame is one update and one drawn frame;
+// it prints the median and 95th-percentile time of a drawn frame (drawing and showing it)
+// and of an update. Usage: BoardPlayBench [frames].
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchSetup.h"
+#include "ZubBrovaneApp.h"
+#include "core/Object.h"
+#include "core/Random.h"
+#include "game/Board.h"
+#include "game/Bomb.h"
+#include "game/Game.h"
+#include "game/ZubBrovane.h"
+#include "gfx/Graphics.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kSettings = "DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\n"
+                                  "DX::ColorDepth=32\r\nDX::Fullscreen=false\r\n";
+// The bombed board: its level, its background and where its heroes arrive.
+constexpr const char* kLevel = "levels\\bombed.dat";
+constexpr const char* kBackground = "textures\\backgrounds\\bkg-bombed";
+const Point kHeroStart(400.0f, 465.0f);
+constexpr float kWaterLine = 500.0f;
+constexpr int kDefaultFrames = 3000;
+
+// The script repeats every cycle: run right and left jumping, raise and fire the cannon, fire
+// the gun a few times, and die at its end so the next hero arrives.
+constexpr int kCycle = 700;
+constexpr int kRunRightEnd = 150;
+constexpr int kRunLeftEnd = 300;
+constexpr int kJumpEvery = 45;
+constexpr int kCannonEnd = 420;
+constexpr int kGunEnd = 520;
+constexpr int kGunEvery = 35;
+
+// A board whose bombs are never taken, so that the run stays on it and every bomb is drawn.
+class BenchBoard : public Board
+{
+public:
+    using Board::Board;
+    void MakeNewZub() override
+    {
+        Board::MakeNewZub();
+        if (mHero)
+            mHero->mIsClone = true;
+    }
+};
+
+// The controls held in an update of the cycle, as letters U, D, L, R and J.
+std::string Held(int tick)
+{
+    if (tick < kRunLeftEnd)
+    {
+        std::string held = tick < kRunRightEnd ? "R" : "L";
+        return tick % kJumpEvery == 0 ? held + "J" : held;
+    }
+    if (tick < kCannonEnd)
+        return "UJ";
+    if (tick < kGunEnd)
+        return tick % kGunEvery == 0 ? "J" : "";
+    return "";
+}
+
+void Arm(ZubBrovane* hero, int tick)
+{
+    hero->mHasCannon = tick >= kRunLeftEnd && tick < kCannonEnd;
+    hero->mHasGun = tick >= kCannonEnd && tick < kGunEnd;
+}
+
+// One update of the application as the main loop runs it, with the held controls.
+void Update(ZubBrovaneApp& app, const std::string& held, std::string& before)
+{
+    const char letters[] = {'U', 'D', 'L', 'R', 'J'};
+    for (int c = 0; c < 5; ++c)
+    {
+        bool now = held.find(letters[c]) != std::string::npos;
+        app.mControlPressed[c] = now;
+        app.mControlChanged[c] = now != (before.find(letters[c]) != std::string::npos);
+    }
+    before = held;
+    ++app.mUpdateCount;
+    app.mGadgets.Update();
+    app.mObjects.Update();
+}
+
+void Draw(ZubBrovaneApp& app)
+{
+    app.ThreadSafety(true);
+    app.PreRender();
+    app.Render();
+    app.PostRender();
+    app.ThreadSafety(false);
+    gG.Show();
+}
+
+double Milliseconds(Clock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+double Percentile(std::vector<double> times, double fraction)
+{
+    std::sort(times.begin(), times.end());
+    return times[std::min(times.size() - 1, size_t(fraction * double(times.size())))];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultFrames;
+    BenchHome home("/tmp/zub-boardplay-XXXXXX", kSettings);
+    if (!home.Made())
+        return 1;
+    auto app = std::make_unique<ZubBrovaneApp>();
+    gApp = app.get();
+    app->Initialize();
+    app->Load();
+    app->Cleanup();
+    gRand.Seed(1);
+
+    // A game without board order of its own, holding the board under test.
+    auto* game = new Game();
+    app->mGadgets += game;
+    auto* board = new BenchBoard(game);
+    game->mBoard = board;
+    game->AddChildGadget(board);
+    board->Load(kLevel);
+    board->mBackground.Load(kBackground);
+    board->mHeroStart = kHeroStart;
+    board->mWaterLevel = kWaterLine;
+    board->mWaterTarget = kWaterLine;
+    for (Object* o : ListWalk<Object>(board->mPieces.mList, LIST_SITE))
+    {
+        if (auto* bomb = dynamic_cast<Bomb*>(o))
+        {
+            bomb->mFuseLit = true;
+            bomb->mFuse = 1000000;
+            break;
+        }
+    }
+
+    std::vector<double> drawTimes;
+    std::vector<double> updateTimes;
+    std::string held;
+    int heroes = 0;
+    int uid = 0;
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        ZubBrovane* hero = board->mHero;
+        int tick = frame % kCycle;
+        if (hero && hero->mUID != uid)
+        {
+            uid = hero->mUID;
+            ++heroes;
+        }
+        if (hero)
+            Arm(hero, tick);
+        if (hero && tick == kCycle - 1 && hero->InPlay())
+            hero->DeathByDart(Point(2.0f, 0.0f));
+        Clock::time_point start = Clock::now();
+        Update(*app, Held(tick), held);
+        updateTimes.push_back(Milliseconds(start));
+        start = Clock::now();
+        Draw(*app);
+        drawTimes.push_back(Milliseconds(start));
+    }
+
+    std::printf("board in play, %d frames (%d heroes), each one update and one drawn frame:\n",
+                frames, heroes);
+    std::printf("drawn frame: median %.3f ms, 95th percentile %.3f ms (target 4 ms)\n",
+                Percentile(drawTimes, 0.5), Percentile(drawTimes, 0.95));
+    std::printf("update: median %.3f ms, 95th percentile %.3f ms, longest %.3f ms (target 0.2 "
+                "ms)\n",
+                Percentile(updateTimes, 0.5), Percentile(updateTimes, 0.95),
+                *std::max_element(updateTimes.begin(), updateTimes.end()));
+    game->Kill();
+    app->mGadgets.Cleanup();
+    app.reset();
+    gApp = nullptr;
+    SDL_Quit();
+    return 0;
+}
