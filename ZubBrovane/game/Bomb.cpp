@@ -8,6 +8,7 @@
 #include "core/Random.h"
 #include "game/Board.h"
 #include "game/Game.h"
+#include "game/ZubBrovane.h"
 #include "gfx/Graphics.h"
 
 namespace {
@@ -79,6 +80,10 @@ void Bomb::Explode()
     LayBlast(board);
     board->CheckBombs();
     LaySmokeRing(board);
+    ZubBrovane* hero = board->mHero;
+    if (hero && hero->InPlay() &&
+        gMath.Distance(hero->mPos.mX, hero->mPos.mY, mPos.mX, mPos.mY) < kKillReach)
+        hero->DeathByExplosion(mPos);
 }
 
 void Bomb::LayBlast(Board* board)

@@ -1,7 +1,7 @@
 // Bomb: the level piece the hero collects, a blinking bomb picture at one point. Taken, it
 // shrinks away. With its fuse lit it counts down, glows and shakes as the fuse runs short,
 // and explodes: a blast, a smoke ring and a shaken board, after which the board checks its
-// bombs. Otherwise it waits until the board ends.
+// bombs, and a hero in play standing close by dies. Otherwise it waits until the board ends.
 #pragma once
 
 #include <optional>
@@ -59,6 +59,8 @@ public:
     static constexpr float kBlastScale = 3.0f;
     static constexpr float kBlastShrink = 0.1f;
     static constexpr float kBlastAlpha = 0.5f;
+    // A hero in play closer than this to the blast is killed by it.
+    static constexpr float kKillReach = 60.0f;
     // Smoke puffs every this many degrees around the bomb.
     static constexpr int kRingStep = 10;
     static constexpr int kSunkRingStep = 15;

@@ -4,6 +4,7 @@
 
 #include "core/Geometry.h"
 #include "core/List.h"
+#include "core/Random.h"
 #include "io/ParseXML.h"
 
 #include <algorithm>
@@ -199,8 +200,10 @@ bool String::ToBool() const
     for (const char* yes : {"true", "yes", "on", "1"})
         if (CompareI(yes) == 0)
             return true;
+    // A coin flip from the program's own generator, so that a level piece that reads one
+    // comes out the same in every game started from the same seed.
     if (CompareI("random") == 0)
-        return (rand() & 1) == 0;
+        return gRand.Get(2) == 0;
     return false;
 }
 

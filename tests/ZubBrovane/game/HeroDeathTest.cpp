@@ -1,8 +1,8 @@
 // Hero deaths: each kind struck on a hero hanging in the air over an empty stretch of board,
 // timed from the strike until he is removed, with the death kind he ends in and the next hero
-// that arrives; then the rules inside single deaths (the blast's direction, the ice cube on
-// girders, the death ray's targets, the pop dart's knock) and the low rope hiss that only a
-// sliding ice cube holds.
+// that arrives; then the rules inside single deaths (the blast's direction, who a bomb going
+// off kills, the ice cube on girders, the death ray's targets, the pop dart's knock) and the
+// low rope hiss that only a sliding ice cube holds.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include "BoardHarness.h"
 #include "core/Random.h"
 #include "game/Board.h"
+#include "game/Bomb.h"
 #include "game/Game.h"
 #include "game/GameObject.h"
 #include "game/ZubBrovane.h"
@@ -250,6 +251,48 @@ TEST(HeroDeath, ABlastThrowsHimAwayAtTwelveButNeverDownward)
         Point expected = c.mFlight.Unit() * 12.0f;
         EXPECT_NEAR(v.mX, expected.mX, 0.001f) << c.mName;
         EXPECT_NEAR(v.mY, expected.mY, 0.001f) << c.mName;
+    }
+}
+
+TEST(HeroDeath, ABombGoingOffCloserThanSixtyKillsAHeroInPlayByItsBlast)
+{
+    struct BombCase
+    {
+        const char* mName;
+        Point mBomb;
+        std::function<void(ZubBrovane&)> mSetUp;
+        bool mDies;
+    };
+    const auto inPlay = [](ZubBrovane&) {};
+    const BombCase cases[] = {
+        {"59.9 px to his left", Point(240.1f, 300.0f), inPlay, true},
+        {"just below him", Point(300.0f, 310.0f), inPlay, true},
+        {"exactly 60 px away", Point(360.0f, 300.0f), inPlay, false},
+        {"close, but energizing", Point(310.0f, 300.0f),
+         [](ZubBrovane& z) { z.mMode = HeroMode::Energize; }, false},
+        {"close, but not moved yet", Point(310.0f, 300.0f),
+         [](ZubBrovane& z) { z.mHasMoved = false; }, false},
+    };
+    for (const BombCase& c : cases)
+    {
+        // A second bomb far away keeps the board from completing.
+        Strike s(LevelText({{PieceType::Girder, kGirderRight}, {PieceType::Bomb, "(100,100)"}}));
+        ZubBrovane* hero = s.Hero();
+        c.mSetUp(*hero);
+        auto* bomb = new Bomb();
+        bomb->mPoints.push_back(c.mBomb);
+        bomb->Generate();
+        bomb->mFuseLit = true;
+        bomb->mFuse = 1;
+        s.mHarness.mBoard->mPieces += bomb;
+        bomb->Update();
+        ASSERT_TRUE(bomb->mKilled) << c.mName << ": the bomb went off";
+        EXPECT_EQ(hero->mMode == HeroMode::Dying, c.mDies) << c.mName;
+        if (!c.mDies)
+            continue;
+        EXPECT_EQ(hero->mDeathType, DeathType::Explosion) << c.mName;
+        EXPECT_LE(hero->mDeathVelocity.mY, 0.0f) << c.mName << ": thrown away, never down";
+        EXPECT_NEAR(hero->mDeathVelocity.Length(), 12.0f, 0.001f) << c.mName;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Geometry.h"
 #include "core/List.h"
+#include "core/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,23 @@ TEST(StringParsing, TruthValues)
     for (const char* no : {"0", "no", "true ", "", "off", "2"})
         EXPECT_FALSE(String(no).ToBool()) << no;
     EXPECT_FALSE(String().ToBool());
+}
+
+TEST(StringParsing, RandomTruthValuesFollowTheSeededGenerator)
+{
+    const String coin("Random");
+    auto flips = [&coin](int seed) {
+        gRand.Seed(seed);
+        std::string flips;
+        for (int i = 0; i < 64; ++i)
+            flips += coin.ToBool() ? 'T' : 'F';
+        return flips;
+    };
+    std::string first = flips(11);
+    EXPECT_EQ(flips(11), first) << "the same seed gives the same coin flips";
+    EXPECT_NE(first.find('T'), std::string::npos) << first;
+    EXPECT_NE(first.find('F'), std::string::npos) << first;
+    EXPECT_NE(flips(12), first) << "another seed, other flips";
 }
 
 struct PointCase
