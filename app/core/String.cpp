@@ -93,7 +93,7 @@ String& String::operator=(const String& other)
     if (this == &other)
         return *this;
     if (other.mRefCount)
-        ++*other.mRefCount;
+        other.mRefCount->fetch_add(1, std::memory_order_relaxed);
     Release();
     mData = other.mData;
     mRefCount = other.mRefCount;
@@ -120,13 +120,14 @@ void String::Install(char* buffer, int length)
 {
     Release();
     mData = buffer;
-    mRefCount = new int(1);
+    mRefCount = new std::atomic<int>(1);
     mLength = length;
 }
 
 void String::Release()
 {
-    if (mRefCount && --*mRefCount == 0)
+    // The last holder frees the buffer, after every other holder's last use of it.
+    if (mRefCount && mRefCount->fetch_sub(1, std::memory_order_acq_rel) == 1)
     {
         delete[] mData;
         delete mRefCount;

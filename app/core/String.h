@@ -1,7 +1,9 @@
 // String: the framework's one text type. A byte string whose buffer is shared by
-// copies through a plain reference count and copied before it is changed, so passing
-// and returning Strings by value costs no copy of the text.
+// copies through a reference count and copied before it is changed, so passing and
+// returning Strings by value costs no copy of the text.
 #pragma once
+
+#include <atomic>
 
 #include "core/Format.h"
 
@@ -18,7 +20,7 @@ public:
     {
         // The case flag belongs to the object, never to its text, so a copy starts clear.
         if (mRefCount)
-            ++*mRefCount;
+            mRefCount->fetch_add(1, std::memory_order_relaxed);
     }
     // Derived classes override the scramble, so they must be destroyable as a String.
     virtual ~String() { Release(); }
@@ -161,10 +163,13 @@ public:
     void URLEncode();
 
     // ---- Fields ----
-    char* mData = nullptr;    // NUL-terminated text; null when there is no buffer
-    char* mCursor = nullptr;  // token cursor inside mData, or null
-    int* mRefCount = nullptr; // shared by every String using mData; null exactly when mData is
-    int mLength = 0;          // text bytes, not counting the NUL
+    char* mData = nullptr;   // NUL-terminated text; null when there is no buffer
+    char* mCursor = nullptr; // token cursor inside mData, or null
+    // Shared by every String using mData; null exactly when mData is. Atomic because the
+    // loader thread and the main thread may each hold a copy of one text; one String
+    // object itself still belongs to one thread at a time.
+    std::atomic<int>* mRefCount = nullptr;
+    int mLength = 0; // text bytes, not counting the NUL
     bool mCaseSensitive = false;
 
 private:

@@ -63,14 +63,14 @@ void String::Splice(int pos, int removed, const char* bytes, int n)
 
 void String::MakePrivate()
 {
-    if (*mRefCount == 1)
+    if (mRefCount->load(std::memory_order_acquire) == 1)
         return;
     const int cursorOffset = mCursor ? static_cast<int>(mCursor - mData) : -1;
+    // The copy is taken before the shared count drops: once it has, another holder may
+    // find itself alone and change the buffer in place.
     char* buffer = NewBuffer(mLength);
     std::memcpy(buffer, mData, mLength);
-    --*mRefCount;
-    mData = buffer;
-    mRefCount = new int(1);
+    Install(buffer, mLength);
     mCursor = cursorOffset >= 0 ? mData + cursorOffset : nullptr;
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 const char* Text(const String& s)
@@ -63,10 +66,37 @@ TEST(StringTest, CopiesShareTheBufferAndNeverTheCaseFlag)
     EXPECT_STREQ("Hello", Text(b));
 }
 
+// The loader thread and the main thread can hold copies of one text (a resource name
+// handed from one to the other): their copies and releases must not lose counts, or a
+// buffer is freed while a copy still uses it, or never freed.
+TEST(StringTest, CopiesOnTwoThreadsKeepTheSharedCountExact)
+{
+    constexpr int kRounds = 2000;
+    constexpr int kCopiesPerRound = 500;
+    const String original("textures\\zubrun");
+    std::atomic<int> waiting{2};
+    auto copier = [&original, &waiting] {
+        // Both start together, so the copies really overlap.
+        --waiting;
+        while (waiting > 0)
+            std::this_thread::yield();
+        for (int round = 0; round < kRounds; ++round)
+        {
+            std::vector<String> copies(kCopiesPerRound, original);
+            copies.clear();
+        }
+    };
+    std::thread loader(copier);
+    copier();
+    loader.join();
+    EXPECT_EQ(1, *original.mRefCount);
+    EXPECT_STREQ("textures\\zubrun", Text(original));
+}
+
 TEST(StringTest, SelfAssignment)
 {
     String s("abcdef");
-    int* counter = s.mRefCount;
+    const auto* counter = s.mRefCount;
     const String& same = s;
     s = same;
     EXPECT_EQ(counter, s.mRefCount);
