@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -21,6 +22,18 @@ constexpr int kDescriptionHeaderSize = 8;
 constexpr int kDescriptionEntrySize = 33;
 // More data pictures than this is a damaged count, not a font.
 constexpr int kMaxDataPictures = 256;
+// Largest magnitude of any metric a font file gives (advance, offset, source rectangle,
+// space width, line height): far beyond any real glyph, yet small enough that a metric,
+// or the width of a line of text, still fits a whole number of pixels.
+constexpr float kMaxMetric = float(Image::kMaxSide);
+
+// Every value must be checked here before anything turns it into whole pixels: a damaged
+// file can hold a width of 1e30 or NaN, whose conversion to int is undefined.
+bool SaneMetrics(std::initializer_list<float> values)
+{
+    return std::all_of(values.begin(), values.end(),
+                       [](float v) { return std::isfinite(v) && std::fabs(v) <= kMaxMetric; });
+}
 
 void ShowDamaged(const char* path, const char* why)
 {
@@ -156,12 +169,19 @@ bool Font::LoadDescription(const char* path, const String& name, bool keepColour
     std::vector<DescriptionEntry> list;
     for (int i = 0; i < entries; ++i)
     {
-        list.push_back(ReadDescriptionEntry(in));
-        if (list.back().picture < 0 || list.back().picture >= pictures)
+        const DescriptionEntry e = ReadDescriptionEntry(in);
+        if (e.picture < 0 || e.picture >= pictures)
         {
             ShowDamaged(path, "an entry names a missing data picture");
             return true;
         }
+        if (!SaneMetrics({e.source.mX, e.source.mY, e.source.mWidth, e.source.mHeight,
+                          float(e.width), e.offset.mX, e.offset.mY}))
+        {
+            ShowDamaged(path, "impossible glyph metrics");
+            return true;
+        }
+        list.push_back(e);
     }
 
     const int firstTexture = mTextureList.mCount;
@@ -233,8 +253,8 @@ bool Remains(const IOBuffer& in, int64_t n)
     return int64_t(in.mSize) - in.mPosition >= n;
 }
 
-// Reads one glyph-image entry; false when the file ends inside it or announces a picture
-// that is not there.
+// Reads one glyph-image entry; false when the file ends inside it, gives impossible
+// metrics or announces a picture that is not there.
 bool ReadGlyphEntry(IOBuffer& in, GlyphEntry& entry)
 {
     if (!Remains(in, 1))
@@ -253,6 +273,8 @@ bool ReadGlyphEntry(IOBuffer& in, GlyphEntry& entry)
     float sw = in.ReadFloat();
     float sh = in.ReadFloat();
     entry.source = Rect(sx, sy, sw, sh);
+    if (!SaneMetrics({entry.width, ox, oy, sx, sy, sw, sh}))
+        return false;
     if (!in.ReadBool())
         return true;
     if (!Remains(in, kGlyphHeaderSize))
@@ -280,6 +302,7 @@ void Font::LoadXFontFormat(String path)
     bool whole = Remains(in, kGlyphHeaderSize);
     const float spaceWidth = in.ReadFloat();
     const float lineHeight = in.ReadFloat();
+    whole = whole && SaneMetrics({spaceWidth, lineHeight});
     std::vector<GlyphEntry> entries(kCodes);
     for (int code = 0; whole && code < kCodes; ++code)
         whole = ReadGlyphEntry(in, entries[code]);
@@ -287,7 +310,7 @@ void Font::LoadXFontFormat(String path)
     {
         for (GlyphEntry& e : entries)
             delete e.picture;
-        ShowDamaged(path, "ends early or holds an impossible glyph picture");
+        ShowDamaged(path, "ends early or holds impossible metrics or glyph pictures");
         return;
     }
     mSpaceWidth = spaceWidth;
@@ -398,10 +421,12 @@ void Font::LoadSexyFont(String name)
             String widthGroup = groups.GetNextBracedToken('(', ')');
             List chars;
             charGroup.CParseToCharList(chars);
-            if (chars.mCount > 0)
+            const int width = ParseInt(widthGroup);
+            if (!SaneMetrics({float(width)}))
+                ShowDamaged("text-definition font", "impossible character width");
+            else if (chars.mCount > 0)
             {
                 char c = *static_cast<char*>(chars.Fetch(0));
-                int width = ParseInt(widthGroup);
                 Record(c).mDefined = true;
                 Record(c).mWidth = float(width);
                 if (c == ' ')
@@ -431,10 +456,15 @@ void Font::BuildSexyGlyphs(const Image& layer, List& chars, List& widths, List& 
         const float width = float(*static_cast<int*>(widths.Fetch(i)));
         const Rect r = *static_cast<Rect*>(rects.Fetch(i));
         const Point o = *static_cast<Point*>(offsets.Fetch(i));
+        if (!SaneMetrics({width, r.mX, r.mY, r.mWidth, r.mHeight, o.mX, o.mY}) || r.mWidth < 0.0f ||
+            r.mHeight < 0.0f)
+        {
+            ShowDamaged("text-definition font", "impossible glyph metrics");
+            continue;
+        }
         const int cutWidth = Trunc(r.mWidth) + 2;
         const int cutHeight = Trunc(r.mHeight) + 2;
-        if (!(r.mWidth >= 0.0f && r.mHeight >= 0.0f) ||
-            !Image::IsPlausibleSize(cutWidth, cutHeight))
+        if (!Image::IsPlausibleSize(cutWidth, cutHeight))
         {
             ShowDamaged("text-definition font", "impossible glyph rectangle");
             continue;

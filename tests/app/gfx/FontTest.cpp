@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -450,6 +451,66 @@ TEST_F(FontFiles, TextDefinitionStatementCases)
         }
         for (char u : c.undefined)
             EXPECT_FALSE(font.mCharacter[static_cast<unsigned char>(u)].mDefined) << u;
+    }
+}
+
+// Metrics that no conversion to whole pixels survives, as a damaged file may hold them.
+// Each reader refuses them before using them: the description and glyph files whole, the
+// text-definition file the glyph or width that holds them.
+TEST_F(FontFiles, ImpossibleMetricsAreRefusedBeforeAnyUse)
+{
+    const float huge = 1e30f;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::string hugeText = "1" + std::string(30, '0');
+    auto text = [](const std::string& t) { return std::vector<unsigned char>(t.begin(), t.end()); };
+    auto sexy = [&](const std::string& width, const std::string& rect, const std::string& offset) {
+        return text("Define CharList ('a'); Define WidthList (" + width + "); Define RectList (" +
+                    rect + "); Define OffsetList (" + offset + ");");
+    };
+    std::vector<unsigned char> badHeader = GlyphFile({{'a', 5.0f, 0, 0}});
+    std::memcpy(&badHeader[4], &inf, 4);
+    struct Case
+    {
+        const char* what;
+        fs::path file;
+        std::vector<unsigned char> bytes;
+        char glyph; // must stay undefined
+    };
+    const Case cases[] = {
+        {"description rectangle at 1e30", mDir / "d" / "font.description",
+         Description(1, {{'a', 0, huge, 0, 3, 4, 5, 0, 0}}), 'a'},
+        {"description width NaN", mDir / "d" / "font.description",
+         Description(1, {{'a', 0, 0, 0, nan, 4, 5, 0, 0}}), 'a'},
+        {"description advance beyond any picture", mDir / "d" / "font.description",
+         Description(1, {{'a', 0, 0, 0, 3, 4, 2147483647, 0, 0}}), 'a'},
+        {"glyph advance 1e30", mDir / "g.font", GlyphFile({{'a', huge, 0, 0}}), 'a'},
+        {"glyph advance NaN", mDir / "g.font", GlyphFile({{'a', nan, 2, 2}}), 'a'},
+        {"glyph file line height infinite", mDir / "g.font", badHeader, 'a'},
+        {"text rectangle at 1e30", mDir / "t.txt", sexy("5", "(" + hugeText + ",0,2,2)", "(0,0)"),
+         'a'},
+        {"text rectangle 1e30 wide", mDir / "t.txt", sexy("5", "(0,0," + hugeText + ",2)", "(0,0)"),
+         'a'},
+        {"text offset 1e30", mDir / "t.txt", sexy("5", "(0,0,2,2)", "(" + hugeText + ",0)"), 'a'},
+        {"text width beyond any picture", mDir / "t.txt", sexy("99999999", "(0,0,2,2)", "(0,0)"),
+         'a'},
+        {"text char width beyond any picture", mDir / "t.txt",
+         text("LayerSetCharWidths L ('a') (99999999);"), 'a'},
+    };
+    WritePicture(mDir / "d" / "data0.png", 8, 8, kRedPixel);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Write(c.file, c.bytes);
+        Font font;
+        const std::string said =
+            LoadReporting(font, c.file.stem() == "font" ? "d" : c.file.stem().c_str());
+        fs::remove(c.file);
+        EXPECT_NE(std::string::npos, said.find("Damaged font file")) << said;
+        EXPECT_TRUE(font.mLoaded);
+        EXPECT_FALSE(font.mCharacter[static_cast<unsigned char>(c.glyph)].mDefined);
+        EXPECT_EQ(0, font.CharWidth(c.glyph));
+        EXPECT_LE(font.StringWidth("a a a"), 3 * int(font.mSpaceWidth) + 1);
     }
 }
 
