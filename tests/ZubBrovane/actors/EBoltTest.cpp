@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BoardHarness.h"
+#include "ListRecords.h"
 #include "actors/EBolt.h"
 #include "game/Board.h"
 #include "game/GameObject.h"
@@ -16,11 +17,7 @@ namespace {
 // The bolts among the board's actors.
 std::vector<EBolt*> Bolts(Board* board)
 {
-    std::vector<EBolt*> bolts;
-    for (int i = 0; i < board->mActors.mList.mCount; ++i)
-        if (auto* bolt = dynamic_cast<EBolt*>(static_cast<Object*>(board->mActors.mList.mData[i])))
-            bolts.push_back(bolt);
-    return bolts;
+    return ObjectsOfKind<EBolt>(board->mActors.mList);
 }
 
 struct CannonCase

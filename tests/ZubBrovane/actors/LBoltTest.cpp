@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BoardHarness.h"
+#include "ListRecords.h"
 #include "actors/Animator_Sprite.h"
 #include "actors/LBolt.h"
 #include "game/Board.h"
@@ -38,11 +39,7 @@ public:
 
 std::vector<LBolt*> Bolts(Board* board)
 {
-    std::vector<LBolt*> bolts;
-    for (int i = 0; i < board->mActors.mList.mCount; ++i)
-        if (auto* bolt = dynamic_cast<LBolt*>(static_cast<Object*>(board->mActors.mList.mData[i])))
-            bolts.push_back(bolt);
-    return bolts;
+    return ObjectsOfKind<LBolt>(board->mActors.mList);
 }
 
 // A board with a girder along y 500 and its hero standing on it at x 400, settled.

@@ -16,7 +16,7 @@
 
 #include "BoardHarness.h"
 #include "FrameCapture.h"
-#include "LoadedApp.h"
+#include "LoadedAppTest.h"
 #include "Rgba.h"
 #include "actors/LBolt.h"
 #include "core/Random.h"
@@ -57,25 +57,9 @@ public:
     int mDecorDrawn = 0;
 };
 
-class BoardDraw : public testing::Test
+class BoardDraw : public LoadedAppTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (LoadedApp::CanOpen())
-            sApp = new LoadedApp(ZUB_RESOURCE_DIR);
-    }
-    static void TearDownTestSuite()
-    {
-        delete sApp;
-        sApp = nullptr;
-    }
-    void SetUp() override
-    {
-        if (!sApp)
-            GTEST_SKIP() << "no DISPLAY: drawing needs a window system";
-    }
-
     // A board of the level in play, its iris fully open.
     void Play(const std::string& level)
     {
@@ -84,13 +68,8 @@ protected:
         mPlay->mBoard->mIrisOpening = false;
     }
     DecorBoard* GetBoard() const { return static_cast<DecorBoard*>(mPlay->mBoard); }
-    FrameCapture Frame() { return FrameCapture::Render(**sApp); }
-
-    static LoadedApp* sApp;
     std::unique_ptr<BoardHarness> mPlay;
 };
-
-LoadedApp* BoardDraw::sApp = nullptr;
 
 TEST_F(BoardDraw, LoadingTheGameWroteNoError)
 {

@@ -9,7 +9,7 @@
 
 #include "BoardHarness.h"
 #include "FrameCapture.h"
-#include "LoadedApp.h"
+#include "LoadedAppTest.h"
 #include "game/Board.h"
 #include "game/ZubBrovane.h"
 
@@ -163,36 +163,22 @@ const PoseCase kPoses[] = {
      [](ZubBrovaneApp& a) { return &a.mZubAimCannon.mSprite[2]; }, Point(0.0f, -2.0f), true},
 };
 
-class HeroDraw : public testing::Test
+class HeroDraw : public LoadedAppTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (LoadedApp::CanOpen())
-            sApp = new LoadedApp(ZUB_RESOURCE_DIR);
-    }
-    static void TearDownTestSuite()
-    {
-        delete sApp;
-        sApp = nullptr;
-    }
     void SetUp() override
     {
-        if (!sApp)
-            GTEST_SKIP() << "no DISPLAY: drawing needs a window system";
+        LoadedAppTest::SetUp();
+        if (IsSkipped())
+            return;
         mPlay = std::make_unique<BoardHarness>(LevelText({}), 1, nullptr, &**sApp);
         mPlay->mBoard->mIrisOpening = false;
         mPlay->Step();
         mPlay->PlaceHero(kSpot);
     }
     ZubBrovane* Hero() const { return mPlay->Hero(); }
-    FrameCapture Frame() { return FrameCapture::Render(**sApp); }
-
-    static LoadedApp* sApp;
     std::unique_ptr<BoardHarness> mPlay;
 };
-
-LoadedApp* HeroDraw::sApp = nullptr;
 
 TEST_F(HeroDraw, EachModeDrawsItsPictureWhereItBelongsMirroredWhenItShouldBe)
 {

@@ -1,0 +1,32 @@
+// LoadedAppTest: the base of drawing tests that share one loaded application, started once
+// for the whole suite from the tests' generated resources; without a window system every
+// test is skipped.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "FrameCapture.h"
+#include "LoadedApp.h"
+
+class LoadedAppTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (LoadedApp::CanOpen())
+            sApp = new LoadedApp(ZUB_RESOURCE_DIR);
+    }
+    static void TearDownTestSuite()
+    {
+        delete sApp;
+        sApp = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!sApp)
+            GTEST_SKIP() << "no DISPLAY: drawing needs a window system";
+    }
+    FrameCapture Frame() { return FrameCapture::Render(**sApp); }
+
+    inline static LoadedApp* sApp = nullptr;
+};
