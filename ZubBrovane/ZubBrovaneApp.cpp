@@ -116,10 +116,10 @@ bool ZubBrovaneApp::Quit()
     return App::Quit();
 }
 
-void ZubBrovaneApp::Load()
+bool ZubBrovaneApp::Load()
 {
     mLoadTotal = kLoadSteps;
-    LoadResources(mLoadProgress, mQuit);
+    return LoadResources(mLoadProgress, mQuit);
 }
 
 void ZubBrovaneApp::OnLoadComplete()

@@ -43,7 +43,7 @@ public:
     void Initialize(void* unused = nullptr) override;
     bool Quit() override;
     // Runs on the loader thread: every shared picture and sound, behind the loading bar.
-    void Load() override;
+    bool Load() override;
     void OnLoadComplete() override;
 
     // Writes the six control keys and the joystick switch to the settings file.

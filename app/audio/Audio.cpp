@@ -56,7 +56,8 @@ void Audio::Initialize()
     if (mOutput->Open(&mMixer))
         mMixer.Open();
     else
-        std::fputs("BASS_Init failed", stderr);
+        std::fprintf(stderr, "BASS_Init failed: %s; the game plays without sound\n",
+                     mOutput->Failure().c_str());
     mFocusLost = false;
     mGamePaused = false;
     ApplyHolds();

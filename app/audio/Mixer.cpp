@@ -37,6 +37,17 @@ float Clamp01(float value)
 }
 } // namespace
 
+const char* AudioErrorText(int error)
+{
+    switch (error)
+    {
+    case kAudioErrorMemory: return "There is insufficent memory.";
+    case kAudioErrorFileOpen: return "The file could not be opened.";
+    case kAudioErrorFormat: return "The file's format is not recognised/supported.";
+    default: return "Some other mystery problem!";
+    }
+}
+
 Mixer::Mixer() = default;
 
 Mixer::~Mixer()

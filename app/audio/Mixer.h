@@ -29,6 +29,9 @@ enum AudioError
     kAudioErrorNotOpen = 8
 };
 
+// The sentence a message gives for an AudioError.
+const char* AudioErrorText(int error);
+
 // What a voice or module was made with: the rate a one-shot play returns to and its loop flag.
 struct ChannelInfo
 {

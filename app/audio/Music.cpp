@@ -21,17 +21,6 @@ const float kFadeUnit = 0.01f;
 const int kHexBase = 16;
 const int kDefaultBase = 10;
 
-const char* ErrorText(int error)
-{
-    switch (error)
-    {
-    case kAudioErrorMemory: return "There is insufficent memory.";
-    case kAudioErrorFileOpen: return "The file could not be opened.";
-    case kAudioErrorFormat: return "The file's format is not recognised/supported.";
-    default: return "Some other mystery problem!";
-    }
-}
-
 // The volume change per update of a fade over the given seconds.
 float FadeStep(float seconds)
 {
@@ -146,7 +135,7 @@ bool Music::Load(String fileName)
     {
         // Without a sound device the game runs silent; its start-up said so once already.
         if (error != kAudioErrorNotOpen)
-            gOut.Out("Music Initialization Error: %s", ErrorText(error));
+            gOut.Out("Music Initialization Error: %s", AudioErrorText(error));
         return false;
     }
     gAudio.AddMusic(this);

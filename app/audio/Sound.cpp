@@ -123,7 +123,8 @@ void Sound::Load(String name, int count)
         mSample = mixer.LoadSample((const char*)name, voices);
     // Without a sound device the game runs silent; its start-up said so once already.
     if (!mSample && firstError != kAudioErrorNotOpen)
-        std::fprintf(stderr, "BASS error %d \n", firstError);
+        std::fprintf(stderr, "BASS error %d (%s) loading the sound %s.ogg or .wav\n", firstError,
+                     AudioErrorText(firstError), static_cast<const char*>(name));
     for (int i = 0; i < voices; ++i)
         mInstanceList.push_back(std::make_unique<SoundInstance>(mixer.NewVoice(mSample)));
 }

@@ -193,7 +193,7 @@ void Graphics::SetDXSettings()
     settings.Close();
 }
 
-int Graphics::Initialize()
+bool Graphics::Initialize()
 {
     mallopt(M_TRIM_THRESHOLD, kKeptFreeHeapBytes);
     GetDXSettings();
@@ -208,14 +208,21 @@ int Graphics::Initialize()
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     mDesktopDepth = info && info->vfmt ? info->vfmt->BitsPerPixel : 0;
     CanDoWindowed();
+    int generation = mContextGeneration;
     ++mModeChangeDepth;
     Go();
     --mModeChangeDepth;
+    if (mContextGeneration == generation)
+    {
+        gOut.Out("No display was opened: the application is quitting");
+        mDisplayReady = false;
+        return false;
+    }
     mCursorManager = std::make_unique<Sys::CursorManager>();
     // Shut-down emptied the device list, so no device holds a name of an older context.
     mRecoveredGeneration = mContextGeneration;
     mDisplayReady = true;
-    return 1;
+    return true;
 }
 
 bool Graphics::CanDoWindowed()

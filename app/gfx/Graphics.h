@@ -78,7 +78,9 @@ public:
 
     // Life cycle (main thread).
     virtual void Construct();
-    int Initialize();
+    // Reads the settings and opens the display; false (with a message) when no display
+    // was opened, which happens only when the application is already quitting.
+    bool Initialize();
     void Go();
     virtual void Destroy();
 

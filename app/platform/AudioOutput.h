@@ -3,6 +3,8 @@
 // service run headless.
 #pragma once
 
+#include <string>
+
 class Mixer;
 
 class AudioOutput
@@ -12,4 +14,6 @@ public:
     // Starts pulling frames from the mixer; false when there is no device to play on.
     virtual bool Open(Mixer* mixer) = 0;
     virtual void Close() = 0;
+    // Why the last Open failed, in the platform's words.
+    virtual std::string Failure() const = 0;
 };

@@ -21,7 +21,7 @@ bool SdlAudioOutput::Open(Mixer* mixer)
 {
     Close();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
-        return false;
+        return Fail();
     SDL_AudioSpec wanted = {};
     wanted.freq = Mixer::kRate;
     wanted.format = AUDIO_S16SYS;
@@ -32,6 +32,7 @@ bool SdlAudioOutput::Open(Mixer* mixer)
     mMixer = mixer;
     if (SDL_OpenAudio(&wanted, nullptr) < 0)
     {
+        Fail();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         mMixer = nullptr;
         return false;
@@ -39,6 +40,12 @@ bool SdlAudioOutput::Open(Mixer* mixer)
     mOpen = true;
     SDL_PauseAudio(0);
     return true;
+}
+
+bool SdlAudioOutput::Fail()
+{
+    mFailure = SDL_GetError();
+    return false;
 }
 
 void SdlAudioOutput::Close()

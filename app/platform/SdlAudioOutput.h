@@ -10,10 +10,13 @@ public:
     ~SdlAudioOutput() override;
     bool Open(Mixer* mixer) override;
     void Close() override;
+    std::string Failure() const override { return mFailure; }
 
 private:
     static void Fill(void* self, unsigned char* stream, int length);
+    bool Fail();
 
     Mixer* mMixer = nullptr;
     bool mOpen = false;
+    std::string mFailure;
 };

@@ -160,11 +160,14 @@ void App::LoadController()
     mLoaded = false;
     mLoadProgress = 0;
     mLoaderActive = true;
-    Load();
+    bool complete = Load();
     mLoaderActive = false;
     mLoadFrameSum = 0;
-    mLoaded = true;
-    mLoadCompletePending = true;
+    // A load cut short by a quit request needs no word; any other is a failure.
+    if (!complete && !mQuit)
+        fputs("Loading stopped before everything was loaded\n", stderr);
+    mLoaded = complete;
+    mLoadCompletePending = complete;
     mLoading = false;
 }
 

@@ -75,9 +75,10 @@ public:
     virtual void KeyDown(int key);
     virtual void KeyUp(int key);
     virtual void Char(int c);
-    // Runs once on the loader thread; it should return early once mQuit is set.
-    virtual void Load() {}
-    // Runs on the main thread in the first update after Load returned.
+    // Runs once on the loader thread; it should return early once mQuit is set. True when
+    // everything loaded, false when it stopped early or failed.
+    virtual bool Load() { return true; }
+    // Runs on the main thread in the first update after Load returned true.
     virtual void OnLoadComplete() {}
     // Requests a restart: the start-up loop builds a new application object.
     virtual void Reboot();
@@ -161,9 +162,10 @@ public:
     SDL_Cursor* mHandCursor = nullptr;
     SDL_Cursor* mBlankCursor = nullptr;
     int mNextUID = 0;
+    // Load returned true: everything the application loads is there.
     std::atomic<bool> mLoaded{false};
-    // The loader's one hand-over to the main thread: set when Load returns, taken by
-    // the next update.
+    // The loader's one hand-over to the main thread: set when Load has loaded everything,
+    // taken by the next update.
     std::atomic<bool> mLoadCompletePending{false};
     std::atomic<int> mLoadTotal{kDefaultLoadTotal};
     std::atomic<int> mLoadProgress{0};

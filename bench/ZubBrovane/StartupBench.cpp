@@ -48,13 +48,14 @@ public:
             mFirstFrame = MillisecondsSinceStart();
         ZubBrovaneApp::Draw();
     }
-    void Load() override
+    bool Load() override
     {
         double start = MillisecondsSinceStart();
-        ZubBrovaneApp::Load();
+        bool complete = ZubBrovaneApp::Load();
         mLoadEnd = MillisecondsSinceStart();
         mLoadTime = mLoadEnd - start;
         mResidentAfterLoad = Status("VmRSS");
+        return complete;
     }
     void OnLoadComplete() override
     {

@@ -40,6 +40,7 @@ public:
     explicit NullAudioOutput(bool present) : mPresent(present) {}
     bool Open(Mixer*) override { return mPresent; }
     void Close() override {}
+    std::string Failure() const override { return "no sound device in this test"; }
 
 private:
     bool mPresent;

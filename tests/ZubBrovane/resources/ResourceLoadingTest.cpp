@@ -259,8 +259,8 @@ TEST(ResourceLoading, QuitDuringTheHeroPicturesStopsAfterTheFirstStep)
     app.mQuit = true;
     app.Go();
     EXPECT_EQ(app.mLoadProgress, 1);
-    EXPECT_TRUE(app.mLoaded);
-    EXPECT_TRUE(app.mLoadCompletePending) << "the main loop must end before completing the load";
+    EXPECT_FALSE(app.mLoaded) << "a load cut short is not finished";
+    EXPECT_FALSE(app.mLoadCompletePending) << "nothing may complete a load cut short";
     EXPECT_TRUE(app.mImageZubEnergize.HasPixels()) << "the last hero picture must still load";
     EXPECT_FALSE(app.mClickHereToPlayNow.IsRealized());
     EXPECT_EQ(app.mSoundJump.mSample, 0u);

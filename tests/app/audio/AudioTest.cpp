@@ -219,5 +219,6 @@ TEST(AudioWithoutDeviceTest, StartUpReportsOnceAndTheGameRunsSilent)
         gAudio.FinishFades(Audio::kQuitFadeSeconds);
         EXPECT_EQ(0, audio.Render(16)[0]);
     }
-    EXPECT_EQ("BASS_Init failed", GetCapturedStderr());
+    EXPECT_EQ("BASS_Init failed: no sound device in this test; the game plays without sound\n",
+              GetCapturedStderr());
 }

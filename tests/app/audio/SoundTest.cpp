@@ -42,13 +42,12 @@ TEST_F(SoundTest, LoadFindsTheSoundInAnyFormAndComplainsOnlyWhenAllAreMissing)
         const char* mWhat;
         const char* mFile;
         bool mLoads;
-        const char* mMessage;
     };
     const Case cases[] = {
-        {"Ogg", "beep.ogg", true, ""},
-        {"WAV only", "beep.wav", true, ""},
-        {"the name as it stands", "beep", true, ""},
-        {"nothing", "other.wav", false, "BASS error 2 \n"},
+        {"Ogg", "beep.ogg", true},
+        {"WAV only", "beep.wav", true},
+        {"the name as it stands", "beep", true},
+        {"nothing", "other.wav", false},
     };
     for (const Case& c : cases)
     {
@@ -60,7 +59,10 @@ TEST_F(SoundTest, LoadFindsTheSoundInAnyFormAndComplainsOnlyWhenAllAreMissing)
         Sound sound;
         CaptureStderr();
         sound.Load((dir / "beep").c_str(), 5);
-        EXPECT_EQ(c.mMessage, GetCapturedStderr()) << c.mWhat;
+        // A sound missing in every form is named, so the player can tell which one.
+        std::string message = "BASS error 2 (The file could not be opened.) loading the sound " +
+            (dir / "beep") + ".ogg or .wav\n";
+        EXPECT_EQ(c.mLoads ? "" : message, GetCapturedStderr()) << c.mWhat;
         EXPECT_EQ(c.mLoads, sound.mSample != 0) << c.mWhat;
         EXPECT_EQ(6u, sound.mInstanceList.size())
             << "channels are made even for a missing sound: " << c.mWhat;
@@ -240,7 +242,9 @@ TEST(SoundWithoutDeviceTest, EverythingIsSilentAndHarmless)
     sound.GetSoundInstance()->Loop(1.0f);
     sound.StopAll();
     std::string errors = GetCapturedStderr();
-    EXPECT_EQ("BASS_Init failed", errors) << "the missing device is reported once, at start-up";
+    EXPECT_EQ("BASS_Init failed: no sound device in this test; the game plays without sound\n",
+              errors)
+        << "the missing device is reported once, at start-up, with the platform's reason";
     EXPECT_EQ(3u, sound.mInstanceList.size());
     EXPECT_FALSE(sound.mInstanceList[0]->IsPlaying());
 }

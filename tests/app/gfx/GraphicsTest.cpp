@@ -93,6 +93,21 @@ TEST_F(GraphicsTest, MissingSettingsAreAddedAtStartAndSavedAtShutDown)
     EXPECT_NE(atEnd.find("DX::SafeMode=false\r\n"), std::string::npos);
 }
 
+TEST_F(GraphicsTest, OpeningReportsWhetherADisplayOpened)
+{
+    gG.Construct();
+    mApp->mQuit = true;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(gG.Initialize()) << "a quitting application opens no display";
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("No display was opened"),
+              std::string::npos);
+    EXPECT_FALSE(gG.mDisplayReady);
+    mApp->mQuit = false;
+    EXPECT_TRUE(gG.Initialize());
+    mOpened = true;
+    EXPECT_TRUE(gG.mDisplayReady);
+}
+
 TEST_F(GraphicsTest, LargerWindowScalesThePage)
 {
     OpenDisplay("DX::ScreenWidth=1024\r\nDX::ScreenHeight=768\r\nDX::ColorDepth=32\r\nDX::"

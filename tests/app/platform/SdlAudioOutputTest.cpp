@@ -60,3 +60,22 @@ TEST(SdlAudioOutputTest, AudioServiceStartsOnTheDummyDevice)
     gAudio.Destroy();
     EXPECT_FALSE(gAudio.GetMixer().IsOpen());
 }
+
+TEST(SdlAudioOutputTest, AMissingDeviceIsReportedWithSdlsReason)
+{
+    ScopedVariable driver("SDL_AUDIODRIVER", "no-such-driver");
+    TempFolder dir;
+    App app;
+    app.mSettingsFile = (dir / "config.cfg").c_str();
+    gAudio.SetOutput(std::make_unique<SdlAudioOutput>());
+    testing::internal::CaptureStderr();
+    gAudio.Initialize();
+    std::string log = testing::internal::GetCapturedStderr();
+    gAudio.Destroy();
+    EXPECT_FALSE(gAudio.GetMixer().IsOpen());
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ASSERT_FALSE(reason.empty());
+    EXPECT_EQ("BASS_Init failed: " + reason + "; the game plays without sound\n", log);
+}

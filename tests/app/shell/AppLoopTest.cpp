@@ -246,7 +246,7 @@ bool WaitFor(Condition condition)
 class LoadingApp : public PacedApp
 {
 public:
-    void Load() override
+    bool Load() override
     {
         mLoaderThread = std::this_thread::get_id();
         mLoadingSeen = mLoading && mLoaderActive && !mLoaded;
@@ -261,6 +261,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         mLoadReturned = true;
+        return !mLoadFails;
     }
     void OnLoadComplete() override
     {
@@ -273,7 +274,8 @@ public:
     {
         PacedApp::Update();
         mUpdatesSeen = mUpdateCount;
-        if (mCompletions > 0 && ++mUpdatesAfterCompletion == 5)
+        bool over = mCompletions > 0 || (mLoadFails && mLoadReturned && !mLoading);
+        if (over && ++mUpdatesAfterCompletion == 5)
             Quit();
         if (mWaitForQuit && mUpdateCount == kQuitAt)
         {
@@ -285,6 +287,7 @@ public:
     static constexpr int kSteps = 7;
     static constexpr int kQuitAt = 5;
     bool mWaitForQuit = false;
+    bool mLoadFails = false;
     std::atomic<int> mUpdatesSeen{0};
     std::atomic<bool> mLoadReturned{false};
     std::thread::id mLoaderThread;
@@ -314,6 +317,21 @@ TEST(AppLoopTest, LoaderCompletionIsHandledOnceOnTheMainThread)
     EXPECT_EQ(app.mEvents[completion + 1], 'U') << app.mEvents;
 }
 
+// A load that failed is no finished load: nothing may go on as if everything were there.
+TEST(AppLoopTest, ALoadThatFailedIsReportedAndNeverCompleted)
+{
+    LoadingApp app;
+    app.mLoadFails = true;
+    testing::internal::CaptureStderr();
+    app.Go();
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(app.mLoadReturned);
+    EXPECT_FALSE(app.mLoaded);
+    EXPECT_EQ(app.mCompletions, 0);
+    EXPECT_FALSE(app.mLoadCompletePending);
+    EXPECT_NE(log.find("Loading stopped before everything was loaded\n"), std::string::npos) << log;
+}
+
 TEST(AppLoopTest, QuitWhileLoadingWaitsForTheLoaderWithoutSpinning)
 {
     LoadingApp app;
@@ -321,6 +339,7 @@ TEST(AppLoopTest, QuitWhileLoadingWaitsForTheLoaderWithoutSpinning)
     app.Go();
     EXPECT_TRUE(app.mLoadReturned) << "the loop ended before Load returned";
     EXPECT_EQ(app.mCompletions, 0) << "no update runs once quit was requested";
+    EXPECT_TRUE(app.mLoaded) << "this load finished although a quit was waiting";
     size_t quit = app.mEvents.find('Q');
     ASSERT_NE(quit, std::string::npos);
     std::string afterQuit = app.mEvents.substr(quit + 1);
