@@ -2,6 +2,7 @@
 // quitting with a fade, loading and the screen switching.
 #include "ZubBrovaneApp.h"
 
+#include "audio/Audio.h"
 #include "gfx/Graphics.h"
 #include "io/Registry.h"
 #include "screens/TitleScreen.h"
@@ -109,8 +110,11 @@ bool ZubBrovaneApp::Quit()
 {
     if (!mQuitting)
     {
+        // Only what is heard fades, and only for as long as the audio service lets the
+        // music go on after the window has gone.
         for (Music& player : mMusic)
-            player.FadeOut(kQuitFadeSeconds);
+            if (player.IsPlaying())
+                player.FadeOut(Audio::kQuitFadeSeconds);
         mQuitting = true;
     }
     return App::Quit();

@@ -61,7 +61,7 @@ public:
     HighScoreList mHighScoreList;
     Music mMusic[MusicPlayer::Count];
     bool mLastGameCheated = false;
-    // Quit has already faded the music.
+    // Quit has already started the music's fade-out.
     bool mQuitting = false;
 
     // The screens, owned by the gadget manager; null while none of the kind exists.
@@ -73,7 +73,6 @@ public:
     Random mDrawRand;
 
     static constexpr int kHighScoreCount = 10;
-    static constexpr float kQuitFadeSeconds = 3.0f;
     static constexpr float kScreenFadeSeconds = 1.0f;
     static constexpr const char* kVersion = "1.0";
     static constexpr const char* kHighScoreFile = "HS.CFG";

@@ -2,8 +2,14 @@
 // restart was asked for (the options dialog does so after changing display settings).
 #include "ZubBrovaneApp.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
+
 int main()
 {
+    // However the program ends, SDL is shut down, so a full-screen mode never outlives it.
+    std::atexit(SDL_Quit);
     bool restart = false;
     do
     {

@@ -107,8 +107,9 @@ void Audio::ApplyHolds()
 
 bool Audio::IsFading() const
 {
+    // A player that plays nothing has nothing to fade, whatever it was told.
     return std::any_of(mMusicList.begin(), mMusicList.end(),
-                       [](const Music* m) { return m->mFadingIn || m->mFadingOut; });
+                       [](Music* m) { return (m->mFadingIn || m->mFadingOut) && m->IsPlaying(); });
 }
 
 void Audio::FinishFades(float maxSeconds)
@@ -117,10 +118,16 @@ void Audio::FinishFades(float maxSeconds)
     if (!mMixer.IsRunning())
         return;
     const int maxUpdates = int(maxSeconds * kUpdatesPerSecond);
+    const Uint32 start = SDL_GetTicks();
+    // The steps keep to the update period from the start, so the last comes no later than
+    // the limit however long the steps themselves take.
     for (int update = 0; update < maxUpdates && IsFading(); ++update)
     {
+        Uint32 due = start + Uint32(update) * kUpdatePeriodMs;
+        Uint32 now = SDL_GetTicks();
+        if (int(due - now) > 0)
+            SDL_Delay(due - now);
         Update();
-        SDL_Delay(kUpdatePeriodMs);
     }
 }
 

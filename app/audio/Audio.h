@@ -36,6 +36,7 @@ public:
     // Quitting: keeps the music fades moving, one step every update period, until they
     // are over or maxSeconds have passed, so a fade-out started at quit is heard.
     void FinishFades(float maxSeconds);
+    // Some player that is playing fades in or out.
     bool IsFading() const;
 
     void SetSoundVolume(float volume, bool);
@@ -63,8 +64,8 @@ public:
     static constexpr const char* kMusicVolumeKey = "Audio::MusicVolume";
     static constexpr float kDefaultSoundVolume = 1.0f;
     static constexpr float kDefaultMusicVolume = 0.75f;
-    // How long the music may go on fading after a quit.
-    static constexpr float kQuitFadeSeconds = 3.0f;
+    // How long the music may go on fading after a quit, once the window has gone.
+    static constexpr float kQuitFadeSeconds = 0.5f;
 
     bool mSettingsLoaded = false;
     float mSoundVolume = 0.0f; // 0 until the settings are read

@@ -52,10 +52,14 @@ void App::MutexDeleter::operator()(SDL_mutex* m) const
 
 void App::FreeCursors()
 {
-    for (SDL_Cursor* c :
-         {mBlankCursor, mHandCursor, mFingerCursor, mArrowCursor, mWaitCursor, mIBeamCursor})
-        if (c)
-            SDL_FreeCursor(c);
+    for (SDL_Cursor** c :
+         {&mBlankCursor, &mHandCursor, &mFingerCursor, &mArrowCursor, &mWaitCursor, &mIBeamCursor})
+    {
+        if (*c)
+            SDL_FreeCursor(*c);
+        *c = nullptr;
+    }
+    mCurrentCursor = nullptr;
 }
 
 void App::Initialize(void*)
@@ -149,9 +153,17 @@ void App::Go()
     while (!mQuit || mLoading)
         Throttle();
     loader.join();
-    // The loop runs no updates while quitting, yet the music was told to fade out over
-    // a few seconds: let those fades run out before the players are destroyed.
+    // Nothing is drawn once quitting, so the window goes at once; the music that was told
+    // to fade out is heard to its end behind it, before the players are destroyed.
+    CloseWindow();
     gAudio.FinishFades(Audio::kQuitFadeSeconds);
+}
+
+void App::CloseWindow()
+{
+    FreeCursors();
+    StopDisplay();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void App::LoadController()

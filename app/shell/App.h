@@ -116,8 +116,12 @@ public:
     EventSource& Events() { return mEventPump.Source(); }
 
     // Runs the loader thread and the main loop until quit was requested and the
-    // loader has finished.
+    // loader has finished; then closes the window at once and lets the music fade out
+    // behind it for at most Audio::kQuitFadeSeconds.
     void Go();
+    // Shuts the display down: the cursors, the display's devices and the window go, and
+    // a full-screen mode is undone. Nothing is drawn afterwards.
+    void CloseWindow();
     // One pass of the main loop; modal loops call it too.
     void Throttle();
     // Draws one frame.

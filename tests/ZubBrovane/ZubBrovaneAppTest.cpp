@@ -163,6 +163,21 @@ TEST_F(ZubBrovaneAppTest, AStartThatChangesNothingRewritesNoFile)
     }
 }
 
+// Quitting waits for the music's fade-out: players that play nothing have nothing to fade.
+TEST_F(ZubBrovaneAppTest, QuitFadesOutOnlyThePlayersThatPlay)
+{
+    ZubBrovaneApp app;
+    app.Initialize();
+    ASSERT_TRUE(app.mMusic[MusicPlayer::Loading].IsPlaying()) << "the title plays its theme";
+    app.Quit();
+    for (int player = 0; player < MusicPlayer::Count; ++player)
+        EXPECT_EQ(app.mMusic[player].mFadingOut, player == MusicPlayer::Loading)
+            << "player " << player;
+    float stepsOfTheFade = 1.0f / app.mMusic[MusicPlayer::Loading].mFadeStep;
+    EXPECT_NEAR(stepsOfTheFade, Audio::kQuitFadeSeconds * 100.0f, 0.5f)
+        << "the fade is as long as the music may go on after the window";
+}
+
 TEST_F(ZubBrovaneAppTest, QuitCalledTwiceIsAcceptedBothTimes)
 {
     ZubBrovaneApp app;

@@ -174,6 +174,17 @@ TEST_F(AudioTest, QuitKeepsFadingUpToItsLimit)
     EXPECT_NEAR(1.0f - 5 * 0.0001f, slow.mVolume, 1e-6f) << "nobody hears a held output fade";
 }
 
+TEST_F(AudioTest, APlayerThatPlaysNothingKeepsNobodyWaitingForItsFade)
+{
+    WriteFile((mAudio.mDir / "song.mod"), MakeModule({0}, {ModPattern()}));
+    Music idle;
+    ASSERT_TRUE(idle.Load((mAudio.mDir / "song.mod").c_str()));
+    idle.FadeOut(3.0f);
+    EXPECT_FALSE(gAudio.IsFading());
+    gAudio.FinishFades(Audio::kQuitFadeSeconds);
+    EXPECT_FLOAT_EQ(1.0f, idle.mVolume) << "no fade step was waited for";
+}
+
 TEST_F(AudioTest, MusicFadingAtQuitIsHeardToItsEndBeforeTheLoopReturns)
 {
     WriteFile((mAudio.mDir / "song.mod"), MakeModule({0}, {ModPattern()}));

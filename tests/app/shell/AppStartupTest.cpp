@@ -16,6 +16,7 @@
 #include "ScopedVariable.h"
 #include "TempHome.h"
 #include "audio/Audio.h"
+#include "gfx/Graphics.h"
 #include "io/Registry.h"
 #include "shell/App.h"
 
@@ -112,6 +113,28 @@ TEST_F(AppStartupTest, ShutDownLeavesTheSettingsFileWrittenWhole)
     EXPECT_FLOAT_EQ(saved.GetFloat(Audio::kMusicVolumeKey), 0.25f);
     EXPECT_FLOAT_EQ(saved.GetFloat(Audio::kSoundVolumeKey), Audio::kDefaultSoundVolume);
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"config.cfg"});
+}
+
+// Quitting shows nothing more, so the window must not stay while the rest shuts down; and a
+// full-screen mode goes with it.
+TEST_F(AppStartupTest, TheWindowClosesAsSoonAsTheLoopEnds)
+{
+    RequireDisplay();
+    if (IsSkipped())
+        return;
+    ScopedVariable resources("ZUB_RESOURCES", ZUB_RESOURCE_DIR);
+    class QuitAtOnce : public App
+    {
+    public:
+        void Update() override { Quit(); }
+    };
+    QuitAtOnce app;
+    app.Initialize();
+    ASSERT_NE(SDL_GetVideoSurface(), nullptr);
+    app.Go();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the window outlived the main loop";
+    EXPECT_EQ(SDL_GetVideoSurface(), nullptr);
+    EXPECT_FALSE(gG.mDisplayReady);
 }
 
 TEST_F(AppStartupTest, PerUserFolderCarriesTheApplicationsName)
