@@ -64,6 +64,7 @@ void Mixer::Open()
 void Mixer::Close()
 {
     std::lock_guard<std::mutex> hold(mLock);
+    mSounding.clear();
     mVoices.clear();
     mSamples.clear();
     mModules.clear();
@@ -164,7 +165,10 @@ bool Mixer::FreeSample(AudioHandle sample)
     if (found == mSamples.end())
         return false;
     for (AudioHandle voice : found->second.mVoices)
+    {
+        mSounding.erase(voice);
         mVoices.erase(voice);
+    }
     mSamples.erase(found);
     return true;
 }
@@ -335,6 +339,7 @@ bool Mixer::Play(AudioHandle channel, bool restart)
         if (restart || voice->mState == State::Stopped)
             voice->mPosition = 0.0;
         voice->mState = State::Playing;
+        mSounding[channel] = voice;
         return true;
     }
     Module* module = FindModule(channel);
@@ -385,8 +390,11 @@ void Mixer::Render(int16_t* out, int frames)
         return;
     }
     mMix.assign(values, 0.0f);
-    for (auto& entry : mVoices)
-        MixVoice(entry.second, frames);
+    for (auto entry = mSounding.begin(); entry != mSounding.end();)
+    {
+        MixVoice(*entry->second, frames);
+        entry = entry->second->mState == State::Playing ? std::next(entry) : mSounding.erase(entry);
+    }
     for (auto& entry : mModules)
         MixModule(entry.second, frames);
     for (size_t i = 0; i < values; ++i)

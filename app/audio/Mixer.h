@@ -143,6 +143,9 @@ private:
     AudioHandle mLastHandle = 0;
     std::map<AudioHandle, Sample> mSamples;
     std::map<AudioHandle, Voice> mVoices;
+    // The voices that may be playing, in handle order: mixing walks these instead of the
+    // hundreds of voices every sound keeps ready.
+    std::map<AudioHandle, Voice*> mSounding;
     std::map<AudioHandle, Module> mModules;
     std::vector<float> mMix;
     std::vector<float> mModuleFrames;
