@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   libsdl1.2-dev libsdl-image1.2-dev
   libgl-dev libglu1-mesa-dev
-  xvfb xauth
+  libx11-dev xvfb xauth
   libopenmpt-dev libvorbis-dev
   libfreetype-dev libpng-dev libcairo2-dev
   fonts-play

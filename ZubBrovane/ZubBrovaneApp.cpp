@@ -7,6 +7,9 @@
 #include "io/Registry.h"
 #include "screens/TitleScreen.h"
 
+#include <algorithm>
+#include <iterator>
+
 ZubBrovaneApp* gApp = nullptr;
 
 namespace {
@@ -104,6 +107,10 @@ void ZubBrovaneApp::StartMusic()
 void ZubBrovaneApp::Update()
 {
     UpdateControlStates();
+    // The joystick reaches the screens through the controls, not as events.
+    if (std::find(std::begin(mControlChanged), std::end(mControlChanged), true) !=
+        std::end(mControlChanged))
+        ForcePaint();
 }
 
 bool ZubBrovaneApp::Quit()

@@ -40,6 +40,8 @@ public:
     ~ZubBrovaneApp() override;
 
     void Update() override;
+    // The game draws nothing of its own beside its screens.
+    bool IsStill() const override { return true; }
     void Initialize(void* unused = nullptr) override;
     bool Quit() override;
     // Runs on the loader thread: every shared picture and sound, behind the loading bar.

@@ -19,6 +19,9 @@ public:
 
     void Update() override;
     void Draw() override;
+    // The bar moves only while loading and the button only with input and the controls,
+    // which the application counts as changes itself.
+    bool IsStill() const override { return true; }
     // The play button's click, by mouse or by the keyboard path, arrives here.
     void Notify(void* sender) override;
     // Called once on the main thread after the loader thread has finished: the play

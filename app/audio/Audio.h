@@ -64,8 +64,9 @@ public:
     static constexpr const char* kMusicVolumeKey = "Audio::MusicVolume";
     static constexpr float kDefaultSoundVolume = 1.0f;
     static constexpr float kDefaultMusicVolume = 0.75f;
-    // How long the music may go on fading after a quit, once the window has gone.
-    static constexpr float kQuitFadeSeconds = 0.5f;
+    // How long the music may go on fading after a quit, once the window has gone; with
+    // the rest of the shut-down the program has ended within half a second.
+    static constexpr float kQuitFadeSeconds = 0.4f;
 
     bool mSettingsLoaded = false;
     float mSoundVolume = 0.0f; // 0 until the settings are read

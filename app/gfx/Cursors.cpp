@@ -147,6 +147,8 @@ void App::HideSystemCursor()
 void App::SetCursor(SDL_Cursor* cursor)
 {
     mCurrentCursor = mWaitCount > 0 ? mWaitCursor : cursor;
+    // The drawn cursor may change its picture.
+    ForcePaint();
     if (!mMouseInWindow)
     {
         ShowSystemCursor();

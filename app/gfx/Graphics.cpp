@@ -366,9 +366,13 @@ bool Graphics::TrySetVideoMode(int w, int h, bool fullscreen)
     if (fullscreen)
         flags |= SDL_FULLSCREEN | SDL_ANYFORMAT;
     mContextOpen = false;
+    // Presenting faster than the display refreshes shows nothing more and costs a core.
+    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
     SDL_Surface* screen = SDL_SetVideoMode(w, h, kVideoBits, flags);
     if (!screen)
         return false;
+    int swapInterval = 0;
+    mVSync = SDL_GL_GetAttribute(SDL_GL_SWAP_CONTROL, &swapInterval) == 0 && swapInterval > 0;
     mScreen = screen;
     ++mContextGeneration;
     mContextOpen = true;

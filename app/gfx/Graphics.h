@@ -261,6 +261,8 @@ public:
     // Made when the display opens, deleted when it shuts down.
     std::unique_ptr<Sys::CursorManager> mCursorManager;
     int mRefreshRate = 0;
+    // The driver syncs buffer swaps to the display's refresh (asked for at every mode set).
+    bool mVSync = false;
     // Counts the OpenGL contexts made; a texture name is valid only in its own one.
     // Read by the loader thread when it frees a texture.
     std::atomic<int> mContextGeneration{0};

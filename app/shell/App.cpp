@@ -5,9 +5,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <pthread.h>
 #include <thread>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@ namespace {
 constexpr double kLongestDelay = 4294967295.0;
 constexpr const char* kDefaultAppName = "Unnamed App";
 constexpr const char* kSettingsFileName = "config.cfg";
+constexpr const char* kLoaderThreadName = "zub-loader";
 } // namespace
 
 App* gAppPtr = nullptr;
@@ -168,6 +171,8 @@ void App::CloseWindow()
 
 void App::LoadController()
 {
+    // Named, so that tools watching the process can tell when loading is over.
+    pthread_setname_np(pthread_self(), kLoaderThreadName);
     mLoading = true;
     mLoaded = false;
     mLoadProgress = 0;
@@ -189,7 +194,7 @@ void App::Throttle()
     SampleFrameRate();
     // The period is divided in single precision, as the speed factor is a float.
     double period = static_cast<float>(mUpdatePeriod) / mSpeed;
-    if (mQuit && !mForcePaint)
+    if (mQuit)
     {
         // Nothing runs while quitting; the loop only waits for the loader, and
         // without a pause it would spin a whole core doing so.
@@ -252,16 +257,31 @@ unsigned int App::UpdateOrDraw(double period)
 
 unsigned int App::DrawOrSleep(double period)
 {
-    if (mUpdatedSinceDraw)
+    // Updates that left the page as it was need no frame: the last one still shows it.
+    if (!mPageChanged)
+        mUpdatedSinceDraw = false;
+    int untilPresent = mUpdatedSinceDraw ? MillisecondsUntilPresent() : INT_MAX;
+    if (untilPresent <= 0)
     {
         ThrottleDraw();
         return 0;
     }
-    int wait = static_cast<int>(period - mOwedTime);
+    bool idle = mPageStill && !mPageChanged;
+    double updates = idle ? static_cast<double>(kStillUpdatesPerWake) : 1.0;
+    int wait = std::min(static_cast<int>(updates * period - mOwedTime), untilPresent);
     if (wait <= 0)
         return 0;
     mClock->Delay(static_cast<unsigned int>(wait));
     return static_cast<unsigned int>(wait);
+}
+
+int App::MillisecondsUntilPresent() const
+{
+    if (!mPresented || mPresentRate <= 0.0f)
+        return 0;
+    double interval = 1000.0 / mPresentRate - (gG.mVSync ? kVSyncSlackMs : 0.0);
+    double due = static_cast<double>(mLastPresent) + interval;
+    return static_cast<int>(std::ceil(due - static_cast<double>(mClock->Now())));
 }
 
 void App::RunUpdate()
@@ -269,6 +289,18 @@ void App::RunUpdate()
     ++mUpdateCount;
     AppUpdate();
     Update();
+    NotePageChanges();
+}
+
+void App::NotePageChanges()
+{
+    std::vector<GadgetMark> marks;
+    bool still =
+        IsStill() && !mLoading && !mShowFPS && !RecoveryPending() && mGadgets.MarkStillPage(marks);
+    mPageStill = still && marks == mPageMarks;
+    if (!mPageStill)
+        ForcePaint();
+    mPageMarks.swap(marks);
 }
 
 void App::ShareWithLoader(unsigned int passStart, unsigned int slept)
@@ -300,10 +332,12 @@ void App::ThrottleDraw()
     if (mQuit || FrameSkipped())
         return;
     ++mFrameCount;
+    mLastPresent = mClock->Now();
+    mPresented = true;
+    mPageChanged = false;
     if (!RecoveryPending())
         DrawLocked();
     ShowFrame();
-    mForcePaint = false;
 }
 
 void App::DrawLocked()
@@ -363,7 +397,7 @@ void App::RecoverTime()
 
 void App::ForcePaint()
 {
-    mForcePaint = true;
+    mPageChanged = true;
 }
 
 void App::SetClock(std::unique_ptr<LoopClock> clock)

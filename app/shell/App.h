@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "core/Geometry.h"
 #include "core/LoopClock.h"
@@ -46,6 +47,10 @@ public:
     // Drawn before the screens and after them.
     virtual void Draw() {}
     virtual void DrawOverlay() {}
+    // True when Draw and DrawOverlay show only what changes with input, so that frames
+    // are skipped while every drawn gadget is still too (see Gadget::IsStill). An
+    // application that draws anything that moves by itself keeps the default.
+    virtual bool IsStill() const { return false; }
     // Start-up on the main thread before the main loop: enters the resource folder,
     // sets up the per-user folder, starts SDL, the display and audio. Exits the
     // process when the resource folder or SDL is unavailable.
@@ -122,7 +127,10 @@ public:
     // Shuts the display down: the cursors, the display's devices and the window go, and
     // a full-screen mode is undone. Nothing is drawn afterwards.
     void CloseWindow();
-    // One pass of the main loop; modal loops call it too.
+    // One pass of the main loop; modal loops call it too. A pass updates when an update
+    // is owed; otherwise it draws a frame when an update since the last one may have
+    // changed the page and the display's refresh allows another present; otherwise it
+    // sleeps until the next of the two is due.
     void Throttle();
     // Draws one frame.
     void ThrottleDraw();
@@ -133,7 +141,9 @@ public:
     void SetAppSpeed(float factor);
     // Forgets owed time, so a long piece of work is not made up by extra updates.
     void RecoverTime();
-    // The next passes draw even while quitting, until a frame has been drawn.
+    // The page has changed in a way the still gadgets cannot tell: the next frame is drawn.
+    // Input, a new cursor and the joystick's controls call it; nothing is drawn once
+    // quitting.
     void ForcePaint();
     // A file in the per-user folder.
     String PointAtWorkingDir(String name) const;
@@ -181,7 +191,16 @@ public:
     bool mCheatsEnabled = false;
     // Tells one application object from the next after a restart.
     int mInstanceNumber = 0;
-    bool mForcePaint = false;
+    // Something the page shows may have changed since the last frame.
+    bool mPageChanged = true;
+    // The last update found the page still and as it was.
+    bool mPageStill = false;
+    // Frames shown a second at most (0: no limit); where the driver syncs the swap to the
+    // display, the swap itself keeps to the refresh and this only keeps a margin.
+    float mPresentRate = kPresentRate;
+    // Clock time at which the last frame began; none before the first.
+    unsigned int mLastPresent = 0;
+    bool mPresented = false;
     // Tick of the last time accumulation; 0 means none yet.
     unsigned int mLastTick = 0;
     // Milliseconds owed to updates, never above kMaxOwedTime.
@@ -230,6 +249,14 @@ public:
     static constexpr int kMaxLoaderShare = 250;
     // Pause of each pass that waits for the loader after a quit request.
     static constexpr unsigned int kQuitWait = 5;
+    // A display refreshes about this often; presents never come faster.
+    static constexpr float kPresentRate = 60.0f;
+    // With the swap synced to the display, frames may begin this much early, so that a
+    // frame begun just after a refresh does not wait a whole further one.
+    static constexpr double kVSyncSlackMs = 3.0;
+    // While the page stands still the loop wakes for this many updates at once: waking is
+    // the idle loop's main cost, and nothing on the page waits for the updates.
+    static constexpr int kStillUpdatesPerWake = 3;
     static constexpr unsigned int kFrameSampleInterval = 1000;
 
 private:
@@ -240,7 +267,12 @@ private:
     // The update-or-draw decision of one pass; returns the milliseconds slept.
     unsigned int UpdateOrDraw(double period);
     unsigned int DrawOrSleep(double period);
+    // Milliseconds before the display's refresh allows the next present (0 or less: now).
+    int MillisecondsUntilPresent() const;
     void RunUpdate();
+    // After an update: marks the page changed unless the application and every drawn
+    // gadget are still and the drawn gadgets are the same as after the last update.
+    void NotePageChanges();
     void ShareWithLoader(unsigned int passStart, unsigned int slept);
     void EnterResourceFolder();
     void StartVideo();
@@ -280,6 +312,8 @@ private:
     std::unique_ptr<LoopClock> mClock;
     EventPump mEventPump;
     std::unique_ptr<UrlOpener> mUrlOpener = std::make_unique<UrlOpener>();
+    // What the gadgets showed after the last update, to tell whether the tree changed.
+    std::vector<GadgetMark> mPageMarks;
     // The tick at which the next once-a-second frame sample is due.
     unsigned int mFPSTime = 0;
 };

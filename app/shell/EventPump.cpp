@@ -48,10 +48,16 @@ void EventPump::Run(App& app)
         mActivateDoubleClickFudge = mSource->Ticks();
     }
     SDL_Event event;
+    // Any event may change what the page shows: the mouse, a key, the focus, an exposed
+    // window.
     while (!app.mQuit && mSource->PollEvent(event))
+    {
+        app.ForcePaint();
         Handle(app, event);
+    }
     if (app.mQuit || !app.mResendMouse)
         return;
+    app.ForcePaint();
     int x = 0;
     int y = 0;
     mSource->MouseState(&x, &y);

@@ -34,6 +34,8 @@ public:
     Button& operator=(const Button&) = delete;
 
     void Draw() override;
+    // Its look follows the mouse, the keys and its owner's settings only.
+    bool IsStill() const override { return true; }
     void MouseDown(int x, int y, int button) override;
     void MouseDoubleClick(int x, int y, int button) override;
     void MouseUp(int x, int y, int button) override;

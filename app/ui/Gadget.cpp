@@ -529,6 +529,9 @@ void Gadget::ThrottleRelease(int result)
 
 void Gadget::GuaranteeVisible()
 {
+    // A page that stood still would never draw the frame waited for.
+    if (gAppPtr)
+        gAppPtr->ForcePaint();
     mGuaranteeVisible = true;
     RunModalLoop();
     mGuaranteeVisible = false;

@@ -43,6 +43,11 @@ public:
 
     // Runs once, at the first update or draw.
     virtual void Initialize() {}
+    // True while nothing this gadget draws (its children apart, who answer for themselves)
+    // can change unless input reaches the application or the gadget tree changes: while
+    // the whole page is still, the application skips its frames. A gadget that animates,
+    // blinks or follows anything else keeps the default.
+    virtual bool IsStill() const { return false; }
     virtual void BaseUpdate();
     virtual void BaseUpdateSlice(float t);
     virtual void BaseDraw();

@@ -95,6 +95,28 @@ void GadgetManager::Draw()
     }
 }
 
+bool GadgetMark::operator==(const GadgetMark& other) const
+{
+    return mUID == other.mUID && mGadget == other.mGadget && mRect == other.mRect &&
+        mHidden == other.mHidden && mDisabled == other.mDisabled && mMouseOver == other.mMouseOver;
+}
+
+bool GadgetManager::MarkStillPage(std::vector<GadgetMark>& marks) const
+{
+    for (int i = 0; i < mList.mCount; ++i)
+    {
+        auto* g = static_cast<const Gadget*>(static_cast<const Object*>(mList.Fetch(i)));
+        if (g->mKilled)
+            continue;
+        marks.push_back({g->mUID, g, g->mRect, g->mHidden, g->mDisabled, g->mMouseOver});
+        if (g->mHidden)
+            continue;
+        if (!g->IsStill() || (g->mChildren && !g->mChildren->MarkStillPage(marks)))
+            return false;
+    }
+    return true;
+}
+
 void GadgetManager::DeadGadgetSafety(Gadget* g)
 {
     g->BaseLeave();

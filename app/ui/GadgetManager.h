@@ -7,7 +7,24 @@
 #include "core/Geometry.h"
 #include "core/Object.h"
 
+#include <vector>
+
 class Gadget;
+
+// What the page shows of one drawn gadget apart from its own drawing: which gadget, where,
+// and in which of the states the framework keeps for every gadget.
+struct GadgetMark
+{
+    int mUID;
+    const Gadget* mGadget;
+    Rect mRect;
+    bool mHidden;
+    bool mDisabled;
+    bool mMouseOver;
+
+    bool operator==(const GadgetMark& other) const;
+    bool operator!=(const GadgetMark& other) const { return !(*this == other); }
+};
 
 class GadgetManager : public ObjectManager
 {
@@ -28,6 +45,10 @@ public:
     virtual void Cleanup();
     // Gives a killed gadget and its children their leave and disables them.
     virtual void DeadGadgetSafety(Gadget* g);
+
+    // Appends a mark for every gadget the next frame would draw, in drawing order, and
+    // says whether all of them are still; it stops at the first that is not.
+    bool MarkStillPage(std::vector<GadgetMark>& marks) const;
 
     // The topmost live, pickable gadget that accepts (x, y); nothing is recorded.
     Gadget* Pick(int x, int y);

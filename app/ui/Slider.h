@@ -12,6 +12,8 @@ public:
 
     Slider();
 
+    // It draws nothing; its owner shows the value.
+    bool IsStill() const override { return true; }
     void MouseMove(int x, int y) override;
     void FinishDrag(int x, int y) override;
     void StartDrag(int x, int y) override;

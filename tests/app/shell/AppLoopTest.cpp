@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ScriptedInput.h"
 #include "platform/Keyboard.h"
 #include "shell/App.h"
+#include "ui/Gadget.h"
 
 namespace {
 
@@ -37,7 +40,8 @@ private:
     std::string& mLog;
 };
 
-// Logs 'U' per update and 'F' per frame; updates and frames cost fake time.
+// Logs 'U' per update and 'F' per frame; updates and frames cost fake time. Presents are
+// not limited unless a test sets a rate.
 class PacedApp : public App
 {
 public:
@@ -46,9 +50,12 @@ public:
         auto clock = std::make_unique<FakeClock>(mEvents);
         mClock = clock.get();
         SetClock(std::move(clock));
+        mPresentRate = 0.0f;
     }
     void Update() override
     {
+        if (mScript)
+            mScript(mUpdateCount);
         mEvents += 'U';
         mClock->mNow += mUpdateCost;
         if (mUpdateCount == mStallAt)
@@ -59,8 +66,10 @@ public:
     void Render() override
     {
         mEvents += 'F';
+        mFrameTimes.push_back(mClock->mNow);
         mClock->mNow += mFrameCost;
     }
+    bool IsStill() const override { return mStill; }
     // Runs loop passes as Go does, until the fake clock passes the given time.
     void RunFor(unsigned int ms)
     {
@@ -88,6 +97,10 @@ public:
     }
 
     std::string mEvents;
+    std::vector<unsigned int> mFrameTimes;
+    // Run at the start of every update with the update's number.
+    std::function<void(int)> mScript;
+    bool mStill = false;
     FakeClock* mClock = nullptr;
     unsigned int mUpdateCost = 0;
     unsigned int mFrameCost = 0;
@@ -179,6 +192,124 @@ TEST(AppLoopTest, RecoverTimeAfterLongWorkLeavesNothingOwed)
     app.mRecoverAfterStall = true;
     app.RunFor(3100);
     EXPECT_EQ(app.mEvents.substr(0, 9), "FSUFSUFSU") << "the stall was made up by extra updates";
+}
+
+// However fast the machine, frames come no faster than the display refreshes, while the
+// updates keep to exactly 100 a second.
+TEST(AppLoopTest, PresentsKeepToTheDisplaysRefreshAndUpdatesToTheirPeriod)
+{
+    PacedApp app;
+    app.mPresentRate = App::kPresentRate;
+    app.RunFor(1000);
+    EXPECT_EQ(app.Count('U'), 100);
+    ASSERT_GE(app.mFrameTimes.size(), 55u) << app.mEvents;
+    EXPECT_LE(app.mFrameTimes.size(), 61u) << app.mEvents;
+    for (size_t i = 1; i < app.mFrameTimes.size(); ++i)
+        EXPECT_GE(app.mFrameTimes[i] - app.mFrameTimes[i - 1], 16u) << "frame " << i;
+    EXPECT_EQ(app.LongestUpdateRun(), 1) << "the loop sleeps while a frame must wait";
+}
+
+// A gadget that declares itself still, or not.
+class StillGadget : public Gadget
+{
+public:
+    bool IsStill() const override { return mStill; }
+    bool mStill = true;
+};
+
+// What a change made of the frames after it.
+enum class Frames
+{
+    None, // the page stood still throughout
+    Some, // one or a few frames, then still again
+    EveryUpdate,
+};
+
+struct StillCase
+{
+    const char* mName;
+    // Runs at update 50 of 100, with the page's gadget and a moving one to add.
+    std::function<void(PacedApp&, StillGadget&, StillGadget&)> mChange;
+    Frames mFrames;
+};
+
+// A still page draws its first frame and then only when something changed; anything the
+// framework cannot vouch for keeps drawing.
+TEST(AppLoopTest, AStillPageIsDrawnOnlyWhenItChanges)
+{
+    using Change = std::function<void(PacedApp&, StillGadget&, StillGadget&)>;
+    const StillCase cases[] = {
+        {"nothing", Change([](PacedApp&, StillGadget&, StillGadget&) {}), Frames::None},
+        {"a forced paint", [](PacedApp& app, StillGadget&, StillGadget&) { app.ForcePaint(); },
+         Frames::Some},
+        {"a gadget hidden", [](PacedApp&, StillGadget& g, StillGadget&) { g.mHidden = true; },
+         Frames::Some},
+        {"a gadget moved", [](PacedApp&, StillGadget& g, StillGadget&) { g.mRect.mX += 1.0f; },
+         Frames::Some},
+        {"a gadget killed", [](PacedApp&, StillGadget& g, StillGadget&) { g.Kill(); },
+         Frames::Some},
+        {"a gadget added",
+         [](PacedApp& app, StillGadget&, StillGadget& other) {
+             other.mStill = true;
+             app.mGadgets += &other;
+         },
+         Frames::Some},
+        {"a gadget that animates",
+         [](PacedApp&, StillGadget& g, StillGadget&) { g.mStill = false; }, Frames::EveryUpdate},
+        {"a child that animates",
+         [](PacedApp&, StillGadget& g, StillGadget& child) { g.AddChildGadget(&child); },
+         Frames::EveryUpdate},
+        {"an application that draws by itself",
+         [](PacedApp& app, StillGadget&, StillGadget&) { app.mStill = false; },
+         Frames::EveryUpdate},
+        {"loading", [](PacedApp& app, StillGadget&, StillGadget&) { app.mLoading = true; },
+         Frames::EveryUpdate},
+        {"a mouse move",
+         [](PacedApp& app, StillGadget&, StillGadget&) {
+             ScriptedInput::Install(app).Move(10, 10);
+         },
+         Frames::Some},
+    };
+    for (const StillCase& c : cases)
+    {
+        StillGadget moving;
+        moving.mStill = false;
+        PacedApp app;
+        app.mStill = true;
+        // The application deletes it as it closes, unless it was killed and went earlier.
+        StillGadget* gadget = new StillGadget;
+        gadget->mDeleteOnCleanup = true;
+        gadget->mRect = Rect(0, 0, 100, 100);
+        app.mGadgets += gadget;
+        app.mScript = [&](int update) {
+            if (update == 50)
+                c.mChange(app, *gadget, moving);
+        };
+        const unsigned int began = app.mClock->mNow;
+        app.RunFor(1000);
+        // A still page wakes for a few updates at once: none is lost, though the last few
+        // may still be owed when the run stops.
+        const unsigned int now = app.mClock->mNow;
+        const double owed = app.mOwedTime + (now - app.mLastTick);
+        const int updates = app.Count('U') + static_cast<int>(owed / App::kUpdatePeriod);
+        EXPECT_EQ(updates, static_cast<int>((now - began) / App::kUpdatePeriod)) << c.mName;
+        EXPECT_LE(app.LongestUpdateRun(), App::kStillUpdatesPerWake) << c.mName;
+        // The frame every loop starts with, and one after the first update, which has
+        // nothing to compare its page with.
+        const int start = 2;
+        const int after = app.Count('F') - start;
+        const char* name = c.mName;
+        switch (c.mFrames)
+        {
+        case Frames::None: EXPECT_EQ(after, 0) << name << ": " << app.mEvents; break;
+        case Frames::Some:
+            EXPECT_GE(after, 1) << name << ": " << app.mEvents;
+            EXPECT_LE(after, 3) << name << ": " << app.mEvents;
+            break;
+        case Frames::EveryUpdate: EXPECT_EQ(after, 51) << name << ": " << app.mEvents; break;
+        }
+        app.mLoading = false;
+    }
 }
 
 struct LoaderShareCase
