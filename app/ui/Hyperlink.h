@@ -19,6 +19,8 @@ public:
     // when centred).
     void Setup(bool centre);
     void Draw() override;
+    // Its look follows the mouse and its owner's settings only.
+    bool IsStill() const override { return true; }
     // A left click tells mNotify, or without one opens the address.
     void MouseDown(int x, int y, int button) override;
 

@@ -1,10 +1,15 @@
 // Board-in-play benchmark: the real game in an 800 by 600 window (run it under Xvfb) plays one
 // board of a game, its level file and background from the built resources, with water and a
 // burning bomb, while a scripted hero runs, jumps, fires the cannon and the gun and now and
-// then dies and is brought back by the ship. Each frame is one update and one drawn frame;
-// it prints the median and 95th-percentile time of a drawn frame (drawing and showing it)
-// and of an update. Usage: BoardPlayBench [frames].
+// then dies and is brought back by the ship. First each frame is one update and one drawn
+// frame: it prints the median and 95th-percentile time of a drawn frame (drawing and showing
+// it) and of an update. Then the same play runs through the main loop on the real clock for
+// some seconds: it prints the updates and frames a second and the processor share of the whole
+// process, all its threads counted (target: at most one core of a two-core machine, so run it
+// under `taskset -c 0,1` as well). Usage: BoardPlayBench [frames] [paced seconds].
 #include <SDL.h>
+#include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -36,6 +41,8 @@ constexpr const char* kBackground = "textures\\backgrounds\\bkg-bombed";
 const Point kHeroStart(400.0f, 465.0f);
 constexpr float kWaterLine = 500.0f;
 constexpr int kDefaultFrames = 3000;
+constexpr double kDefaultPacedSeconds = 10.0;
+constexpr double kMostCores = 1.0;
 
 // The script repeats every cycle: run right and left jumping, raise and fire the cannon, fire
 // the gun a few times, and die at its end so the next hero arrives.
@@ -81,17 +88,66 @@ void Arm(ZubBrovane* hero, int tick)
     hero->mHasGun = tick >= kCannonEnd && tick < kGunEnd;
 }
 
-// One update of the application as the main loop runs it, with the held controls.
-void Update(ZubBrovaneApp& app, const std::string& held, std::string& before)
+// The hero's part of the play, one update at a time.
+class Script
 {
-    const char letters[] = {'U', 'D', 'L', 'R', 'J'};
-    for (int c = 0; c < 5; ++c)
+public:
+    // Arms or kills the hero as the cycle says and holds the cycle's controls for the update.
+    void Step(ZubBrovaneApp& app, int frame)
     {
-        bool now = held.find(letters[c]) != std::string::npos;
-        app.mControlPressed[c] = now;
-        app.mControlChanged[c] = now != (before.find(letters[c]) != std::string::npos);
+        ZubBrovane* hero = mBoard->mHero;
+        int tick = frame % kCycle;
+        if (hero && hero->mUID != mUID)
+        {
+            mUID = hero->mUID;
+            ++mHeroes;
+        }
+        if (hero)
+            Arm(hero, tick);
+        if (hero && tick == kCycle - 1 && hero->InPlay())
+            hero->DeathByDart(Point(2.0f, 0.0f));
+        Hold(app, Held(tick));
     }
-    before = held;
+
+    Board* mBoard = nullptr;
+    int mHeroes = 0;
+
+private:
+    void Hold(ZubBrovaneApp& app, const std::string& held)
+    {
+        const char letters[] = {'U', 'D', 'L', 'R', 'J'};
+        for (int c = 0; c < 5; ++c)
+        {
+            bool now = held.find(letters[c]) != std::string::npos;
+            app.mControlPressed[c] = now;
+            app.mControlChanged[c] = now != (mHeld.find(letters[c]) != std::string::npos);
+        }
+        mHeld = held;
+    }
+
+    std::string mHeld;
+    int mUID = 0;
+};
+
+// The game with the script in place of the keyboard, counting the frames it draws.
+class ScriptedGame : public ZubBrovaneApp
+{
+public:
+    // The main loop calls this after the gadgets' update: the controls for the next one.
+    void Update() override { mScript.Step(*this, mUpdateCount); }
+    void Draw() override
+    {
+        ++mFramesDrawn;
+        ZubBrovaneApp::Draw();
+    }
+
+    Script mScript;
+    int mFramesDrawn = 0;
+};
+
+// One update of the application as the main loop runs it.
+void Update(ZubBrovaneApp& app)
+{
     ++app.mUpdateCount;
     app.mGadgets.Update();
     app.mObjects.Update();
@@ -118,15 +174,73 @@ double Percentile(std::vector<double> times, double fraction)
     return times[std::min(times.size() - 1, size_t(fraction * double(times.size())))];
 }
 
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+int UsableCores()
+{
+    cpu_set_t set;
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+}
+
+void RunTightly(ScriptedGame& app, int frames)
+{
+    std::vector<double> drawTimes;
+    std::vector<double> updateTimes;
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        app.mScript.Step(app, frame);
+        Clock::time_point start = Clock::now();
+        Update(app);
+        updateTimes.push_back(Milliseconds(start));
+        start = Clock::now();
+        Draw(app);
+        drawTimes.push_back(Milliseconds(start));
+    }
+    std::printf("board in play, %d frames (%d heroes), each one update and one drawn frame:\n",
+                frames, app.mScript.mHeroes);
+    std::printf("drawn frame: median %.3f ms, 95th percentile %.3f ms (target 4 ms)\n",
+                Percentile(drawTimes, 0.5), Percentile(drawTimes, 0.95));
+    std::printf("update: median %.3f ms, 95th percentile %.3f ms, longest %.3f ms (target 0.2 "
+                "ms)\n",
+                Percentile(updateTimes, 0.5), Percentile(updateTimes, 0.95),
+                *std::max_element(updateTimes.begin(), updateTimes.end()));
+}
+
+// The play through the main loop as the game runs it, paced by the real clock.
+void RunPaced(ScriptedGame& app, double seconds)
+{
+    int updates = app.mUpdateCount;
+    int frames = app.mFramesDrawn;
+    app.RecoverTime();
+    double cpu = CpuSeconds();
+    Clock::time_point start = Clock::now();
+    while (Milliseconds(start) < seconds * 1000.0)
+        app.Throttle();
+    double wall = Milliseconds(start) / 1000.0;
+    double cores = (CpuSeconds() - cpu) / wall;
+    std::printf("board in play through the main loop for %.1f s on %d usable cores: %.1f updates "
+                "and %.1f frames a second; the process used %.2f cores (target at most %.0f on "
+                "two cores)\n",
+                wall, UsableCores(), double(app.mUpdateCount - updates) / wall,
+                double(app.mFramesDrawn - frames) / wall, cores, kMostCores);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultFrames;
+    int frames = argc > 1 ? std::max(0, std::atoi(argv[1])) : kDefaultFrames;
+    double pacedSeconds = argc > 2 ? std::max(0.0, std::atof(argv[2])) : kDefaultPacedSeconds;
     BenchHome home("/tmp/zub-boardplay-XXXXXX", kSettings);
     if (!home.Made())
         return 1;
-    auto app = std::make_unique<ZubBrovaneApp>();
+    auto app = std::make_unique<ScriptedGame>();
     gApp = app.get();
     app->Initialize();
     app->Load();
@@ -144,6 +258,7 @@ int main(int argc, char** argv)
     board->mHeroStart = kHeroStart;
     board->mWaterLevel = kWaterLine;
     board->mWaterTarget = kWaterLine;
+    app->mScript.mBoard = board;
     for (Object* o : ListWalk<Object>(board->mPieces.mList, LIST_SITE))
     {
         if (auto* bomb = dynamic_cast<Bomb*>(o))
@@ -154,40 +269,10 @@ int main(int argc, char** argv)
         }
     }
 
-    std::vector<double> drawTimes;
-    std::vector<double> updateTimes;
-    std::string held;
-    int heroes = 0;
-    int uid = 0;
-    for (int frame = 0; frame < frames; ++frame)
-    {
-        ZubBrovane* hero = board->mHero;
-        int tick = frame % kCycle;
-        if (hero && hero->mUID != uid)
-        {
-            uid = hero->mUID;
-            ++heroes;
-        }
-        if (hero)
-            Arm(hero, tick);
-        if (hero && tick == kCycle - 1 && hero->InPlay())
-            hero->DeathByDart(Point(2.0f, 0.0f));
-        Clock::time_point start = Clock::now();
-        Update(*app, Held(tick), held);
-        updateTimes.push_back(Milliseconds(start));
-        start = Clock::now();
-        Draw(*app);
-        drawTimes.push_back(Milliseconds(start));
-    }
-
-    std::printf("board in play, %d frames (%d heroes), each one update and one drawn frame:\n",
-                frames, heroes);
-    std::printf("drawn frame: median %.3f ms, 95th percentile %.3f ms (target 4 ms)\n",
-                Percentile(drawTimes, 0.5), Percentile(drawTimes, 0.95));
-    std::printf("update: median %.3f ms, 95th percentile %.3f ms, longest %.3f ms (target 0.2 "
-                "ms)\n",
-                Percentile(updateTimes, 0.5), Percentile(updateTimes, 0.95),
-                *std::max_element(updateTimes.begin(), updateTimes.end()));
+    if (frames > 0)
+        RunTightly(*app, frames);
+    if (pacedSeconds > 0.0)
+        RunPaced(*app, pacedSeconds);
     game->Kill();
     app->mGadgets.Cleanup();
     app.reset();
