@@ -13,7 +13,6 @@
 #include <dirent.h>
 #include <sched.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,17 +20,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "BenchSetup.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr const char* kSettings = "DX::Fullscreen=false\r\n";
 constexpr const char* kWindowTitle = "Zub Brovane";
 constexpr const char* kLoaderThreadName = "zub-loader";
 constexpr double kWindowTimeout = 30.0;
@@ -201,7 +202,8 @@ struct Run
 class GameProcess
 {
 public:
-    GameProcess(const char* binary, const std::string& home, int cores)
+    // The game inherits the benchmark's private home and resources.
+    GameProcess(const char* binary, int cores)
     {
         mStart = Clock::now();
         mPid = fork();
@@ -215,10 +217,6 @@ public:
                 CPU_SET(core, &set);
             sched_setaffinity(0, sizeof set, &set);
         }
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-        setenv("ZUB_RESOURCES", ZUB_RESOURCE_DIR, 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         execl(binary, binary, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -276,10 +274,10 @@ double IdleShare(pid_t pid)
     return 100.0 * double(after - before) / double(ticksPerSecond) / kIdleSeconds;
 }
 
-Run Measure(Display* display, const char* binary, const std::string& home, int cores, QuitBy how)
+Run Measure(Display* display, const char* binary, int cores, QuitBy how)
 {
     Run run;
-    GameProcess game(binary, home, cores);
+    GameProcess game(binary, cores);
     Window window = WaitForWindow(display, game);
     if (!window || !WaitForLoading(game))
         return run;
@@ -305,19 +303,6 @@ Run Measure(Display* display, const char* binary, const std::string& home, int c
     return run;
 }
 
-// A per-user folder whose settings ask for a window.
-std::string MakeHome()
-{
-    char pattern[] = "/tmp/zub-playerview-XXXXXX";
-    if (!mkdtemp(pattern))
-        return std::string();
-    std::string home = pattern;
-    std::string data = home + "/data/Moltarken/Zub Brovane";
-    std::filesystem::create_directories(data);
-    std::ofstream(data + "/config.cfg") << "DX::Fullscreen=false\r\n";
-    return home;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -330,7 +315,9 @@ int main(int argc, char** argv)
         return 1;
     }
     XSetErrorHandler(IgnoreXError);
-    std::string home = MakeHome();
+    BenchHome home("/tmp/zub-playerview-XXXXXX", kSettings);
+    if (!home.Made())
+        return 1;
     struct Case
     {
         int mCores; // 0: every core
@@ -344,7 +331,7 @@ int main(int argc, char** argv)
     };
     for (const Case& c : cases)
     {
-        Run run = Measure(display, binary, home, c.mCores, c.mHow);
+        Run run = Measure(display, binary, c.mCores, c.mHow);
         std::string cores = c.mCores ? std::to_string(c.mCores) + " cores" : "every core";
         if (!run.mOk)
         {
@@ -359,7 +346,5 @@ int main(int argc, char** argv)
                     run.mQuitToWindowGone, run.mWindowGoneToEnd);
     }
     XCloseDisplay(display);
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
     return 0;
 }
