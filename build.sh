@@ -14,6 +14,7 @@ PACKAGES=(
   libopenmpt-dev libvorbis-dev
   libfreetype-dev libpng-dev libcairo2-dev
   fonts-play
+  clang libclang-rt-14-dev llvm
 )
 
 install_missing() {
@@ -34,6 +35,23 @@ build() {
   cmake --build build -j "$(nproc)"
 }
 
+# The checked build: clang with AddressSanitizer and UndefinedBehaviorSanitizer, where any
+# report fails the test that made it.
+build_checked() {
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUB_SANITIZE=ON \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  cmake --build build-asan -j "$(nproc)"
+}
+
+# Runs the tests of one build folder; more ctest arguments may follow.
+run_tests() {
+  local folder=$1
+  shift
+  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
+    env SDL_AUDIODRIVER=dummy \
+    ctest --test-dir "$folder" --output-on-failure -j "$(nproc)" "$@"
+}
+
 case "${1:-}" in
   play)
     install_missing
@@ -43,9 +61,9 @@ case "${1:-}" in
   test)
     install_missing
     build
-    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-      env SDL_AUDIODRIVER=dummy \
-      ctest --test-dir build --output-on-failure --timeout 600 -j "$(nproc)"
+    run_tests build --timeout 600
+    build_checked
+    run_tests build-asan --timeout 600
     ;;
   *)
     echo "usage: $0 play | test" >&2

@@ -26,7 +26,9 @@ size_t ReadStream(void* buffer, size_t size, size_t count, void* source)
     size_t wanted = size * count;
     size_t left = stream->mSize - stream->mPos;
     size_t taken = wanted < left ? wanted : left;
-    std::memcpy(buffer, stream->mData + stream->mPos, taken);
+    // An empty file has no bytes at all, not even a place to copy none from.
+    if (taken > 0)
+        std::memcpy(buffer, stream->mData + stream->mPos, taken);
     stream->mPos += taken;
     return size ? taken / size : 0;
 }
