@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs what the game needs (Debian 12, as root), builds it, then plays it or runs
-# every test.  Usage: ./build.sh play | test
+# every test.  Usage: ./build.sh play | test | fuzz [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -36,7 +36,7 @@ build() {
 }
 
 # The checked build: clang with AddressSanitizer and UndefinedBehaviorSanitizer, where any
-# report fails the test that made it.
+# report fails the test that made it, and the fuzz targets.
 build_checked() {
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUB_SANITIZE=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
@@ -65,8 +65,15 @@ case "${1:-}" in
     build_checked
     run_tests build-asan --timeout 600
     ;;
+  fuzz)
+    # Every fuzz target for SECONDS (default 600) each, on a new course every run.
+    seconds=${2:-600}
+    install_missing
+    build_checked
+    ZUB_FUZZ_SECONDS=$seconds ZUB_FUZZ_SEED=0 run_tests build-asan -L fuzz --timeout $((seconds + 300))
+    ;;
   *)
-    echo "usage: $0 play | test" >&2
+    echo "usage: $0 play | test | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

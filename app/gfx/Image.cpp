@@ -444,10 +444,11 @@ void Image::LoadCached(const char* path)
     in.SetFileSource(file.c_str());
     const int32_t width = in.ReadInt();
     const int32_t height = in.ReadInt();
-    const int64_t pixelBytes = int64_t(width) * height * 4;
+    const bool plausible = !in.mError && width > 0 && height > 0 && IsPlausibleSize(width, height);
+    // Only a plausible size is multiplied out: the sides of a damaged header could overflow.
+    const int64_t pixelBytes = plausible ? int64_t(width) * height * 4 : 0;
     auto remaining = [&in]() { return int64_t(in.mSize) - in.mPosition; };
-    bool ok = !in.mError && width > 0 && height > 0 && IsPlausibleSize(width, height) &&
-        remaining() >= pixelBytes + kCachedExtraSizeBytes;
+    bool ok = plausible && remaining() >= pixelBytes + kCachedExtraSizeBytes;
     if (ok)
     {
         mBits.resize(size_t(pixelBytes));

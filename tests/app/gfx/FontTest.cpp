@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FontFileBytes.h"
 #include "TempFolder.h"
 #include "gfx/Font.h"
 #include "gfx/Graphics.h"
@@ -69,47 +70,6 @@ protected:
     fs::path mDir = mFolder.Path();
 };
 
-void PutInt(std::vector<unsigned char>& out, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<unsigned char>(uint32_t(v) >> (8 * i)));
-}
-
-void PutFloat(std::vector<unsigned char>& out, float f)
-{
-    int32_t bits;
-    std::memcpy(&bits, &f, 4);
-    PutInt(out, bits);
-}
-
-struct Entry
-{
-    unsigned char code;
-    int32_t picture;
-    float x, y, w, h;
-    int32_t advance, offsetX, offsetY;
-};
-
-std::vector<unsigned char> Description(int32_t pictures, const std::vector<Entry>& entries)
-{
-    std::vector<unsigned char> out;
-    PutInt(out, pictures);
-    PutInt(out, int32_t(entries.size()));
-    for (const Entry& e : entries)
-    {
-        out.push_back(e.code);
-        PutInt(out, e.picture);
-        PutFloat(out, e.x);
-        PutFloat(out, e.y);
-        PutFloat(out, e.w);
-        PutFloat(out, e.h);
-        PutInt(out, e.advance);
-        PutInt(out, e.offsetX);
-        PutInt(out, e.offsetY);
-    }
-    return out;
-}
-
 const unsigned char kRedPixel[4] = {100, 7, 9, 200};
 
 } // namespace
@@ -118,10 +78,10 @@ TEST_F(FontFiles, DescriptionFolderDefinesGlyphsAndTheSpace)
 {
     WritePicture(mDir / "big" / "data0.png", 32, 32, kRedPixel);
     Write(mDir / "big" / "font.description",
-          Description(1,
-                      {{'A', 0, 1, 2, 9, 11, 12, 1, -2},
-                       {' ', 0, 0, 0, 0, 19, 7, 0, 0},
-                       {'A', 0, 0, 0, 3, 25, 99, 0, 0}}));
+          DescriptionBytes(1,
+                           {{'A', 0, 1, 2, 9, 11, 12, 1, -2},
+                            {' ', 0, 0, 0, 0, 19, 7, 0, 0},
+                            {'A', 0, 0, 0, 3, 25, 99, 0, 0}}));
     Font font;
     font.Load("big", false);
     EXPECT_TRUE(font.mLoaded);
@@ -145,7 +105,7 @@ TEST_F(FontFiles, DescriptionFolderDefinesGlyphsAndTheSpace)
 
 TEST_F(FontFiles, EmptyDescriptionDefinesNothing)
 {
-    Write(mDir / "none" / "font.description", Description(0, {}));
+    Write(mDir / "none" / "font.description", DescriptionBytes(0, {}));
     Font font;
     font.Load("none", false);
     EXPECT_TRUE(font.mLoaded);
@@ -158,7 +118,7 @@ TEST_F(FontFiles, EmptyDescriptionDefinesNothing)
 TEST_F(FontFiles, DamagedDescriptionIsRefusedWhole)
 {
     const std::vector<unsigned char> good =
-        Description(1, {{'A', 0, 0, 0, 3, 4, 5, 0, 0}, {'B', 0, 0, 0, 3, 4, 5, 0, 0}});
+        DescriptionBytes(1, {{'A', 0, 0, 0, 3, 4, 5, 0, 0}, {'B', 0, 0, 0, 3, 4, 5, 0, 0}});
     struct Damage
     {
         const char* what;
@@ -222,7 +182,7 @@ TEST(FontWhitening, CoverageComesFromRedTimesAlpha)
 TEST_F(FontFiles, SafeModeKeepsTheDataPictureAsLoaded)
 {
     WritePicture(mDir / "safe" / "data0.png", 4, 4, kRedPixel);
-    Write(mDir / "safe" / "font.description", Description(1, {}));
+    Write(mDir / "safe" / "font.description", DescriptionBytes(1, {}));
     const bool before = gG.mSafeMode;
     gG.mSafeMode = true;
     Font font;
@@ -235,53 +195,14 @@ TEST_F(FontFiles, SafeModeKeepsTheDataPictureAsLoaded)
         << "the copy is taken before whitening";
 }
 
-namespace {
-
-// A ".font" glyph file: the header, then every code; `glyphs` lists the defined ones.
-struct GlyphSpec
-{
-    int code;
-    float advance;
-    int w, h; // 0 for no picture
-};
-
-std::vector<unsigned char> GlyphFile(const std::vector<GlyphSpec>& glyphs)
-{
-    std::vector<unsigned char> out;
-    PutFloat(out, 6.0f);
-    PutFloat(out, 17.0f);
-    for (int code = 0; code < 256; ++code)
-    {
-        const GlyphSpec* g = nullptr;
-        for (const GlyphSpec& s : glyphs)
-            if (s.code == code)
-                g = &s;
-        out.push_back(g ? 1 : 0);
-        if (!g)
-            continue;
-        for (float f : {g->advance, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f})
-            PutFloat(out, f);
-        out.push_back(g->w > 0 ? 1 : 0);
-        if (g->w == 0)
-            continue;
-        PutInt(out, g->w);
-        PutInt(out, g->h);
-        for (int i = 0; i < g->w * g->h; ++i)
-            out.insert(out.end(), {10, 20, 30, 255});
-    }
-    return out;
-}
-
-} // namespace
-
 TEST_F(FontFiles, GlyphFileReadsMetricsAndPictures)
 {
     Write(mDir / "glyphs.font",
-          GlyphFile({{'a', 9.0f, 10, 12}, {'b', 4.0f, 0, 0}, {200, 3.0f, 2, 2}}));
+          GlyphFileBytes({{'a', 9.0f, 10, 12}, {'b', 4.0f, 0, 0}, {200, 3.0f, 2, 2}}));
     Font font;
     font.Load("glyphs", false);
-    EXPECT_EQ(6.0f, font.mSpaceWidth);
-    EXPECT_EQ(17.0f, font.mLineHeight);
+    EXPECT_EQ(kGlyphFileSpaceWidth, font.mSpaceWidth);
+    EXPECT_EQ(kGlyphFileLineHeight, font.mLineHeight);
     const FontCharacter& a = font.mCharacter[int('a')];
     ASSERT_TRUE(a.mDefined);
     EXPECT_EQ(9.0f, a.mWidth);
@@ -289,7 +210,7 @@ TEST_F(FontFiles, GlyphFileReadsMetricsAndPictures)
     EXPECT_EQ(3.0f, a.mSourceRect.mX);
     EXPECT_EQ(6.0f, a.mSourceRect.mHeight);
     ASSERT_NE(nullptr, a.mImage);
-    EXPECT_EQ(10, a.mImage->mBits[0]) << "glyph pictures keep their colours";
+    EXPECT_EQ(kGlyphPixel[0], a.mImage->mBits[0]) << "glyph pictures keep their colours";
     ASSERT_NE(nullptr, a.mSprite);
     EXPECT_EQ(9, a.mSprite->mWidth) << "the last column is a margin";
     EXPECT_EQ(11, a.mSprite->mHeight) << "the last row is a margin";
@@ -303,7 +224,7 @@ TEST_F(FontFiles, GlyphFileReadsMetricsAndPictures)
 
 TEST_F(FontFiles, TruncatedOrDamagedGlyphFileIsRefused)
 {
-    const std::vector<unsigned char> good = GlyphFile({{'a', 9.0f, 3, 3}, {'b', 4.0f, 0, 0}});
+    const std::vector<unsigned char> good = GlyphFileBytes({{'a', 9.0f, 3, 3}, {'b', 4.0f, 0, 0}});
     const size_t picturesAt = 8 + 'a' + 1 + 28 + 1; // header, undefined codes, metrics, flag
     std::vector<std::pair<const char*, std::vector<unsigned char>>> damages;
     for (size_t cut :
@@ -468,7 +389,7 @@ TEST_F(FontFiles, ImpossibleMetricsAreRefusedBeforeAnyUse)
         return text("Define CharList ('a'); Define WidthList (" + width + "); Define RectList (" +
                     rect + "); Define OffsetList (" + offset + ");");
     };
-    std::vector<unsigned char> badHeader = GlyphFile({{'a', 5.0f, 0, 0}});
+    std::vector<unsigned char> badHeader = GlyphFileBytes({{'a', 5.0f, 0, 0}});
     std::memcpy(&badHeader[4], &inf, 4);
     struct Case
     {
@@ -479,13 +400,13 @@ TEST_F(FontFiles, ImpossibleMetricsAreRefusedBeforeAnyUse)
     };
     const Case cases[] = {
         {"description rectangle at 1e30", mDir / "d" / "font.description",
-         Description(1, {{'a', 0, huge, 0, 3, 4, 5, 0, 0}}), 'a'},
+         DescriptionBytes(1, {{'a', 0, huge, 0, 3, 4, 5, 0, 0}}), 'a'},
         {"description width NaN", mDir / "d" / "font.description",
-         Description(1, {{'a', 0, 0, 0, nan, 4, 5, 0, 0}}), 'a'},
+         DescriptionBytes(1, {{'a', 0, 0, 0, nan, 4, 5, 0, 0}}), 'a'},
         {"description advance beyond any picture", mDir / "d" / "font.description",
-         Description(1, {{'a', 0, 0, 0, 3, 4, 2147483647, 0, 0}}), 'a'},
-        {"glyph advance 1e30", mDir / "g.font", GlyphFile({{'a', huge, 0, 0}}), 'a'},
-        {"glyph advance NaN", mDir / "g.font", GlyphFile({{'a', nan, 2, 2}}), 'a'},
+         DescriptionBytes(1, {{'a', 0, 0, 0, 3, 4, 2147483647, 0, 0}}), 'a'},
+        {"glyph advance 1e30", mDir / "g.font", GlyphFileBytes({{'a', huge, 0, 0}}), 'a'},
+        {"glyph advance NaN", mDir / "g.font", GlyphFileBytes({{'a', nan, 2, 2}}), 'a'},
         {"glyph file line height infinite", mDir / "g.font", badHeader, 'a'},
         {"text rectangle at 1e30", mDir / "t.txt", sexy("5", "(" + hugeText + ",0,2,2)", "(0,0)"),
          'a'},

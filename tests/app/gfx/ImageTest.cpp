@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -450,6 +451,7 @@ const DamagedCached kDamagedCached[] = {
     {"zero size", Header(0, 0)},
     {"huge size with a tiny file", Header(1 << 20, 1 << 20)},
     {"size whose byte count overflows 32 bits", Header(65536, 65536)},
+    {"negative sides whose byte count overflows 64 bits", Header(INT_MIN, INT_MIN)},
     {"pixels cut short", Truncated(CachedBytes(4, 4, kRed, 0), 20)},
     {"extra size missing", Truncated(CachedBytes(2, 2, kRed, 0), 4)},
     {"extra size negative", CachedBytes(2, 2, kRed, -5)},
