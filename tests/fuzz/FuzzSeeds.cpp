@@ -50,17 +50,20 @@ void WriteGlyphFileSeeds(const fs::path& seeds)
                GlyphFileBytes({{'a', 9.0f, 3, 4}, {'b', 4.0f, 0, 0}, {' ', 5.0f, 0, 0}}));
 }
 
-// The generated fonts' descriptions and the jukebox, as they are.
+// The generated fonts' descriptions, levels and jukebox, as they are.
 bool CopyGeneratedSeeds(const fs::path& resources, const fs::path& seeds)
 {
     std::error_code error;
+    const auto copy = [&error](const fs::path& from, const fs::path& to) {
+        if (!error)
+            fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+    };
     for (const auto& entry : fs::directory_iterator(resources / "fonts", error))
-        fs::copy_file(entry.path() / "font.description",
-                      seeds / "FontDescriptionFuzz" /
-                          (entry.path().filename().string() + ".description"),
-                      fs::copy_options::overwrite_existing, error);
-    fs::copy_file(resources / "music" / "jukebox.xml", seeds / "ParseXMLFuzz" / "jukebox.xml",
-                  fs::copy_options::overwrite_existing, error);
+        copy(entry.path() / "font.description",
+             seeds / "FontDescriptionFuzz" / (entry.path().filename().string() + ".description"));
+    for (const auto& entry : fs::directory_iterator(resources / "levels", error))
+        copy(entry.path(), seeds / "LevelFileFuzz" / entry.path().filename());
+    copy(resources / "music" / "jukebox.xml", seeds / "ParseXMLFuzz" / "jukebox.xml");
     return !error;
 }
 
@@ -75,8 +78,8 @@ int main(int argc, char** argv)
     }
     const fs::path resources = argv[1];
     const fs::path seeds = argv[2];
-    for (const char* target :
-         {"CachedImageFuzz", "FontGlyphFileFuzz", "FontDescriptionFuzz", "ParseXMLFuzz"})
+    for (const char* target : {"CachedImageFuzz", "FontGlyphFileFuzz", "FontDescriptionFuzz",
+                               "LevelFileFuzz", "ParseXMLFuzz"})
         fs::create_directories(seeds / target);
     WriteGlyphFileSeeds(seeds / "FontGlyphFileFuzz");
     if (!WriteCachedSeeds(resources, seeds / "CachedImageFuzz") ||
