@@ -406,7 +406,7 @@ TEST(BoardPlay, ThePauseKeyPausesTheGameInTheUpdateItGoesDown)
     BoardHarness h(LevelText({}));
     h.Step();
     uint8_t keys[Keyboard::kKeyCount] = {};
-    keys['p'] = 1;
+    keys[int('p')] = 1;
     gKeyboard.Poll(keys, Keyboard::kKeyCount);
     h.Step();
     EXPECT_EQ(h.mGame->mPauseCount, 1);
