@@ -1,0 +1,136 @@
+// Replays: every committed recording plays again to its recorded end; a play that leaves
+// the recorded path is caught at the update where it parts; a recording written from a
+// play reads back as that play; damaged recordings are refused with the line at fault.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Replay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path RecordingFolder()
+{
+    return fs::path(ZUB_SOURCE_DIR) / "tests" / "replays";
+}
+
+Recording Load(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Recording recording;
+    std::string error;
+    EXPECT_TRUE(recording.Parse(text, error)) << file << ": " << error;
+    return recording;
+}
+
+std::vector<fs::path> Recordings()
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(RecordingFolder()))
+        if (entry.path().extension() == ".replay")
+            files.push_back(entry.path());
+    return files;
+}
+
+const char* const kBoardOne = "learntoplay.replay";
+
+TEST(Replays, EveryRecordingPlaysAgainToItsRecordedEnd)
+{
+    const std::vector<fs::path> files = Recordings();
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files)
+    {
+        const Recording recording = Load(file);
+        const ReplayResult play = recording.Play();
+        EXPECT_EQ(recording.Compare(play), "") << file;
+        EXPECT_EQ(play.mEnd.Text(), recording.mEnd) << file;
+    }
+}
+
+TEST(Replays, BoardOneIsWonWithEveryBombTaken)
+{
+    const ReplayResult play = Load(RecordingFolder() / kBoardOne).Play();
+    EXPECT_TRUE(play.mEnd.mWon);
+    EXPECT_GT(play.mEnd.mScore, 0);
+    EXPECT_NE(play.mTrace.back().find("bombs 0"), std::string::npos) << play.mTrace.back();
+}
+
+TEST(Replays, APlayThatLeavesThePathNamesTheUpdateWhereItParts)
+{
+    Recording recording = Load(RecordingFolder() / kBoardOne);
+    // The hero walks through these updates; a jump in the first of them changes his mode.
+    const int walkingFrom = 400;
+    int update = 0;
+    std::vector<ControlRun> changed;
+    for (const ControlRun& run : recording.mControls)
+    {
+        if (update < walkingFrom && update + run.mUpdates >= walkingFrom)
+        {
+            changed.push_back({walkingFrom - update, run.mHeld});
+            changed.push_back({1, run.mHeld + "J"});
+            changed.push_back({update + run.mUpdates - walkingFrom, run.mHeld});
+        }
+        else
+            changed.push_back(run);
+        update += run.mUpdates;
+    }
+    Recording damaged = recording;
+    damaged.mControls = changed;
+    const std::string parted = damaged.Compare(damaged.Play());
+    EXPECT_EQ(parted.rfind("the paths part at update " + std::to_string(walkingFrom + 1) + ":", 0),
+              0u)
+        << parted;
+}
+
+TEST(Replays, ARecordingWrittenFromAPlayReadsBackAsThatPlay)
+{
+    Recording script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("# a walk to the left and a jump\nseed 5\nlevel "
+                             "levels\\learntoplay.dat\nhold 300\nhold 40 L\nhold 2 LJ\nhold 60\n",
+                             error))
+        << error;
+    const ReplayResult play = script.Play();
+    EXPECT_EQ(play.mEnd.mUpdates, 402);
+    Recording written;
+    ASSERT_TRUE(written.Parse(script.Text(play), error)) << error;
+    EXPECT_EQ(written.mTrace, play.mTrace);
+    EXPECT_EQ(written.Compare(written.Play()), "");
+}
+
+struct DamagedCase
+{
+    const char* mText;
+    const char* mError;
+};
+
+TEST(Replays, DamagedRecordingsAreRefusedWithTheLineAtFault)
+{
+    const DamagedCase cases[] = {
+        {"seed x\nlevel a.dat\n", "line 1: the seed is not a number"},
+        {"level a.dat\nseed 3 4\n", "line 2: the seed is not a number"},
+        {"level a.dat\nhold 0 L\n", "line 2: a hold needs a count"},
+        {"level a.dat\nhold -4\n", "line 2: a hold needs a count"},
+        {"level a.dat\nhold 900000\nhold 900000\n", "line 3: a hold needs a count"},
+        {"level a.dat\nhold 5 LX\n", "line 2: held controls are letters of UDLRJ"},
+        {"level a.dat\nhold 5 L J\n", "line 2: held controls are letters of UDLRJ"},
+        {"level a.dat\nwarp 9\n", "line 2: unknown line"},
+        {"seed 1\nhold 5\n", "no level named"},
+    };
+    for (const DamagedCase& c : cases)
+    {
+        Recording recording;
+        std::string error;
+        EXPECT_FALSE(recording.Parse(c.mText, error)) << c.mText;
+        EXPECT_EQ(error.rfind(c.mError, 0), 0u) << c.mText << " gave: " << error;
+    }
+}
+
+} // namespace

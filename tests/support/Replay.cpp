@@ -1,0 +1,209 @@
+// Replay: reading and writing recordings, and playing one on a board harness.
+#include "Replay.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "BoardHarness.h"
+#include "game/Board.h"
+#include "game/Game.h"
+#include "io/Registry.h"
+
+namespace {
+
+// No recording runs longer than about five hours of play; a larger count is damage, and
+// would otherwise keep the player busy for ever.
+constexpr long kMaxUpdates = 1000000;
+constexpr const char* kControlLetters = "UDLRJ";
+constexpr const char* kHeroStartKey = "StandIn.HeroStart";
+constexpr const char* kHeader =
+    "# A recorded play: the seed, the level, the controls held in each run of updates (letters\n"
+    "# of UDLRJ), then the trace the play left and where it ended. Played again by the replay\n"
+    "# tests; a script of seed, level and holds becomes one through \"replay --record FILE\".\n";
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+std::string Format(const char* format, ...)
+{
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+// What a trace line says apart from its update and the hero's place: a change in it is
+// written at once.
+std::string Events(const BoardSnapshot& s, int lives)
+{
+    return Format("mode %d bombs %d score %d lives %d%s", s.mHasHero ? s.mMode : -1, s.mLiveBombs,
+                  s.mScore, lives, s.mComplete ? " complete" : "");
+}
+
+std::string TraceLine(int update, const BoardSnapshot& s, int lives)
+{
+    return Format("%d %s at %.2f,%.2f", update, Events(s, lives).c_str(), s.mPos.mX, s.mPos.mY);
+}
+
+// A line of a play as compared, with the update it was written at.
+struct PlayLine
+{
+    int mUpdate;
+    std::string mText;
+};
+
+// A play's trace lines, then its end line.
+std::vector<PlayLine> Lines(const std::vector<std::string>& trace, const std::string& end)
+{
+    std::vector<PlayLine> lines;
+    for (const std::string& line : trace)
+        lines.push_back({std::atoi(line.c_str()), line});
+    int updates = 0;
+    std::sscanf(end.c_str(), "updates %d", &updates);
+    lines.push_back({updates, "end " + end});
+    return lines;
+}
+
+bool ValidHeld(const std::string& held)
+{
+    return held.find_first_not_of(kControlLetters) == std::string::npos;
+}
+
+// The stand-in levels name the place their hero arrives at; a board class knows its own.
+void ReadHeroStart(const std::string& level, Board& board)
+{
+    Registry store;
+    store.mReadOnly = true;
+    store.Open(level.c_str());
+    float x = 0.0f, y = 0.0f;
+    if (std::sscanf(store.GetString(kHeroStartKey), "(%f,%f)", &x, &y) == 2)
+        board.mHeroStart = Point(x, y);
+}
+
+} // namespace
+
+std::string ReplayEnd::Text() const
+{
+    return Format("updates %d %s score %d lives %d clock %d", mUpdates, mWon ? "won" : "unfinished",
+                  mScore, mLives, mClock);
+}
+
+bool Recording::Parse(const std::string& text, std::string& error)
+{
+    std::istringstream lines(text);
+    std::string line;
+    long updates = 0;
+    for (int number = 1; std::getline(lines, line); ++number)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        std::string keyword, rest;
+        words >> keyword;
+        std::getline(words >> std::ws, rest);
+        const auto fail = [&](const char* what) {
+            error = "line " + std::to_string(number) + ": " + what + ": " + line;
+            return false;
+        };
+        if (keyword == "seed")
+        {
+            std::istringstream value(rest);
+            if (!(value >> mSeed) || !value.eof())
+                return fail("the seed is not a number");
+        }
+        else if (keyword == "level")
+            mLevel = rest;
+        else if (keyword == "hold")
+        {
+            ControlRun run;
+            std::istringstream value(rest);
+            value >> run.mUpdates;
+            if (!value || run.mUpdates <= 0 || run.mUpdates > kMaxUpdates - updates)
+                return fail("a hold needs a count of updates that keeps the play within bounds");
+            value >> run.mHeld;
+            if (!ValidHeld(run.mHeld) || !(value >> std::ws).eof())
+                return fail("held controls are letters of UDLRJ");
+            updates += run.mUpdates;
+            mControls.push_back(run);
+        }
+        else if (keyword == "trace")
+            mTrace.push_back(rest);
+        else if (keyword == "end")
+            mEnd = rest;
+        else
+            return fail("unknown line");
+    }
+    if (mLevel.empty())
+    {
+        error = "no level named";
+        return false;
+    }
+    return true;
+}
+
+std::string Recording::Text(const ReplayResult& play) const
+{
+    std::string text =
+        std::string(kHeader) + "seed " + std::to_string(mSeed) + "\nlevel " + mLevel + "\n";
+    for (const ControlRun& run : mControls)
+        text += "hold " + std::to_string(run.mUpdates) +
+            (run.mHeld.empty() ? "" : " " + run.mHeld) + "\n";
+    for (const std::string& line : play.mTrace)
+        text += "trace " + line + "\n";
+    return text + "end " + play.mEnd.Text() + "\n";
+}
+
+ReplayResult Recording::Play() const
+{
+    BoardHarness h(LevelText({}), mSeed);
+    h.mBoard->Load(mLevel.c_str());
+    ReadHeroStart(mLevel, *h.mBoard);
+    ReplayResult result;
+    std::string events;
+    int update = 0;
+    for (const ControlRun& run : mControls)
+    {
+        for (int i = 0; i < run.mUpdates && h.mGame->mBoard; ++i)
+        {
+            h.Step(run.mHeld);
+            ++update;
+            if (!h.mGame->mBoard)
+                break;
+            const BoardSnapshot s = h.Snapshot();
+            const std::string now = Events(s, h.mGame->mLives);
+            if (now != events || update % kTraceInterval == 0)
+                result.mTrace.push_back(TraceLine(update, s, h.mGame->mLives));
+            events = now;
+        }
+    }
+    ReplayEnd& end = result.mEnd;
+    end.mUpdates = update;
+    // The board closes behind the hero the ship took away after its last bomb.
+    end.mWon = h.mGame->mBoard == nullptr;
+    end.mScore = h.mGame->mScore;
+    end.mLives = h.mGame->mLives;
+    end.mClock = h.mGame->mTime;
+    return result;
+}
+
+std::string Recording::Compare(const ReplayResult& play) const
+{
+    const std::vector<PlayLine> recorded = Lines(mTrace, mEnd);
+    const std::vector<PlayLine> replayed = Lines(play.mTrace, play.mEnd.Text());
+    // Both end with their end line, so a shorter play differs where it ends.
+    for (size_t i = 0; i < std::min(recorded.size(), replayed.size()); ++i)
+    {
+        if (recorded[i].mText == replayed[i].mText)
+            continue;
+        return "the paths part at update " +
+            std::to_string(std::min(recorded[i].mUpdate, replayed[i].mUpdate)) + ": recorded \"" +
+            recorded[i].mText + "\", replayed \"" + replayed[i].mText + "\"";
+    }
+    return "";
+}
