@@ -61,6 +61,9 @@ public:
     // Steps with nothing held until the board's hero has landed and can be steered; false
     // when that takes more than `limit` updates.
     bool ArriveHero(int limit = 1000);
+    // Replaces the board's pieces by those of one of the game's level files, named as the game
+    // names it; a stand-in level also gives the place its hero arrives at.
+    void LoadLevel(const std::string& name);
     // Puts the current hero at a spot, steerable, as if he had landed there.
     void PlaceHero(Point at);
 

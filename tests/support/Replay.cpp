@@ -8,9 +8,7 @@
 #include <sstream>
 
 #include "BoardHarness.h"
-#include "game/Board.h"
 #include "game/Game.h"
-#include "io/Registry.h"
 
 namespace {
 
@@ -18,7 +16,6 @@ namespace {
 // would otherwise keep the player busy for ever.
 constexpr long kMaxUpdates = 1000000;
 constexpr const char* kControlLetters = "UDLRJ";
-constexpr const char* kHeroStartKey = "StandIn.HeroStart";
 constexpr const char* kHeader =
     "# A recorded play: the seed, the level, the controls held in each run of updates (letters\n"
     "# of UDLRJ), then the trace the play left and where it ended. Played again by the replay\n"
@@ -71,17 +68,6 @@ std::vector<PlayLine> Lines(const std::vector<std::string>& trace, const std::st
 bool ValidHeld(const std::string& held)
 {
     return held.find_first_not_of(kControlLetters) == std::string::npos;
-}
-
-// The stand-in levels name the place their hero arrives at; a board class knows its own.
-void ReadHeroStart(const std::string& level, Board& board)
-{
-    Registry store;
-    store.mReadOnly = true;
-    store.Open(level.c_str());
-    float x = 0.0f, y = 0.0f;
-    if (std::sscanf(store.GetString(kHeroStartKey), "(%f,%f)", &x, &y) == 2)
-        board.mHeroStart = Point(x, y);
 }
 
 } // namespace
@@ -162,8 +148,7 @@ std::string Recording::Text(const ReplayResult& play) const
 ReplayResult Recording::Play() const
 {
     BoardHarness h(LevelText({}), mSeed);
-    h.mBoard->Load(mLevel.c_str());
-    ReadHeroStart(mLevel, *h.mBoard);
+    h.LoadLevel(mLevel);
     ReplayResult result;
     std::string events;
     int update = 0;
