@@ -359,7 +359,9 @@ TEST(BoardPlay, OnlyAHeroOnARopeHoldsTheRopeHiss)
     copy->Kill();
     EXPECT_EQ(app.mLoopRopeHiss.mUsers, 1) << "killing the copy leaves the hero's hiss";
     h.Run(200);
-    EXPECT_NE(hero->mMode, HeroMode::Rope);
+    // He may have fallen to his death by now and been deleted: only the board's hero is read.
+    const ZubBrovane* now = h.Hero();
+    EXPECT_FALSE(now == hero && now->mMode == HeroMode::Rope) << "he has left the rope";
     EXPECT_EQ(app.mLoopRopeHiss.mUsers, 0) << "off the rope he let go of it";
 }
 
