@@ -8,11 +8,11 @@ cd "$(dirname "$0")"
 PACKAGES=(
   build-essential cmake pkg-config clang-format
   libgtest-dev libgmock-dev
-  libsdl1.2-dev libsdl-image1.2-dev
+  libsdl1.2-dev
   libgl-dev libglu1-mesa-dev
   libx11-dev xvfb xauth
   libopenmpt-dev libvorbis-dev
-  libfreetype-dev libpng-dev libcairo2-dev
+  libfreetype-dev libpng-dev libjpeg62-turbo-dev libcairo2-dev
   fonts-play
   clang libclang-rt-14-dev llvm
 )

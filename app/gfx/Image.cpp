@@ -2,17 +2,18 @@
 #include "gfx/Image.h"
 
 #include "core/Console.h"
+#include "gfx/ImageDecoder.h"
 #include "io/Files.h"
 #include "io/IOBuffer.h"
 
 #include <SDL/SDL.h>
-#include <SDL/SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -92,25 +93,6 @@ SDL_Surface* MakeRgbaSurface(int width, int height)
 {
     return SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, RgbaMasks::kRed,
                                 RgbaMasks::kGreen, RgbaMasks::kBlue, RgbaMasks::kAlpha);
-}
-
-bool HasRgbaLayout(const SDL_PixelFormat* f)
-{
-    return f->BitsPerPixel == 32 && f->Rmask == RgbaMasks::kRed && f->Gmask == RgbaMasks::kGreen &&
-        f->Bmask == RgbaMasks::kBlue && f->Amask == RgbaMasks::kAlpha;
-}
-
-// A copy of any decoded surface in the RGBA byte layout. Colour-keyed pixels stay
-// (0, 0, 0, 0) because the target starts zeroed; pictures without alpha come out opaque.
-SDL_Surface* ConvertToRgba(SDL_Surface* source)
-{
-    SDL_Surface* target = MakeRgbaSurface(source->w, source->h);
-    if (!target)
-        return nullptr;
-    // Per-pixel alpha must be copied, not blended onto the empty target.
-    SDL_SetAlpha(source, 0, SDL_ALPHA_OPAQUE);
-    SDL_BlitSurface(source, nullptr, target, nullptr);
-    return target;
 }
 
 void PngWriteToVector(png_structp png, png_bytep data, png_size_t length)
@@ -409,26 +391,24 @@ void Image::LoadAlpha(const char* name)
     CopyRedToAlpha(mask);
 }
 
+// A file that is no picture or a damaged one is refused with a line saying why, and the
+// Image keeps what it held.
 void Image::LoadBits(const char* path)
 {
-    SDL_Surface* decoded = IMG_Load(Resolve(path ? path : "").c_str());
-    if (!decoded)
+    const std::string file = Resolve(path ? path : "");
+    IOBuffer in;
+    if (!in.SetFileSource(file.c_str()) || in.mSize == 0)
         return;
-    SDL_Surface* rgba = HasRgbaLayout(decoded->format) ? decoded : ConvertToRgba(decoded);
-    if (rgba && IsPlausibleSize(rgba->w, rgba->h))
+    DecodedPicture picture;
+    std::string why;
+    if (!ImageDecoder::Decode(in.mData, size_t(in.mSize), picture, why))
     {
-        mWidth = rgba->w;
-        mHeight = rgba->h;
-        mBits.resize(size_t(mWidth) * mHeight * 4);
-        SurfaceLock lock(rgba);
-        for (int row = 0; row < mHeight; ++row)
-            std::memcpy(PixelAt(0, row),
-                        static_cast<unsigned char*>(rgba->pixels) + size_t(row) * rgba->pitch,
-                        size_t(mWidth) * 4);
+        gOut.Out("Refused picture %s: %s", file.c_str(), why.c_str());
+        return;
     }
-    if (rgba && rgba != decoded)
-        SDL_FreeSurface(rgba);
-    SDL_FreeSurface(decoded);
+    mWidth = picture.mWidth;
+    mHeight = picture.mHeight;
+    mBits = std::move(picture.mBits);
 }
 
 // A ".cached" file is a raw dump: width, height, the pixels, the extra size and the

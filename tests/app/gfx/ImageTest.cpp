@@ -2,6 +2,7 @@
 // folder, the pixel byte layout, the raw ".cached" form with its refusals of damaged
 // files, redirect circles and over-long names, copies, surfaces and resampling.
 #include "gfx/Image.h"
+#include "PictureBytes.h"
 #include "Rgba.h"
 #include "TempFolder.h"
 
@@ -355,13 +356,33 @@ TEST_F(ImageFiles, PicturesOfOtherColourTypesLoadAsRedGreenBlueAlpha)
     }
 }
 
-TEST_F(ImageFiles, UndecodableFileLeavesImageUnchanged)
+TEST_F(ImageFiles, UndecodableFileIsRefusedByNameAndLeavesImageUnchanged)
 {
     WriteText("bad.png", "not a png");
     Image image = Solid<Image>(1, 1, kRed);
+    testing::internal::CaptureStderr();
     image.LoadBits("bad.png");
+    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(image.mWidth, 1);
     EXPECT_EQ(PixelOf(image, 0, 0), kRed);
+    EXPECT_NE(err.find("Refused picture bad.png: "), std::string::npos) << err;
+}
+
+// GIF comes before JPEG and JPEG before PNG, each decoded into the same byte layout.
+TEST_F(ImageFiles, GifAndJpegPicturesLoadInChainOrder)
+{
+    mFolder.MakeFolder("textures");
+    WriteBytes("textures/a.gif", GifBytes(3, 1, {0, 1, 2}, {{0, 0, 0, 255}, kRed, kGreen}));
+    WriteBytes("textures/a.jpg", JpegBytes(Solid<Image>(8, 8, kWhite)));
+    WriteBytes("textures/b.jpg", JpegBytes(Solid<Image>(8, 8, kWhite)));
+    WritePng("textures/b.png", 2, 2, kRed);
+    Image gif("textures\\a");
+    ASSERT_EQ(gif.mWidth, 3);
+    EXPECT_EQ(PixelOf(gif, 1, 0), kRed);
+    EXPECT_EQ(PixelOf(gif, 2, 0), kGreen);
+    Image jpeg("textures\\b");
+    ASSERT_EQ(jpeg.mWidth, 8);
+    EXPECT_EQ(PixelOf(jpeg, 4, 4), kWhite);
 }
 
 TEST_F(ImageFiles, CacheRoundTripKeepsPixelsAndExtraData)
