@@ -15,7 +15,13 @@ int main()
     {
         gApp = new ZubBrovaneApp();
         gApp->Initialize();
-        gApp->Go();
+        if (!gApp->Go())
+        {
+            // A load is stuck and still uses the application object: leave without
+            // destroying anything, but give the display back first.
+            SDL_Quit();
+            std::_Exit(EXIT_SUCCESS);
+        }
         gApp->Quit();
         restart = gApp->mReboot;
         delete gApp;

@@ -4,12 +4,6 @@
 #include "audio/Sound.h"
 #include "shell/App.h"
 
-AudioLooper::AudioLooper()
-{
-    if (gAppPtr)
-        gAppPtr->mObjects += this;
-}
-
 AudioLooper::~AudioLooper()
 {
     if (gAppPtr)
@@ -28,6 +22,8 @@ void AudioLooper::Inc()
 {
     if (!mInstance)
         return;
+    if (gAppPtr)
+        gAppPtr->mObjects += this;
     if (++mUsers == 1)
     {
         mInstance->Loop(mStartLevel * mVolume);

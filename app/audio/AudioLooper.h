@@ -11,13 +11,17 @@ class SoundInstance;
 class AudioLooper : public Object
 {
 public:
-    // Joins the application's free objects, so it is updated once per update.
-    AudioLooper();
+    AudioLooper() = default;
+    // Leaves the application's free objects.
     ~AudioLooper() override;
 
-    // Takes the sound's next channel at the sound's own pitch.
+    // Takes the sound's next channel at the sound's own pitch. The loader thread sets
+    // loopers up while the main thread updates the free objects, so a looper joins them
+    // only at its first use, on the main thread.
     void Setup(Sound* sound);
     // A source arrives: the first one starts the loop from the beginning at full level.
+    // The first ever also joins the application's free objects, which update the loop's
+    // fade once per update.
     void Inc();
     // A source leaves: after the last one the loop fades out.
     void Dec();

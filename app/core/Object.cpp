@@ -63,9 +63,22 @@ void Object::Unpause()
 
 void ObjectManager::Free()
 {
+    if (mOwnership == Ownership::Borrows)
+    {
+        mList.Clear();
+        return;
+    }
     DeleteAll(mDeleteList[0]);
     DeleteAll(mDeleteList[1]);
     DeleteAll(mList);
+}
+
+void ObjectManager::Retire(Object* o, int parity)
+{
+    while (mList.Find(o) >= 0)
+        mList.Remove(o);
+    if (mOwnership == Ownership::Owns)
+        mDeleteList[parity].Append(o);
 }
 
 template <class Step>
@@ -77,11 +90,8 @@ void ObjectManager::Pass(Step step)
     {
         if (o->mPauseCount == 0 && !o->mKilled)
             step(o);
-        if (!o->mKilled)
-            continue;
-        while (mList.Find(o) >= 0)
-            mList.Remove(o);
-        mDeleteList[parity].Append(o);
+        if (o->mKilled)
+            Retire(o, parity);
     }
 }
 
@@ -108,9 +118,9 @@ void ObjectManager::Sort(int direction)
     int parity = CurrentParity();
     for (Object* o : ListWalk<Object>(mList, LIST_SITE))
     {
-        if (o->mKilled)
+        if (o->mKilled && mOwnership == Ownership::Owns)
             mDeleteList[parity].Append(o);
-        else
+        else if (!o->mKilled)
             sorted.Insert(o, SortedIndex(sorted, o->mSortKey, direction));
     }
     mList.Clear();

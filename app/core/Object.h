@@ -1,7 +1,8 @@
 // Object: the base of everything that lives from update to update; ObjectManager: the
 // ordered list that updates, draws and finally deletes objects. A killed object leaves
 // the passes at once but is deleted only two updates later, so others that still hold
-// a pointer to it during this update and the next never touch freed memory.
+// a pointer to it during this update and the next never touch freed memory. A list may
+// instead borrow its objects (members of other objects): then it never deletes one.
 #pragma once
 
 #include "core/List.h"
@@ -39,19 +40,27 @@ public:
 class ObjectManager
 {
 public:
-    ObjectManager() = default;
+    // Whether the list deletes its objects (killed ones later, the rest in Free) or only
+    // borrows them from owners that delete them.
+    enum class Ownership
+    {
+        Owns,
+        Borrows
+    };
+
+    explicit ObjectManager(Ownership ownership = Ownership::Owns) : mOwnership(ownership) {}
     ObjectManager(const ObjectManager&) = delete;
     ObjectManager& operator=(const ObjectManager&) = delete;
     // Deletes no object: owners call Free first.
     virtual ~ObjectManager() = default;
 
-    // Deletes every waiting, then every listed object.
+    // Deletes every waiting, then every listed object; a borrowing list only empties.
     virtual void Free();
     virtual void Update();
     virtual void UpdateSlice(float t);
     virtual void Draw();
     // 1 ascending, -1 descending by sort key (both stable), anything else keeps order;
-    // killed objects leave the list for deletion.
+    // killed objects leave the list (for deletion, when the list owns them).
     virtual void Sort(int direction);
     virtual void DrawSorted();
     virtual void Notify(void* message);
@@ -76,4 +85,8 @@ private:
     // The update pass, with the per-object step it makes.
     template <class Step>
     void Pass(Step step);
+    // A killed object leaves the list; an owned one waits in the delete list of `parity`.
+    void Retire(Object* o, int parity);
+
+    Ownership mOwnership;
 };

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "audio/Audio.h"
+#include "core/Console.h"
 #include "core/Random.h"
 #include "gfx/Graphics.h"
 #include "io/Files.h"
@@ -145,7 +146,7 @@ void App::Reboot()
     Quit();
 }
 
-void App::Go()
+bool App::Go()
 {
     // Set before the thread starts, so that a quit in the very first pass still waits
     // for the loader instead of leaving it running.
@@ -153,13 +154,33 @@ void App::Go()
     std::thread loader(&App::LoadController, this);
     ResetLoopTiming();
     mUpdatedSinceDraw = true;
-    while (!mQuit || mLoading)
+    while (!mQuit)
         Throttle();
+    if (!WaitForLoader())
+    {
+        gOut.Out("Loading did not stop within %u ms of the quit; not waiting for it",
+                 kLoaderQuitGrace);
+        loader.detach();
+        return false;
+    }
     loader.join();
     // Nothing is drawn once quitting, so the window goes at once; the music that was told
     // to fade out is heard to its end behind it, before the players are destroyed.
     CloseWindow();
     gAudio.FinishFades(Audio::kQuitFadeSeconds);
+    return true;
+}
+
+bool App::WaitForLoader()
+{
+    const unsigned int quitAt = mClock->Now();
+    while (mLoading)
+    {
+        if (mClock->Now() - quitAt >= kLoaderQuitGrace)
+            return false;
+        Throttle();
+    }
+    return true;
 }
 
 void App::CloseWindow()

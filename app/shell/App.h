@@ -122,8 +122,11 @@ public:
 
     // Runs the loader thread and the main loop until quit was requested and the
     // loader has finished; then closes the window at once and lets the music fade out
-    // behind it for at most Audio::kQuitFadeSeconds.
-    void Go();
+    // behind it for at most Audio::kQuitFadeSeconds. False when the loader had not
+    // finished kLoaderQuitGrace after the quit (a load is stuck): it was left running
+    // and still uses this object, so the caller must not destroy it and should end the
+    // process at once.
+    bool Go();
     // Shuts the display down: the cursors, the display's devices and the window go, and
     // a full-screen mode is undone. Nothing is drawn afterwards.
     void CloseWindow();
@@ -183,7 +186,9 @@ public:
     std::atomic<bool> mLoadCompletePending{false};
     std::atomic<int> mLoadTotal{kDefaultLoadTotal};
     std::atomic<int> mLoadProgress{0};
-    ObjectManager mObjects;
+    // The free objects are members of other objects (loopers, oscillators, dynamic
+    // sprites) that join and leave by themselves: the list only borrows them.
+    ObjectManager mObjects{ObjectManager::Ownership::Borrows};
     bool mReboot = false;
     float mSpeed = 1.0f;
     float mRequestedSpeed = 1.0f;
@@ -257,10 +262,16 @@ public:
     // While the page stands still the loop wakes for this many updates at once: waking is
     // the idle loop's main cost, and nothing on the page waits for the updates.
     static constexpr int kStillUpdatesPerWake = 3;
+    // Milliseconds the loop waits for the loader after a quit; a load still running then
+    // is stuck, and the player who asked to quit must not wait for it.
+    static constexpr unsigned int kLoaderQuitGrace = 500;
     static constexpr unsigned int kFrameSampleInterval = 1000;
 
 private:
     void LoadController();
+    // Runs the loop's quitting passes until the loader has finished; false when it has
+    // not finished within kLoaderQuitGrace.
+    bool WaitForLoader();
     void ResetLoopTiming();
     void SampleFrameRate();
     void AccumulateOwedTime();

@@ -164,6 +164,18 @@ TEST_F(AudioLooperTest, StopSilencesAndForgetsTheSources)
     EXPECT_EQ(1.0f, mLooper.mVolume);
 }
 
+// The loader thread sets loopers up while the main thread updates the free objects: a
+// looper joins them only at its first use, which is on the main thread.
+TEST_F(AudioLooperTest, JoinsTheFreeObjectsAtItsFirstUseNotWhenSetUp)
+{
+    const List& updated = mAudio.mApp.mObjects.mList;
+    EXPECT_LT(updated.Find(&mLooper), 0) << "joined before anything used it";
+    mLooper.Inc();
+    mLooper.Inc();
+    EXPECT_EQ(updated.Find(&mLooper), 0);
+    EXPECT_EQ(updated.mCount, 1) << "joined twice";
+}
+
 TEST(AudioLooperUnboundTest, LooperWithoutAChannelDoesNothing)
 {
     HeadlessAudio audio;

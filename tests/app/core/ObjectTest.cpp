@@ -230,4 +230,30 @@ TEST(ObjectTest, SortingOrdersByKeyAndRetiresKilledObjects)
     }
 }
 
+// A list that borrows its objects takes killed ones out without deleting them, and Free
+// only empties it: the objects here live on the stack, so any delete would crash.
+TEST(ObjectTest, BorrowingListNeverDeletesItsObjects)
+{
+    App app;
+    std::string log;
+    Probe a(log, 'A'), b(log, 'B'), c(log, 'C');
+    ObjectManager borrowed(ObjectManager::Ownership::Borrows);
+    for (Probe* p : {&a, &b, &c})
+        borrowed += p;
+    b.Kill();
+    for (int i = 0; i < 3; ++i)
+    {
+        ++app.mUpdateCount;
+        borrowed.Update();
+    }
+    c.Kill();
+    borrowed.Sort(1);
+    EXPECT_EQ(log, "ACACAC");
+    EXPECT_EQ(borrowed.mList.mCount, 1);
+    EXPECT_EQ(borrowed.mDeleteList[0].mCount + borrowed.mDeleteList[1].mCount, 0);
+    borrowed.Free();
+    EXPECT_EQ(borrowed.mList.mCount, 0);
+    EXPECT_EQ(log.find('~'), std::string::npos) << "deleted a borrowed object: " << log;
+}
+
 } // namespace

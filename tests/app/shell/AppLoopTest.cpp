@@ -19,7 +19,7 @@
 namespace {
 
 // A clock that only moves when the loop sleeps or the test says so. It logs every
-// sleep as 'S' in the shared event log.
+// sleep as 'S' in the shared event log, and runs the test's hook after it.
 class FakeClock : public LoopClock
 {
 public:
@@ -30,11 +30,14 @@ public:
         mNow += ms;
         mDelays.push_back(ms);
         mLog += 'S';
+        if (mOnDelay)
+            mOnDelay();
     }
 
     // Not 0: a last tick of 0 means "no time taken yet".
     unsigned int mNow = 1000;
     std::vector<unsigned int> mDelays;
+    std::function<void()> mOnDelay;
 
 private:
     std::string& mLog;
@@ -467,7 +470,13 @@ TEST(AppLoopTest, QuitWhileLoadingWaitsForTheLoaderWithoutSpinning)
 {
     LoadingApp app;
     app.mWaitForQuit = true;
-    app.Go();
+    // The fake clock runs far ahead of the loader's real time: each quitting pass waits
+    // until Load has returned, so the loader is never taken for stuck.
+    app.mClock->mOnDelay = [&app] {
+        if (app.mQuit)
+            WaitFor([&app] { return app.mLoadReturned.load(); });
+    };
+    EXPECT_TRUE(app.Go());
     EXPECT_TRUE(app.mLoadReturned) << "the loop ended before Load returned";
     EXPECT_EQ(app.mCompletions, 0) << "no update runs once quit was requested";
     EXPECT_TRUE(app.mLoaded) << "this load finished although a quit was waiting";
@@ -498,24 +507,64 @@ void RunUntilUpdate(PacedApp& app, int count)
         app.Throttle();
 }
 
-// Free-standing objects take part in every update and are deleted by the application's
-// manager a few updates after they were killed, not at once.
-TEST(AppLoopTest, FreeObjectsUpdateEveryTickAndAreDeletedLater)
+// A load that never returns by itself: it runs until the test lets it go.
+class StuckLoaderApp : public PacedApp
+{
+public:
+    void Load() override
+    {
+        while (!mRelease)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void Update() override
+    {
+        PacedApp::Update();
+        if (mUpdateCount != kQuitAt)
+            return;
+        mQuitAt = mClock->mNow;
+        Quit();
+    }
+
+    static constexpr int kQuitAt = 5;
+    std::atomic<bool> mRelease{false};
+    unsigned int mQuitAt = 0;
+};
+
+// The player who quits waits for a stuck load only a moment; the loader is left running
+// and Go says so, so that the object it uses is not destroyed under it.
+TEST(AppLoopTest, QuitEndsTheLoopInTimeEvenWhenALoadIsStuck)
+{
+    StuckLoaderApp app;
+    testing::internal::CaptureStderr();
+    const bool finished = app.Go();
+    const std::string err = testing::internal::GetCapturedStderr();
+    const unsigned int waited = app.mClock->mNow - app.mQuitAt;
+    app.mRelease = true;
+    ASSERT_TRUE(WaitFor([&app] { return !app.mLoading; })) << "the released loader never ended";
+    EXPECT_FALSE(finished) << "Go reported a loader that was still running as finished";
+    EXPECT_GE(waited, App::kLoaderQuitGrace);
+    EXPECT_LE(waited, App::kLoaderQuitGrace + App::kQuitWait) << "waited too long";
+    EXPECT_NE(err.find("Loading did not stop"), std::string::npos) << err;
+}
+
+// Free-standing objects take part in every update. They are members of other objects, so
+// a killed one leaves the updates but the application, which does not own it, never
+// deletes it (deleting this one, on the stack, would crash).
+TEST(AppLoopTest, KilledFreeObjectLeavesTheUpdatesButIsNotDeleted)
 {
     PacedApp app;
     int updates = 0;
     bool deleted = false;
-    CountingObject* object = new CountingObject(updates, deleted);
-    app.mObjects += object;
+    CountingObject member(updates, deleted);
+    app.mObjects += &member;
     app.RunFor(50);
     EXPECT_EQ(updates, app.mUpdateCount);
-    object->Kill();
-    int killedAt = app.mUpdateCount;
-    RunUntilUpdate(app, killedAt + 2);
-    EXPECT_FALSE(deleted) << "deleted while others may still hold it";
-    EXPECT_EQ(updates, killedAt);
-    RunUntilUpdate(app, killedAt + 3);
-    EXPECT_TRUE(deleted);
+    member.Kill();
+    const int killedAt = app.mUpdateCount;
+    RunUntilUpdate(app, killedAt + 5);
+    EXPECT_EQ(updates, killedAt) << "a killed object was still updated";
+    EXPECT_LT(app.mObjects.mList.Find(&member), 0);
+    EXPECT_FALSE(deleted) << "the application deleted an object it does not own";
 }
 
 // Each update takes a fresh key snapshot before the application's own part runs, so
