@@ -31,13 +31,13 @@ public:
         mDelays.push_back(ms);
         mLog += 'S';
         if (mOnDelay)
-            mOnDelay();
+            mOnDelay(ms);
     }
 
     // Not 0: a last tick of 0 means "no time taken yet".
     unsigned int mNow = 1000;
     std::vector<unsigned int> mDelays;
-    std::function<void()> mOnDelay;
+    std::function<void(unsigned int)> mOnDelay;
 
 private:
     std::string& mLog;
@@ -472,8 +472,8 @@ TEST(AppLoopTest, QuitWhileLoadingWaitsForTheLoaderWithoutSpinning)
     app.mWaitForQuit = true;
     // The fake clock runs far ahead of the loader's real time: each quitting pass waits
     // until Load has returned, so the loader is never taken for stuck.
-    app.mClock->mOnDelay = [&app] {
-        if (app.mQuit)
+    app.mClock->mOnDelay = [&app](unsigned int ms) {
+        if (app.mQuit && ms == App::kQuitWait)
             WaitFor([&app] { return app.mLoadReturned.load(); });
     };
     EXPECT_TRUE(app.Go());
