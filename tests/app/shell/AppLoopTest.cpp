@@ -511,10 +511,11 @@ void RunUntilUpdate(PacedApp& app, int count)
 class StuckLoaderApp : public PacedApp
 {
 public:
-    void Load() override
+    bool Load() override
     {
         while (!mRelease)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
     }
     void Update() override
     {
