@@ -1,0 +1,13 @@
+// ModalDialog: what every modal dialog of the game shares: it is run over the gadget that
+// opens it until one of its buttons ends the run, and its drawing begins with the page under
+// it dimmed to half and its picture in the middle of the page.
+#pragma once
+
+class Gadget;
+class Sprite;
+
+// Adds the dialog as a child of the owner and runs it until it ends its run. The dialog is
+// killed afterwards (it may have killed itself), so one left open by a quit request is
+// deleted with the owner's children.
+void RunModalDialog(Gadget& owner, Gadget* dialog);
+void DrawDialogBackdrop(Sprite& picture);
