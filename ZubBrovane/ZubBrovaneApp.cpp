@@ -3,8 +3,11 @@
 #include "ZubBrovaneApp.h"
 
 #include "audio/Audio.h"
+#include "game/Game.h"
 #include "gfx/Graphics.h"
 #include "io/Registry.h"
+#include "screens/GameMenu.h"
+#include "screens/HighScoreScreen.h"
 #include "screens/TitleScreen.h"
 
 #include <algorithm>
@@ -142,9 +145,15 @@ void ZubBrovaneApp::OnLoadComplete()
 
 void ZubBrovaneApp::Cleanup()
 {
-    if (mTitleScreen)
-        mTitleScreen->Kill();
+    // Each is deleted by the gadget manager an update later; its pointer is forgotten now.
+    Gadget* screens[] = {mGameMenu, mTitleScreen, mGame, mHighScoreScreen};
+    for (Gadget* screen : screens)
+        if (screen)
+            screen->Kill();
+    mGameMenu = nullptr;
     mTitleScreen = nullptr;
+    mGame = nullptr;
+    mHighScoreScreen = nullptr;
 }
 
 void ZubBrovaneApp::GoGameMenu()
@@ -152,4 +161,24 @@ void ZubBrovaneApp::GoGameMenu()
     mMusic[MusicPlayer::Loading].FadeOut(kScreenFadeSeconds);
     Cleanup();
     RecoverTime();
+    mGameMenu = new GameMenu(this);
+    mGadgets += mGameMenu;
+}
+
+// The mode is stored first: the game reads it as it builds its board order.
+void ZubBrovaneApp::GoGame(int mode)
+{
+    Cleanup();
+    RecoverTime();
+    ApplyGameMode(mode);
+    mGame = new Game(this);
+    mGadgets += mGame;
+}
+
+void ZubBrovaneApp::GoHighScoreScreen(int score)
+{
+    Cleanup();
+    RecoverTime();
+    mHighScoreScreen = new HighScoreScreen(this, score);
+    mGadgets += mHighScoreScreen;
 }

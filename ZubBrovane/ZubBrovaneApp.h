@@ -16,6 +16,8 @@
 #include "shell/App.h"
 
 class Game;
+class GameMenu;
+class HighScoreScreen;
 class TitleScreen;
 
 // Index of the application's music players; each plays its own copy of the jukebox, so
@@ -54,6 +56,10 @@ public:
     // Screen switching: Cleanup kills every screen; each Go operation opens one.
     void Cleanup();
     void GoGameMenu();
+    // A game in a GameMode, with the mode's goal and medal.
+    void GoGame(int mode);
+    // The high-score table; a final score is offered for entry, kViewOnly only shows it.
+    void GoHighScoreScreen(int score);
 
     Font mFont30;
     Font mFont15;
@@ -68,6 +74,8 @@ public:
 
     // The screens, owned by the gadget manager; null while none of the kind exists.
     TitleScreen* mTitleScreen = nullptr;
+    GameMenu* mGameMenu = nullptr;
+    HighScoreScreen* mHighScoreScreen = nullptr;
     // The game in play, or null.
     Game* mGame = nullptr;
     // Randomness that only changes what is drawn (jitters, flickers). Drawing never takes

@@ -157,6 +157,7 @@ void GameResources::ColorizeClone(Image* image)
 #define TITLE_PICTURE(id, row) case ResourceId::id: break;
 #define BONUS_PICTURE(id, row) case ResourceId::id: break;
 #define BOARD_PICTURE(id, row) case ResourceId::id: break;
+#define FINALE_PICTURE(id, row) case ResourceId::id: break;
 // clang-format on
 ResourceSlot GameResources::Slot(ResourceId id)
 {

@@ -1,5 +1,6 @@
-// ResourceTable: the loading table, the title screen's, the bonus pictures' and the boards'
-// tables, each row made from its line of ResourceList.def, and the lookups over them.
+// ResourceTable: the loading table, the title screen's, the bonus pictures', the boards' and
+// the result screens' tables, each row made from its line of ResourceList.def, and the
+// lookups over them.
 #include "resources/ResourceTable.h"
 
 #include <cctype>
@@ -73,6 +74,7 @@ const ResourceEntry kLoading[] = {
 #define TITLE_PICTURE(id, row)
 #define BONUS_PICTURE(id, row)
 #define BOARD_PICTURE(id, row)
+#define FINALE_PICTURE(id, row)
 #include "resources/ResourceList.def"
 };
 
@@ -81,6 +83,7 @@ const ResourceEntry kTitleScreen[] = {
 #define TITLE_PICTURE(id, row) Identified(R::id, row),
 #define BONUS_PICTURE(id, row)
 #define BOARD_PICTURE(id, row)
+#define FINALE_PICTURE(id, row)
 #include "resources/ResourceList.def"
 };
 
@@ -89,6 +92,7 @@ const ResourceEntry kBonuses[] = {
 #define TITLE_PICTURE(id, row)
 #define BONUS_PICTURE(id, row) Identified(R::id, row),
 #define BOARD_PICTURE(id, row)
+#define FINALE_PICTURE(id, row)
 #include "resources/ResourceList.def"
 };
 
@@ -97,6 +101,16 @@ const ResourceEntry kBoards[] = {
 #define TITLE_PICTURE(id, row)
 #define BONUS_PICTURE(id, row)
 #define BOARD_PICTURE(id, row) Identified(R::id, row),
+#define FINALE_PICTURE(id, row)
+#include "resources/ResourceList.def"
+};
+
+const ResourceEntry kFinale[] = {
+#define RESOURCE(id, member, row)
+#define TITLE_PICTURE(id, row)
+#define BONUS_PICTURE(id, row)
+#define BOARD_PICTURE(id, row)
+#define FINALE_PICTURE(id, row) Identified(R::id, row),
 #include "resources/ResourceList.def"
 };
 
@@ -131,9 +145,15 @@ const ResourceTable& ResourceTable::Boards()
     return table;
 }
 
-std::array<const ResourceTable*, 4> ResourceTable::All()
+const ResourceTable& ResourceTable::Finale()
 {
-    return {&Loading(), &TitleScreen(), &Bonuses(), &Boards()};
+    static const ResourceTable table(kFinale, sizeof kFinale / sizeof kFinale[0]);
+    return table;
+}
+
+std::array<const ResourceTable*, 5> ResourceTable::All()
+{
+    return {&Loading(), &TitleScreen(), &Bonuses(), &Boards(), &Finale()};
 }
 
 const ResourceEntry* ResourceTable::Find(ResourceId id) const

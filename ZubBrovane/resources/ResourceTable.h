@@ -16,6 +16,7 @@ enum class ResourceId : short
 #define TITLE_PICTURE(id, row) id,
 #define BONUS_PICTURE(id, row) id,
 #define BOARD_PICTURE(id, row) id,
+#define FINALE_PICTURE(id, row) id,
 #include "resources/ResourceList.def"
 };
 
@@ -69,8 +70,9 @@ public:
     static const ResourceTable& TitleScreen(); // pictures the title screen loads itself
     static const ResourceTable& Bonuses();     // pictures each bonus pop-up loads itself
     static const ResourceTable& Boards();      // backgrounds each board loads itself
+    static const ResourceTable& Finale();      // pictures the result screens load themselves
     // Every table: what the generators draw, and where each name must be unique.
-    static std::array<const ResourceTable*, 4> All();
+    static std::array<const ResourceTable*, 5> All();
 
     const ResourceEntry* begin() const { return mEntries; }
     const ResourceEntry* end() const { return mEntries + mCount; }

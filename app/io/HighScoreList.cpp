@@ -80,6 +80,13 @@ int HighScoreList::GetScore(int index) const
     return mSlots[static_cast<std::size_t>(index)].mScore;
 }
 
+void HighScoreList::SetName(int index, String name)
+{
+    if (index < 0 || index >= static_cast<int>(mSlots.size()))
+        return;
+    mSlots[static_cast<std::size_t>(index)].mName = name;
+}
+
 void HighScoreList::Load(String file)
 {
     mFileName = file;

@@ -29,6 +29,8 @@ public:
     // The row's name or score; empty or 0 outside the table.
     String GetName(int index) const;
     int GetScore(int index) const;
+    // Renames a row in place (the high-score screen's name entry); nothing outside the table.
+    void SetName(int index, String name);
     // Remembers the file and reads the rows it holds over the current ones; then, since the
     // file may be damaged or edited by hand, control bytes leave the names, a negative
     // score becomes 0 and the rows are sorted, best first, keeping the order of equals.

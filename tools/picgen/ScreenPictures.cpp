@@ -448,6 +448,27 @@ Painter Banner(const char* text, double size, Rgb top, Rgb bottom)
     };
 }
 
+// The high-score page: a heading, a panel with a faint band behind every second of the ten
+// rows the screen writes from y 100 at 35-pixel steps (names from x 50, scores ending at
+// x 750), and a cradle for the main-menu button at (269, 504).
+void HighScorePage(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, 61);
+    Planet(cr, 90, 640, 150);
+    Glow(cr, 400, 46, 240, palette::kMagenta, 0.3);
+    Label(cr, f.face, "HIGH SCORES", 400, 48, 60, palette::kGold, palette::kFire);
+    PanelBox(cr, 26, 86, 748, 372, 22, palette::kPanel);
+    for (int row = 0; row < 10; row += 2)
+    {
+        RoundedRectPath(cr, 38, 97 + 35 * row, 724, 35, 8);
+        SetColor(cr, palette::kPanelLight, 0.35);
+        cairo_fill(cr);
+    }
+    Glow(cr, 400, 532, 190, palette::kCyan, 0.25);
+    Label(cr, f.face, "THE GREATEST DEFENDERS OF THE GALAXY", 400, 478, 18, palette::kCyan,
+          palette::kPanelLight);
+}
+
 } // namespace
 
 std::vector<Recipe> ScreenRecipes()
@@ -501,5 +522,6 @@ std::vector<Recipe> ScreenRecipes()
         {R::BonusFreeFall, Banner("FREE FALL!", 34, palette::kCyan, palette::kGreenDark)},
         {R::BonusDeathDefying, Banner("DEATH DEFYING!", 34, palette::kWhite, palette::kHeroRed)},
         {R::BonusSave, Banner("SAVE!", 34, palette::kGold, palette::kGreenDark)},
+        {R::HighScoreScreen, HighScorePage},
     };
 }

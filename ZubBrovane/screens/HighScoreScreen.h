@@ -1,0 +1,66 @@
+// HighScoreScreen: the table of the ten best scores. After a game it enters the final score
+// under the current profile's name and lets the player edit that name in place; from the main
+// menu it only shows the table. Its one button leads back to the main menu.
+#pragma once
+
+#include "gfx/Sprite.h"
+#include "ui/Button.h"
+#include "ui/EditBox.h"
+#include "ui/Gadget.h"
+
+class ZubBrovaneApp;
+
+class HighScoreScreen : public Gadget
+{
+public:
+    // A score below 0 only shows the table.
+    HighScoreScreen(ZubBrovaneApp* app, int score);
+    ~HighScoreScreen() override;
+
+    // Enters the score, when it earns a row, and opens the name entry over that row.
+    void Initialize() override;
+    // Jump presses and releases the main-menu button.
+    void Update() override;
+    void Draw() override;
+    // The name entry's Enter, and the main-menu button.
+    void Notify(void* sender) override;
+
+    // The top of a table row.
+    static float RowTop(int row);
+
+    ZubBrovaneApp* mApp;
+    Sprite mBackground;
+    Button mMainMenuButton;
+    // A child only while a name is entered.
+    EditBox mNameEdit;
+    int mScore;
+    // The row whose name is being entered, or -1.
+    int mEditRow = -1;
+
+    static constexpr int kViewOnly = -1;
+    static constexpr float kMainMenuLeft = 269.0f;
+    static constexpr float kMainMenuTop = 504.0f;
+    static constexpr float kFirstRowTop = 100.0f;
+    static constexpr float kRowHeight = 35.0f;
+    static constexpr float kNameLeft = 50.0f;
+    static constexpr float kScoreRight = 750.0f;
+    // The name entry sits a pixel left of and two above the row's name.
+    static constexpr float kEditLeft = 49.0f;
+    static constexpr float kEditRaise = 2.0f;
+    static constexpr float kEditWidth = 500.0f;
+    static constexpr float kEditHeight = 35.0f;
+    static constexpr const char* kMusic = "High Score Theme";
+    static constexpr float kMusicFadeInSeconds = 2.0f;
+    static constexpr float kMusicFadeOutSeconds = 1.0f;
+
+private:
+    bool EntersScore() const;
+    void OpenNameEntry(int row);
+    // Writes the entered name (the profile's when none was typed) into its row and saves
+    // the table.
+    void FinishNameEntry();
+    String ProfileName() const;
+    // Pulse of the entered row's yellow, between 0.5 and 1.
+    float Pulse() const;
+    Color RowColor(int row, float pulse) const;
+};
