@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs what the game needs (Debian 12, as root), builds it, then plays it or runs
-# every test.  Usage: ./build.sh play | test | fuzz [SECONDS]
+# every test.  Usage: ./build.sh play | test | leaks | fuzz [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -63,7 +63,16 @@ case "${1:-}" in
     build
     run_tests build --timeout 600
     build_checked
-    run_tests build-asan --timeout 600
+    # The leak check stops every thread of a test through ptrace at its exit, and that stop
+    # fails now and then when many window tests end at once, failing a sound test; the suite
+    # runs without it and `./build.sh leaks` runs it one test at a time.
+    ASAN_OPTIONS=detect_leaks=0 run_tests build-asan --timeout 600
+    ;;
+  leaks)
+    install_missing
+    build_checked
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" env SDL_AUDIODRIVER=dummy \
+      ctest --test-dir build-asan --output-on-failure -j 1 --timeout 600
     ;;
   fuzz)
     # Every fuzz target for SECONDS (default 600) each, on a new course every run.
@@ -73,7 +82,7 @@ case "${1:-}" in
     ZUB_FUZZ_SECONDS=$seconds ZUB_FUZZ_SEED=0 run_tests build-asan -L fuzz --timeout $((seconds + 300))
     ;;
   *)
-    echo "usage: $0 play | test | fuzz [SECONDS]" >&2
+    echo "usage: $0 play | test | leaks | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac
