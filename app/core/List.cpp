@@ -116,8 +116,7 @@ void List::Shuffle()
 
 void List::Shuffle(Random& r)
 {
-    for (int i = 0; i < mCount; ++i)
-        std::swap(mData[i], mData[r.Get(mCount, false)]);
+    r.Shuffle(mData.get(), mCount);
 }
 
 ListEnumerator* List::GetEnumerator(const void* site)

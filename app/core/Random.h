@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 class Random
 {
@@ -23,6 +24,13 @@ public:
     // v or -v with even chance (one draw).
     int Negate(int v);
     float NegateFloat(float v);
+    // Swaps each item in turn with one at a random index, the list's own shuffle.
+    template <class T>
+    void Shuffle(T* items, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            std::swap(items[i], items[Get(count, false)]);
+    }
 
     static constexpr int kStateSize = 55;
     static constexpr int kLag = 31;

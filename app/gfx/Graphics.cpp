@@ -18,6 +18,11 @@
 #include "io/Registry.h"
 #include "shell/App.h"
 
+const Color gRainbow[kRainbowColors] = {
+    Color(1.0f, 0.5f, 0.5f, 1.0f), Color(1.0f, 0.75f, 0.5f, 1.0f), Color(1.0f, 1.0f, 0.5f, 1.0f),
+    Color(0.5f, 1.0f, 0.5f, 1.0f), Color(0.5f, 1.0f, 0.75f, 1.0f), Color(0.5f, 0.5f, 1.0f, 1.0f),
+};
+
 namespace {
 
 constexpr int kFallbackWidth = 800;

@@ -328,3 +328,7 @@ void DrawPoly(const Rect* clip, const Vertex2DD* v, int n, const Matrix& m);
 void DrawPoly(const Rect* clip, const Vertex2DManual* v, int n, const Matrix& m);
 
 extern Graphics gG;
+
+// Six soft colours from red to blue that cycling texts step through.
+constexpr int kRainbowColors = 6;
+extern const Color gRainbow[kRainbowColors];
