@@ -469,6 +469,42 @@ void HighScorePage(cairo_t* cr, const Frame& f)
           palette::kPanelLight);
 }
 
+// The lose page: the charred hero slumped under a fading blast. The screen lays the score
+// over (400, 440) and the continue panel along the bottom edge.
+void YouLosePage(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, 47);
+    Glow(cr, 400, 255, 260, palette::kFire, 0.45);
+    Glow(cr, 400, 255, 120, palette::kGold, 0.35);
+    Scatter rnd(53);
+    for (int i = 0; i < 14; ++i)
+    {
+        double a = rnd.Next() * 2 * kPi, d = 90 + rnd.Next() * 150;
+        Ball(cr, 400 + std::cos(a) * d, 250 + std::sin(a) * d * 0.6, 4 + rnd.Next() * 6,
+             palette::kSteelDark, 1.2);
+    }
+    HeroPose pose = StandPose();
+    pose.hipY = 42;
+    pose.lean = -28;
+    pose.frontLeg = {80, 70};
+    pose.backLeg = {70, 85};
+    pose.frontArm = {-25, -10};
+    pose.backArm = {-40, -20};
+    HeroLook look;
+    look.charred = true;
+    BigFigure(cr, pose, 400, 330, 2.6, false, look);
+    Label(cr, f.face, "GAME OVER", 400, 105, 92, palette::kGold, palette::kFire);
+    Label(cr, f.face, "THE BOMBS GOT THE BETTER OF YOU", 400, 175, 22, palette::kWhite,
+          palette::kCyan);
+    Label(cr, f.face, "FINAL SCORE", 400, 385, 22, palette::kCyan, palette::kPanelLight);
+}
+
+// The panel the continue button rests on, standing on the page's bottom edge.
+void ContinuePanel(cairo_t* cr, const Frame& f)
+{
+    PanelBox(cr, 2, 2, f.width - 4, f.height + 30, 26, palette::kPanel);
+}
+
 } // namespace
 
 std::vector<Recipe> ScreenRecipes()
@@ -523,5 +559,8 @@ std::vector<Recipe> ScreenRecipes()
         {R::BonusDeathDefying, Banner("DEATH DEFYING!", 34, palette::kWhite, palette::kHeroRed)},
         {R::BonusSave, Banner("SAVE!", 34, palette::kGold, palette::kGreenDark)},
         {R::HighScoreScreen, HighScorePage},
+        {R::YouLosePicture, YouLosePage},
+        {R::ContinuePanel, ContinuePanel},
+        {R::ContinueButton, Button("CONTINUE", palette::kGreenDark, 26)},
     };
 }
