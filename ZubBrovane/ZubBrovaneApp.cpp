@@ -8,7 +8,9 @@
 #include "io/Registry.h"
 #include "screens/GameMenu.h"
 #include "screens/HighScoreScreen.h"
+#include "screens/PauseOverlay.h"
 #include "screens/TitleScreen.h"
+#include "screens/YouLose.h"
 
 #include <algorithm>
 #include <iterator>
@@ -143,16 +145,25 @@ void ZubBrovaneApp::OnLoadComplete()
     mProfileManager.Open(mSettingsFile);
 }
 
+void ZubBrovaneApp::Activate(bool active)
+{
+    App::Activate(active);
+    if (!active && mGame)
+        mGame->SwitchPause(1);
+}
+
 void ZubBrovaneApp::Cleanup()
 {
     // Each is deleted by the gadget manager an update later; its pointer is forgotten now.
-    Gadget* screens[] = {mGameMenu, mTitleScreen, mGame, mHighScoreScreen};
+    Gadget* screens[] = {mPauseOverlay, mGameMenu, mTitleScreen, mGame, mYouLose, mHighScoreScreen};
     for (Gadget* screen : screens)
         if (screen)
             screen->Kill();
+    mPauseOverlay = nullptr;
     mGameMenu = nullptr;
     mTitleScreen = nullptr;
     mGame = nullptr;
+    mYouLose = nullptr;
     mHighScoreScreen = nullptr;
 }
 
@@ -165,14 +176,40 @@ void ZubBrovaneApp::GoGameMenu()
     mGadgets += mGameMenu;
 }
 
+void ZubBrovaneApp::GoTitleScreen()
+{
+    Cleanup();
+    RecoverTime();
+    mTitleScreen = new TitleScreen(this);
+    mGadgets += mTitleScreen;
+    if (mLoaded)
+        mTitleScreen->OnLoadComplete();
+}
+
 // The mode is stored first: the game reads it as it builds its board order.
 void ZubBrovaneApp::GoGame(int mode)
 {
     Cleanup();
     RecoverTime();
     ApplyGameMode(mode);
-    mGame = new Game(this);
-    mGadgets += mGame;
+    auto* game = new Game(this);
+    mGadgets += game;
+    // An order without a single board has already ended the game.
+    if (!game->mKilled)
+        mGame = game;
+}
+
+// The score and the cheat flag are taken from the game before it goes, so that what follows
+// the lose screen judges the game that has just ended.
+void ZubBrovaneApp::GoYouLose()
+{
+    int score = mGame ? mGame->mScore : 0;
+    if (mGame)
+        mLastGameCheated = mGame->mCheated;
+    Cleanup();
+    RecoverTime();
+    mYouLose = new YouLose(this, score);
+    mGadgets += mYouLose;
 }
 
 void ZubBrovaneApp::GoHighScoreScreen(int score)

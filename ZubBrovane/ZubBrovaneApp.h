@@ -15,10 +15,14 @@
 #include "resources/GameResources.h"
 #include "shell/App.h"
 
+#include <vector>
+
 class Game;
 class GameMenu;
 class HighScoreScreen;
+class PauseOverlay;
 class TitleScreen;
+class YouLose;
 
 // Index of the application's music players; each plays its own copy of the jukebox, so
 // songs on different players play and fade independently.
@@ -45,6 +49,8 @@ public:
     // The game draws nothing of its own beside its screens.
     bool IsStill() const override { return true; }
     void Initialize(void* unused = nullptr) override;
+    // Losing the focus pauses a game in play; getting it back does not resume it.
+    void Activate(bool active) override;
     bool Quit() override;
     // Runs on the loader thread: every shared picture and sound, behind the loading bar.
     bool Load() override;
@@ -60,6 +66,10 @@ public:
     void GoGame(int mode);
     // The high-score table; a final score is offered for entry, kViewOnly only shows it.
     void GoHighScoreScreen(int score);
+    // The title screen again, its play button ready when loading is over.
+    void GoTitleScreen();
+    // The lose screen with the final score of the game in play (0 without one).
+    void GoYouLose();
 
     Font mFont30;
     Font mFont15;
@@ -68,7 +78,10 @@ public:
     bool mShowTutorial = true;
     HighScoreList mHighScoreList;
     Music mMusic[MusicPlayer::Count];
+    // The last game that reached the lose screen was cheated; it earns no high score.
     bool mLastGameCheated = false;
+    // A challenge run's boards, chosen in the challenge-run menu, each as its board id less one.
+    std::vector<int> mLevelList;
     // Quit has already started the music's fade-out.
     bool mQuitting = false;
 
@@ -78,6 +91,9 @@ public:
     HighScoreScreen* mHighScoreScreen = nullptr;
     // The game in play, or null.
     Game* mGame = nullptr;
+    // The pause overlay over the game, or null; the overlay sets and clears it itself.
+    PauseOverlay* mPauseOverlay = nullptr;
+    YouLose* mYouLose = nullptr;
     // Randomness that only changes what is drawn (jitters, flickers). Drawing never takes
     // from gRand, so the course of play does not depend on how many frames were drawn.
     Random mDrawRand;

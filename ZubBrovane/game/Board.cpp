@@ -19,6 +19,7 @@
 #include "game/ZubBrovane.h"
 #include "platform/Keyboard.h"
 #include "resources/ResourceTable.h"
+#include "screens/CheatDialog.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ void Board::Load(const char* file)
 void Board::Update()
 {
     UpdateWater();
+    if (mExploding)
+        UpdateExplode();
     if (PauseKeyPressed())
         mGame->SwitchPause(-1);
     if (!mCheatDialogOpen && CheatChordPressed())
@@ -120,9 +123,11 @@ void Board::UpdateWater()
             mWaterLevel + kWaveHeight * std::sin(gMath.ToRadians(float(mApp->mUpdateCount)));
 }
 
+// The key that ends a pause must not start another in the same update: the overlay is
+// still there then.
 bool Board::PauseKeyPressed() const
 {
-    return gKeyboard.WentDown(kPauseKey);
+    return gKeyboard.WentDown(kPauseKey) && !mApp->mPauseOverlay;
 }
 
 bool Board::CheatChordPressed() const
@@ -131,11 +136,15 @@ bool Board::CheatChordPressed() const
         gKeyboard.IsDown(kCheatShiftKey);
 }
 
+// The dialog runs modally here, the game paused under it.
 void Board::OpenCheatDialog()
 {
     mCheatDialogOpen = true;
     mGame->Pause();
-    mGame->RunCheatDialog();
+    auto* dialog = new CheatDialog();
+    mApp->mGadgets += dialog;
+    dialog->Throttle();
+    dialog->Kill();
     mGame->Unpause();
     mCheatDialogOpen = false;
 }
@@ -208,7 +217,17 @@ void Board::MakeNewZub()
 {
     if (mExploding || !CanMakeZub())
         return;
-    auto* hero = new ZubBrovane();
+    // A survival game without lives left ends as a game out of time does.
+    if (mApp->mGameMode == GameMode::Survival && mGame->mLives <= 0)
+    {
+        Explode();
+        return;
+    }
+    SendHero(new ZubBrovane());
+}
+
+void Board::SendHero(ZubBrovane* hero)
+{
     mHero = hero;
     hero->mBoard = this;
     hero->mPos = mHeroStart;

@@ -86,6 +86,8 @@ public:
     virtual bool CanMakeZub() { return true; }
     // Makes the next hero, who arrives by ship.
     virtual void MakeNewZub();
+    // A new hero of any kind becomes the board's and arrives by ship at the hero start.
+    void SendHero(ZubBrovane* hero);
     // The hero has reached an untaken bomb; he marks it taken after this returns.
     virtual void GotBombBase(Bomb* bomb);
     // The board class's hook for a bomb taken, keyed on its exact position.
@@ -103,6 +105,13 @@ public:
     virtual const char* Name() { return "ANONYMOUS"; }
     // Ends the board at once: every bomb taken, then the completion test.
     virtual void SkipBoard();
+
+    // The end of time: every bomb is lit with a short fuse; once the last has gone off, blasts
+    // come at a rising rate while the page fades to white, then the lose screen. Nothing
+    // stops it, and a second call changes nothing (BoardExplode.cpp).
+    void Explode();
+    // One update of the explosion.
+    void UpdateExplode();
 
     // The level pieces under one pixel.
     PickResult PickGameObject(int x, int y);
@@ -153,6 +162,12 @@ public:
     Sprite mBackground;
     // What the hero's cannon bolts can hit here; boards with targets set it.
     int mBoltTarget = BoltTarget::None;
+    // Updates since the explosion began, between its extra blasts, and to the next one.
+    int mExplodeTicks = 0;
+    int mExplodeInterval = 0;
+    int mExplodeCountdown = 0;
+    // The white over the page at the end of the explosion, 0 to 1.
+    float mFade = 0.0f;
 
     static constexpr float kWidth = 800.0f;
     static constexpr float kHeight = 524.0f;

@@ -1,38 +1,58 @@
-// Game: the game in play, the gadget whose child is the current board. So far it holds the
-// fields that boards, the hero, bonuses and the object lists read and write, and the three
-// calls a board makes of it: pause, the cheat dialog and the next board.
+// Game: one game in play, from the player's choice of game mode until the lose screen (or
+// the end of its board order) replaces it. It covers the page, keeps the board order of its
+// mode, the current board (its child gadget), the clock, the score, the survival lives, the
+// bonus count and the cheat flags, and draws the in-game display over the board.
 #pragma once
 
+#include <vector>
+
+#include "core/Color.h"
+#include "core/Oscillator.h"
+#include "core/String.h"
+#include "game/BoardId.h"
+#include "gfx/Sprite.h"
+#include "ui/Button.h"
 #include "ui/Gadget.h"
 
 class Board;
 class ZubBrovaneApp;
 
-// The board ids, one per board class, in the normal order of play; the tutorial comes first.
-namespace BoardId {
-enum : int
-{
-    Tutorial
-};
-} // namespace BoardId
-
 class Game : public Gadget
 {
 public:
+    // Builds the board order of the application's game mode and starts its first board.
+    // Without an application the game is only its fields, the owner that a board made on its
+    // own needs (tests of boards, pieces and actors); it neither plays nor cleans up.
     explicit Game(ZubBrovaneApp* app = nullptr);
+    ~Game() override;
 
-    // Kills the current board; the next one is made by the board order.
+    // Runs after the board's update: the clock, the low-time buzzer, the intro zoom and the
+    // tutorial's Jump.
+    void Update() override;
+    void Draw() override {}
+    // The in-game display over the board (GameDisplay.cpp).
+    void DrawOverlay() override;
+    // The tutorial's two buttons.
+    void Notify(void* sender) override;
+
+    // Kills the current board and starts the next one of the order (GameSequence.cpp).
     virtual void GoNextLevel();
-    // -1 toggles the pause, 0 resumes, anything else pauses. Sound stops while paused.
+    // -1 toggles the pause, 0 resumes, anything else pauses. Sound and music stop while
+    // paused, and the pause overlay lies over the game.
     void SwitchPause(int how);
-    // The cheat dialog runs here, modally, while the board keeps the game paused; no codes
-    // exist yet, so it returns at once.
-    void RunCheatDialog() {}
+
+    // The clock as the display shows it: minutes, seconds and sixtieths, at twice real time.
+    String ClockText() const;
+    // The clock's colour: white, yellow when low, red when very low and flashing with the
+    // buzzer at the end; light green after a time bonus; always white in challenge runs.
+    Color ClockColor() const;
+    // The level line of the display: the board's place in the order.
+    String LevelText() const;
 
     ZubBrovaneApp* mApp;
     // 1-based position of the current board in the board order; 0 before the first.
     int mLevelIndex = 0;
-    // The current board, a child gadget.
+    // The current board, a child gadget; replaced by GoNextLevel.
     Board* mBoard = nullptr;
     // The game clock in clock units, 2 per update; 90000 shows 15:00:00.
     int mTime = kStartTime;
@@ -43,10 +63,34 @@ public:
     // The countdown may run: set when the arriving hero has energized, cleared on completion.
     bool mClockRunning = false;
     int mScore = 0;
+    // Board ids in play order.
+    std::vector<int> mBoardOrder;
     int mBoardId = BoardId::Tutorial;
+    // The tutorial's "play now" picture and "don't show this again" box, and the menu button.
+    Button mPlayNowButton;
+    Button mDontShowButton;
+    Button mInGameMenuButton;
+    bool mScrambled = false;
+    // Scale of the how-to-play picture, which zooms away once play has begun; the panel shows
+    // from its first step on.
+    float mIntroZoom = 1.0f;
+    // "LEVEL n" with the board's name, and the board's goal hint on its dark backing; both
+    // fade once the hero is in play.
+    Sprite mLevelBanner;
+    float mBannerAlpha = 0.0f;
+    String mHint;
+    Sprite mHintSprite;
+    // The clock waits for the hero to be in play.
+    bool mClockStopped = false;
     // Updates left of the green clock after a time bonus, and of the flawless picture.
     int mTimeBonusFlash = 0;
     int mFlawlessFlash = 0;
+    // The low-time buzzer's pulse.
+    Oscillator mLowTimeBeep;
+    // A code was entered in the cheat dialog: no medal, no high score.
+    bool mCheated = false;
+    // The cheat: no darts.
+    bool mDartsOff = false;
     // The cheat: everything but the board's hero runs at half rate.
     bool mSlowMotion = false;
     // The hero died at least once in this game.
@@ -54,4 +98,40 @@ public:
 
     static constexpr int kStartTime = 90000;
     static constexpr int kStartLives = 20;
+    // Clock units per update.
+    static constexpr int kClockStep = 2;
+    static constexpr int kLowTimeBeepPeriod = 75;
+    // The clock is shown yellow below this, red below the next, and flashes below the last;
+    // the buzzer sounds from the last on.
+    static constexpr int kYellowTime = 30000;
+    static constexpr int kRedTime = 15000;
+    static constexpr int kFlashTime = 6000;
+    static constexpr float kIntroZoomStep = 1.035f;
+    static constexpr float kIntroZoomEnd = 5.0f;
+    static constexpr float kBannerStartAlpha = 2.5f;
+
+private:
+    void SetupLevels();
+    void UpdateClock();
+    void UpdateChallengeClock();
+    void SoundLowTimeBuzzer();
+    bool HeroInPlay() const;
+    bool IsChallengeRun() const;
+    void PlayNow();
+    void ToggleShowTutorial();
+
+    // GameSequence.cpp: the steps of GoNextLevel.
+    bool AdvanceInOrder();
+    void EndOfOrder();
+    void StartBoard();
+    void SetUpButtons();
+    void ResetForFirstBoard();
+    void MakeBanner();
+    void MakeHint(const char* hint);
+
+    // GameDisplay.cpp: the parts of the display.
+    void DrawPanel();
+    void DrawClockOrLives();
+    void DrawTutorialControls();
+    void DrawBanner();
 };

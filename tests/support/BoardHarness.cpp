@@ -58,8 +58,13 @@ BoardHarness::BoardHarness(const std::string& level, int seed, BoardMaker make, 
         mApp.mLoopRopeHiss.Setup(&mApp.mSoundRopeHiss);
         mApp.mLoopRopeHissLow.Setup(&mApp.mSoundRopeHiss);
     }
-    gRand.Seed(seed);
     mGame = new Game(&mApp);
+    // The game has started the first board of its order; the board under test replaces it at
+    // once, so that the first board's end cannot touch the loops the test's board uses, and
+    // play is seeded from here on.
+    mGame->mBoard->Kill();
+    mGame->mChildren->Cleanup();
+    gRand.Seed(seed);
     mGame->mLevelIndex = kLevelIndex;
     mGame->mBoardId = kBoardId;
     mApp.mGame = mGame;
@@ -70,13 +75,12 @@ BoardHarness::BoardHarness(const std::string& level, int seed, BoardMaker make, 
     LevelFile::LoadText(kLevelName, level.c_str(), int(level.size()), mBoard->mPieces);
 }
 
+// The game may already have handed over to the lose screen; the application's switching
+// knows what is still there.
 BoardHarness::~BoardHarness()
 {
-    if (mGame->mBoard)
-        mGame->mBoard->Kill();
-    mGame->Kill();
+    mApp.Cleanup();
     mApp.mGadgets.Cleanup();
-    mApp.mGame = nullptr;
 }
 
 void BoardHarness::Step(const std::string& held)

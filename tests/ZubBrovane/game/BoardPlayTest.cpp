@@ -3,6 +3,7 @@
 // water rising; the hero's end of life; and the same script always playing the same way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -196,7 +197,8 @@ TEST(BoardPlay, TheLastBombCompletesTheBoardAndTheShipTakesTheHeroAway)
     // A flawless board from the third of the order on pays its bonus.
     EXPECT_EQ(h.mGame->mScore, score + 100 + 15000);
     EXPECT_EQ(h.mGame->mBonusCount, 1);
-    EXPECT_EQ(h.mGame->mFlawlessFlash, 100);
+    EXPECT_EQ(h.mGame->mFlawlessFlash, 100 - 1)
+        << "shown for 100 updates, the game's own update at the end of this one counted";
     // The first hero's ship is slow; when it has him the iris closes on it.
     int ride = RideUpdates(0.95f);
     h.Run(ride - 2);
@@ -209,7 +211,9 @@ TEST(BoardPlay, TheLastBombCompletesTheBoardAndTheShipTakesTheHeroAway)
     h.Run(closing - 1);
     EXPECT_EQ(h.mGame->mBoard, h.mBoard);
     h.Step();
-    EXPECT_EQ(h.mGame->mBoard, nullptr) << "the game moved on";
+    EXPECT_NE(h.mGame->mBoard, h.mBoard) << "the game moved on";
+    EXPECT_EQ(h.mGame->mLevelIndex, 4) << "to the next board of its order";
+    EXPECT_TRUE(h.mBoard->mKilled);
     EXPECT_EQ(h.mBoard->mIrisScale, 0.0f);
 }
 
@@ -255,7 +259,7 @@ TEST(BoardPlay, CompletionBonusesDependOnHowTheHeroFinished)
         }
         ASSERT_TRUE(h.mBoard->mIrisClosing) << c.mName;
         EXPECT_EQ(h.mGame->mScore - score, c.mFlawless ? 15000 : 0) << c.mName;
-        EXPECT_EQ(h.mGame->mFlawlessFlash, c.mFlawless ? 100 : 0) << c.mName;
+        EXPECT_EQ(h.mGame->mFlawlessFlash, c.mFlawless ? 100 - 1 : 0) << c.mName;
         int time = h.mGame->mTime;
         score = h.mGame->mScore;
         h.Run(20);
@@ -398,8 +402,10 @@ TEST(BoardPlay, TheSameSeedAndScriptPlayTheSameUpdateByUpdate)
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i)
         ASSERT_TRUE(first[i] == second[i]) << "update " << i;
-    // The script does something: the bombs were taken and the board completed.
-    EXPECT_EQ(first.back().mBombs, 0);
+    // The script does something: the bombs were taken and the board completed (after which
+    // the game moves on to the next board of its order).
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(),
+                            [](const BoardSnapshot& s) { return s.mComplete && s.mBombs == 0; }));
     EXPECT_GT(first.back().mScore, 200);
 }
 

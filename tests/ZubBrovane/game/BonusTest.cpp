@@ -84,7 +84,8 @@ TEST_F(BonusTest, ItGrowsPaysOnceAtFullSizeHoldsAndShrinksAway)
     EXPECT_EQ(bonus->mScale, 1.0f);
     EXPECT_EQ(game->mTime, time + 6000);
     EXPECT_EQ(game->mScore, score + 5000);
-    EXPECT_EQ(game->mTimeBonusFlash, 150);
+    EXPECT_EQ(game->mTimeBonusFlash, 150 - 1)
+        << "green for 150 updates, the game's own update at the end of this one counted";
     mHarness.Run(99);
     EXPECT_EQ(bonus->mState, BonusState::Hold);
     mHarness.Step();
@@ -155,9 +156,9 @@ TEST_F(BonusTest, AChallengeClockGetsNoTimeButStillTurnsGreen)
     int score = game->mScore;
     Bonus::Award(mHero, kPicture, 12000, 10000);
     mHarness.Run(13);
-    EXPECT_EQ(game->mTime, time);
+    EXPECT_EQ(game->mTime, time + 13 * Game::kClockStep) << "only the run's own clock moved";
     EXPECT_EQ(game->mScore, score + 10000);
-    EXPECT_EQ(game->mTimeBonusFlash, 150);
+    EXPECT_EQ(game->mTimeBonusFlash, 150 - 1);
 }
 
 } // namespace

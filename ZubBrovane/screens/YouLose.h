@@ -1,0 +1,50 @@
+// YouLose: the game-over screen that follows the board's explosion at the end of time (or of
+// the last survival life). It opens on a white flash that fades, shows the lose picture, the
+// final score as a big outlined number and a continue button, by mouse or by the controls.
+#pragma once
+
+#include "core/String.h"
+#include "gfx/Sprite.h"
+#include "gfx/SpriteStrip.h"
+#include "ui/Button.h"
+#include "ui/Gadget.h"
+
+class ZubBrovaneApp;
+
+class YouLose : public Gadget
+{
+public:
+    YouLose(ZubBrovaneApp* app, int score);
+    ~YouLose() override;
+
+    // The flash fades; the controls take over the continue button once one of them changes.
+    void Update() override;
+    void Draw() override;
+    // The continue button: back to the title screen.
+    void Notify(void* sender) override;
+    void MouseMove(int, int) override {}
+
+    // The score as the screen shows it: seven digits at least, with leading zeros.
+    static String ScoreText(int score);
+
+    ZubBrovaneApp* mApp;
+    // Opacity of the white over the screen; clamped to 1 when drawn.
+    float mFlash = kStartFlash;
+    int mScore;
+    Sprite mContinuePanel;
+    // Normal, hilite, pressed.
+    SpriteStrip mContinueStrip;
+    Sprite mPicture;
+    Sprite mScoreImage;
+    // An invisible hot area; the screen draws its look.
+    Button mContinueButton;
+    bool mKeyboardMode = false;
+
+    static constexpr float kStartFlash = 1.25f;
+    static constexpr float kFlashFade = 0.003f;
+    static constexpr float kButtonTop = 507.0f;
+
+private:
+    void MakeScoreImage();
+    void UpdateKeyboardMode();
+};

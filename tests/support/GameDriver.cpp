@@ -1,0 +1,216 @@
+// GameDriver: the headless application, its stepping clock and the script feed.
+#include "GameDriver.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "AudioFixtures.h"
+#include "ZubBrovaneApp.h"
+#include "audio/Audio.h"
+#include "core/LoopClock.h"
+#include "core/Random.h"
+#include "game/Board.h"
+#include "game/Game.h"
+#include "platform/Keyboard.h"
+#include "platform/Platform.h"
+#include "screens/YouLose.h"
+
+namespace {
+
+// A run that loops inside one update for this long has hung.
+constexpr int kModalGiveUp = 1000000;
+
+} // namespace
+
+// Time moves only when the main loop sleeps, by exactly the sleep: the loop runs an update
+// every period and nothing depends on how fast the machine is.
+class GameDriver::StepClock : public LoopClock
+{
+public:
+    unsigned int Now() override { return mNow; }
+    void Delay(unsigned int ms) override { mNow += std::max(ms, 1u); }
+
+private:
+    // Not 0: the loop reads a last tick of 0 as "no time taken yet".
+    unsigned int mNow = 1000;
+};
+
+// The game's application object with the script fed in at the start of every update, and no
+// frame ever drawn.
+class GameDriver::HeadlessApp : public ZubBrovaneApp
+{
+public:
+    explicit HeadlessApp(GameDriver& driver) : mDriver(driver) {}
+
+    void AppUpdate() override
+    {
+        mDriver.Feed();
+        ZubBrovaneApp::AppUpdate();
+    }
+    void PreRender() override {}
+    void Render() override {}
+    void PostRender() override {}
+
+private:
+    GameDriver& mDriver;
+};
+
+GameDriver::GameDriver(const GameSetup& setup)
+    : mResources(static_cast<const char*>(ResourceFolder())),
+      mApp(std::make_unique<HeadlessApp>(*this))
+{
+    gKeyboard.Reset();
+    // Boards, pieces and actors reach the application through the global, as in the game.
+    gApp = mApp.get();
+    mInput = &ScriptedInput::Install(*mApp);
+    mApp->SetClock(std::make_unique<StepClock>());
+    mApp->InitializeWorkingDirInformation();
+    // The sounds load into the engine, so it is started first.
+    if (setup.mSound)
+    {
+        gAudio.SetOutput(std::make_unique<audiofixtures::NullAudioOutput>(true));
+        gAudio.Initialize();
+        for (Music& player : mApp->mMusic)
+            player.LoadJukebox(ZubBrovaneApp::kJukebox);
+    }
+    std::atomic<int> progress{0};
+    std::atomic<bool> quit{false};
+    mApp->LoadResources(progress, quit);
+    mApp->mFont30.Load(ZubBrovaneApp::kFont30, false);
+    mApp->mFont15.Load(ZubBrovaneApp::kFont15, false);
+    mApp->mFont44.Load(ZubBrovaneApp::kFont44, false);
+    mApp->mLoaded = true;
+    mApp->mShowTutorial = setup.mShowTutorial;
+    mApp->mLevelList = setup.mChallengeList;
+    gRand.Seed(setup.mSeed);
+    mApp->GoGame(setup.mMode);
+}
+
+GameDriver::~GameDriver()
+{
+    mApp->Cleanup();
+    mApp->mGadgets.Cleanup();
+    // The application's end also shuts the audio service down.
+    mApp.reset();
+    gApp = nullptr;
+    gKeyboard.Reset();
+}
+
+void GameDriver::Add(const ScriptStep& step, int updates)
+{
+    mScript.insert(mScript.end(), size_t(std::max(updates, 0)), step);
+}
+
+void GameDriver::Hold(const std::string& controls, int updates)
+{
+    Add(ScriptStep{controls, {}, ""}, updates);
+}
+
+void GameDriver::Type(const std::string& text)
+{
+    for (char c : text)
+        Add(ScriptStep{"", {}, std::string(1, c)});
+}
+
+void GameDriver::OpenCheatDialog()
+{
+    Add(ScriptStep{"", {kCtrlKey, kShiftKey, kCheatKey}, ""});
+}
+
+void GameDriver::EnterCheat(const std::string& code)
+{
+    OpenCheatDialog();
+    Type(code + "\r");
+}
+
+void GameDriver::Feed()
+{
+    // Past the end of the script nothing is held; steps added later come next.
+    ScriptStep step;
+    if (mNextStep < mScript.size())
+        step = mScript[mNextStep++];
+    for (int key : mHeld)
+        mInput->Hold(key, false);
+    mHeld = step.mKeys;
+    const int controlKeys[] = {mApp->mUpControl,    mApp->mDownControl, mApp->mLeftControl,
+                               mApp->mRightControl, mApp->mJumpControl, mApp->mMenuControl};
+    const char controlLetters[] = {'U', 'D', 'L', 'R', 'J', 'M'};
+    for (int c = 0; c < Control::Count; ++c)
+        if (step.mControls.find(controlLetters[c]) != std::string::npos)
+            mHeld.push_back(controlKeys[c]);
+    for (int key : mHeld)
+        mInput->Hold(key);
+    for (char c : step.mTyped)
+    {
+        int key = c == '\r' ? kEnterKey : static_cast<unsigned char>(c);
+        mInput->KeyPress(key);
+        mInput->KeyRelease(key);
+    }
+}
+
+// One pass of the main loop at a time until an update has run; the clock only moves when the
+// loop sleeps, so each update comes after one sleep or frame.
+void GameDriver::RunOneUpdate()
+{
+    int before = mApp->mUpdateCount;
+    for (int pass = 0; pass < kModalGiveUp && mApp->mUpdateCount == before && !mApp->mQuit; ++pass)
+        mApp->Throttle();
+}
+
+void GameDriver::RunScript()
+{
+    while (mNextStep < mScript.size() && !mApp->mQuit)
+        RunOneUpdate();
+}
+
+bool GameDriver::RunUntil(const std::function<bool(const GameReport&)>& done, int limit)
+{
+    int end = mApp->mUpdateCount + limit;
+    while (mApp->mUpdateCount < end && !mApp->mQuit)
+    {
+        RunOneUpdate();
+        if (done(Report()))
+            return true;
+    }
+    return false;
+}
+
+void GameDriver::Run(int updates)
+{
+    int end = mApp->mUpdateCount + updates;
+    while (mApp->mUpdateCount < end && !mApp->mQuit)
+        RunOneUpdate();
+}
+
+GameReport GameDriver::Report() const
+{
+    GameReport report;
+    if (mApp->mYouLose)
+    {
+        report.mScreen = "lose";
+        report.mLoseScore = mApp->mYouLose->mScore;
+    }
+    else if (mApp->mTitleScreen)
+        report.mScreen = "title";
+    Game* game = mApp->mGame;
+    if (!game)
+        return report;
+    report.mScreen = "game";
+    report.mBoardId = game->mBoardId;
+    report.mLevelIndex = game->mLevelIndex;
+    report.mScore = game->mScore;
+    report.mLives = game->mLives;
+    report.mTime = game->mTime;
+    report.mExploding = game->mBoard && game->mBoard->mExploding;
+    return report;
+}
+
+ZubBrovaneApp& GameDriver::App()
+{
+    return *mApp;
+}
+
+int GameDriver::Updates() const
+{
+    return mApp->mUpdateCount;
+}

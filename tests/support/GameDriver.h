@@ -1,0 +1,118 @@
+// GameDriver: a whole game played headless, for tests and for the replays and soak runs that
+// build on it. It is the game's own application object without a window or a sound device:
+// every picture, font and level comes from the resource folder, the per-user folder is a
+// fresh temporary one, play is seeded, and a script says what the player holds and types in
+// each update. Updates run through the application's own main loop on a clock that only
+// moves when the loop sleeps, so modal dialogs run their nested loops as in the real game
+// and take their updates from the same script. Nothing is drawn. It uses no GoogleTest.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScriptedInput.h"
+#include "TempFolder.h"
+#include "TempHome.h"
+
+class ZubBrovaneApp;
+
+// What the player does in one update.
+struct ScriptStep
+{
+    // The controls held, as letters: U, D, L, R, J (jump) and M (menu). They reach the game
+    // through the configured keys, so the game reads them one update later, as it reads a
+    // real keyboard.
+    std::string mControls;
+    // Other keys held, as key codes: the pause key, the cheat dialog's chord.
+    std::vector<int> mKeys;
+    // Characters typed in this update (a key press and release each; '\r' is Enter).
+    std::string mTyped;
+};
+
+// Where a game stands, as tests and replays compare it.
+struct GameReport
+{
+    // "game", "lose" or "title": the screen in front.
+    std::string mScreen;
+    // The current board and its place in the order; -1 and 0 without a game.
+    int mBoardId = -1;
+    int mLevelIndex = 0;
+    int mScore = 0;
+    int mLives = 0;
+    int mTime = 0;
+    bool mExploding = false;
+    // The score shown on the lose screen.
+    int mLoseScore = 0;
+};
+
+struct GameSetup
+{
+    int mMode = 0;
+    int mSeed = 1;
+    bool mShowTutorial = true;
+    // A challenge run's boards, as the challenge-run menu stores them (board id less one).
+    std::vector<int> mChallengeList;
+    // The audio service runs on an output that plays nowhere, with the game's sounds and
+    // music loaded, so that a test can mix what would be heard.
+    bool mSound = false;
+};
+
+class GameDriver
+{
+public:
+    explicit GameDriver(const GameSetup& setup);
+    ~GameDriver();
+    GameDriver(const GameDriver&) = delete;
+    GameDriver& operator=(const GameDriver&) = delete;
+
+    // Appends steps to the script.
+    void Add(const ScriptStep& step, int updates = 1);
+    void Hold(const std::string& controls, int updates = 1);
+    // One character an update.
+    void Type(const std::string& text);
+    // Holds Ctrl, Shift and C for one update: the board opens the cheat dialog.
+    void OpenCheatDialog();
+    // Opens the cheat dialog and enters a code.
+    void EnterCheat(const std::string& code);
+
+    // Runs until every step of the script has been used, by the game's own updates or by
+    // the nested ones of a modal dialog.
+    void RunScript();
+    // Runs the script and then updates with nothing held, until `done` holds after an update
+    // or `limit` updates have run; true when `done` was met.
+    bool RunUntil(const std::function<bool(const GameReport&)>& done, int limit);
+    // Runs exactly this many of the game's own updates (a modal dialog's count as well).
+    void Run(int updates);
+
+    GameReport Report() const;
+    ZubBrovaneApp& App();
+    // Events queued here (mouse, focus, key presses) reach the game in its next update.
+    ScriptedInput& Input() { return *mInput; }
+    int Updates() const;
+
+    // Key codes: the pause key and the keys of the cheat dialog's chord.
+    static constexpr int kPauseKey = 112;
+    static constexpr int kCheatKey = 99;
+    static constexpr int kShiftKey = 304;
+    static constexpr int kCtrlKey = 306;
+    static constexpr int kEnterKey = 13;
+
+private:
+    class HeadlessApp;
+    class StepClock;
+
+    // Gives the next step of the script to the input; the application calls it at the start
+    // of each of its updates.
+    void Feed();
+    void RunOneUpdate();
+
+    TempHome mHome;
+    WorkingDirectory mResources;
+    std::unique_ptr<HeadlessApp> mApp;
+    ScriptedInput* mInput = nullptr;
+    std::vector<ScriptStep> mScript;
+    size_t mNextStep = 0;
+    std::vector<int> mHeld;
+};
