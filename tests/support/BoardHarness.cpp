@@ -67,6 +67,8 @@ BoardHarness::BoardHarness(const std::string& level, int seed, BoardMaker make, 
     gRand.Seed(seed);
     mGame->mLevelIndex = kLevelIndex;
     mGame->mBoardId = kBoardId;
+    // So far into a game the how-to-play picture has zoomed away and the panel shows.
+    mGame->mIntroZoom = Game::kIntroZoomEnd;
     mApp.mGame = mGame;
     mApp.mGadgets += mGame;
     mBoard = make ? make(mGame) : new Board(mGame);

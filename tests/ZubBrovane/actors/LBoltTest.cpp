@@ -188,6 +188,8 @@ TEST(LBolt, TheHerosBoltKillsACloneAndPaysForItAClonesBoltPaysNothing)
         int fronts = board->mFrontEffects.mList.mCount;
         board->mActors += bolt;
         int score = r.mHarness.mGame->mScore;
+        // Only a bonus moves the clock here.
+        r.mHarness.mGame->mClockRunning = false;
         int time = r.mHarness.mGame->mTime;
         r.mHarness.Step();
         EXPECT_EQ(target->mMode, HeroMode::Dying);

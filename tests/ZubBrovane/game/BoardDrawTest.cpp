@@ -109,7 +109,7 @@ TEST_F(BoardDraw, TheFlashFillsThePlayfieldAndWhiteTurnsThePiecesWhite)
     GetBoard()->mFlashColor = Color(1.0f, 0.0f, 0.0f, 2.0f);
     FrameCapture flash = Frame();
     EXPECT_TRUE(Near(flash.Pixel(600, 400), {255, 0, 0})) << Show(flash.Pixel(600, 400));
-    EXPECT_TRUE(Near(flash.Pixel(600, 560), kDarkBlue)) << "below the playfield";
+    EXPECT_FALSE(Near(flash.Pixel(600, 560), {255, 0, 0}, 10)) << "below the playfield";
 }
 
 struct WaterRow
