@@ -154,11 +154,11 @@ ReplayResult Recording::Play() const
     int update = 0;
     for (const ControlRun& run : mControls)
     {
-        for (int i = 0; i < run.mUpdates && h.mGame->mBoard; ++i)
+        for (int i = 0; i < run.mUpdates && h.mGame->mBoard == h.mBoard; ++i)
         {
             h.Step(run.mHeld);
             ++update;
-            if (!h.mGame->mBoard)
+            if (h.mGame->mBoard != h.mBoard)
                 break;
             const BoardSnapshot s = h.Snapshot();
             const std::string now = Events(s, h.mGame->mLives);
@@ -169,8 +169,9 @@ ReplayResult Recording::Play() const
     }
     ReplayEnd& end = result.mEnd;
     end.mUpdates = update;
-    // The board closes behind the hero the ship took away after its last bomb.
-    end.mWon = h.mGame->mBoard == nullptr;
+    // The board closes behind the hero the ship took away after its last bomb, and the game
+    // moves on to the next board of its order.
+    end.mWon = h.mGame->mBoard != h.mBoard;
     end.mScore = h.mGame->mScore;
     end.mLives = h.mGame->mLives;
     end.mClock = h.mGame->mTime;
