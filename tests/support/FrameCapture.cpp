@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
@@ -40,7 +41,7 @@ void FrameCapture::ReadBack()
                          mRGB.begin() + (mHeight - 1 - y) * row);
 }
 
-std::array<int, 3> FrameCapture::Pixel(int x, int y) const
+PagePixel FrameCapture::Pixel(int x, int y) const
 {
     if (mWidth <= 0 || mHeight <= 0)
         return {0, 0, 0};
@@ -68,4 +69,18 @@ bool FrameCapture::Save(const char* path) const
         picture.mBits[i * 4 + 3] = 255;
     }
     return picture.SavePNG(path);
+}
+
+bool NearColour(const PagePixel& a, const PagePixel& b, int tolerance)
+{
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > tolerance)
+            return false;
+    return true;
+}
+
+std::string ShowColour(const PagePixel& p)
+{
+    return "(" + std::to_string(p[0]) + ", " + std::to_string(p[1]) + ", " + std::to_string(p[2]) +
+        ")";
 }

@@ -4,11 +4,19 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gfx/Graphics.h"
 
 class App;
+
+// A page pixel's red, green and blue.
+using PagePixel = std::array<int, 3>;
+// Each channel of one lies within the tolerance of the other's.
+bool NearColour(const PagePixel& a, const PagePixel& b, int tolerance);
+// "(r, g, b)", for a failure message.
+std::string ShowColour(const PagePixel& p);
 
 class FrameCapture
 {
@@ -22,7 +30,7 @@ public:
 
     // Red, green and blue of a page pixel (the window pixel at the same place when the
     // window is scaled), counted from the top-left corner.
-    std::array<int, 3> Pixel(int x, int y) const;
+    PagePixel Pixel(int x, int y) const;
     // Every pixel has one colour: nothing was drawn.
     bool IsBlank() const;
     // Writes the frame as a PNG picture, for a person to look at.

@@ -7,6 +7,7 @@
 
 #include "FrameCapture.h"
 #include "LoadedApp.h"
+#include "ZubBrovaneApp.h"
 
 class LoadedAppTest : public testing::Test
 {

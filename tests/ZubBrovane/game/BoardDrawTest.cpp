@@ -29,23 +29,14 @@
 
 namespace {
 
-using Pixel = std::array<int, 3>;
+using Pixel = PagePixel;
 
 const Pixel kDarkBlue = {0, 0, 64};
 const Pixel kBlack = {0, 0, 0};
 
 bool Near(const Pixel& a, const Pixel& b, int tolerance = 2)
 {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(a[i] - b[i]) > tolerance)
-            return false;
-    return true;
-}
-
-std::string Show(const Pixel& p)
-{
-    return "(" + std::to_string(p[0]) + ", " + std::to_string(p[1]) + ", " + std::to_string(p[2]) +
-        ")";
+    return NearColour(a, b, tolerance);
 }
 
 // A board that counts the frames in which it drew its decor.
@@ -81,7 +72,7 @@ TEST_F(BoardDraw, WithoutABackgroundThePageIsDarkBlueAndNoDecorIsDrawn)
     Play(LevelText({}));
     FrameCapture frame = Frame();
     for (auto [x, y] : {std::pair{10, 10}, {400, 300}, {790, 510}})
-        EXPECT_TRUE(Near(frame.Pixel(x, y), kDarkBlue)) << Show(frame.Pixel(x, y));
+        EXPECT_TRUE(Near(frame.Pixel(x, y), kDarkBlue)) << ShowColour(frame.Pixel(x, y));
     EXPECT_EQ(GetBoard()->mDecorDrawn, 0);
 }
 
@@ -91,7 +82,7 @@ TEST_F(BoardDraw, ABackgroundPictureLiesUnderThePiecesWithTheDecorOverIt)
     Image picture = Solid<Image>(800, 524, {200, 100, 50, 255});
     GetBoard()->mBackground.Load(&picture);
     FrameCapture frame = Frame();
-    EXPECT_TRUE(Near(frame.Pixel(600, 400), {200, 100, 50})) << Show(frame.Pixel(600, 400));
+    EXPECT_TRUE(Near(frame.Pixel(600, 400), {200, 100, 50})) << ShowColour(frame.Pixel(600, 400));
     EXPECT_FALSE(Near(frame.Pixel(200, 200), {200, 100, 50}, 10)) << "the girder over it";
     EXPECT_EQ(GetBoard()->mDecorDrawn, 1);
 }
@@ -100,7 +91,7 @@ TEST_F(BoardDraw, TheFlashFillsThePlayfieldAndWhiteTurnsThePiecesWhite)
 {
     Play(LevelText({{PieceType::Girder, "(100,200),(300,200)"}}));
     Pixel girder = Frame().Pixel(200, 200);
-    EXPECT_FALSE(Near(girder, {255, 255, 255}, 10)) << Show(girder);
+    EXPECT_FALSE(Near(girder, {255, 255, 255}, 10)) << ShowColour(girder);
     GetBoard()->mWhiteColor = Color(0.0f, 0.0f, 0.0f, 0.3f);
     FrameCapture white = Frame();
     EXPECT_TRUE(Near(white.Pixel(200, 200), {255, 255, 255})) << "only the alpha counts";
@@ -108,7 +99,7 @@ TEST_F(BoardDraw, TheFlashFillsThePlayfieldAndWhiteTurnsThePiecesWhite)
     GetBoard()->mWhiteColor.mAlpha = 0.0f;
     GetBoard()->mFlashColor = Color(1.0f, 0.0f, 0.0f, 2.0f);
     FrameCapture flash = Frame();
-    EXPECT_TRUE(Near(flash.Pixel(600, 400), {255, 0, 0})) << Show(flash.Pixel(600, 400));
+    EXPECT_TRUE(Near(flash.Pixel(600, 400), {255, 0, 0})) << ShowColour(flash.Pixel(600, 400));
     EXPECT_FALSE(Near(flash.Pixel(600, 560), {255, 0, 0}, 10)) << "below the playfield";
 }
 
@@ -135,9 +126,9 @@ TEST_F(BoardDraw, WaterShowsItsSurfaceLinesAndDeepensDownward)
     FrameCapture frame = Frame();
     for (const WaterRow& row : rows)
         EXPECT_TRUE(Near(frame.Pixel(400, row.mY), row.mColor, 3))
-            << row.mWhat << ": " << Show(frame.Pixel(400, row.mY));
+            << row.mWhat << ": " << ShowColour(frame.Pixel(400, row.mY));
     EXPECT_TRUE(Near(frame.Pixel(400, 300), {128, 128, 243}, 3))
-        << "the line: " << Show(frame.Pixel(400, 300));
+        << "the line: " << ShowColour(frame.Pixel(400, 300));
     GetBoard()->mWaterLevel = Board::kNoWater;
     EXPECT_TRUE(Near(Frame().Pixel(400, 420), kDarkBlue)) << "no water at -1";
 }
@@ -153,7 +144,8 @@ TEST_F(BoardDraw, TheIrisShowsTheBoardInsideItsHoleAndBlackEverywhereElse)
     EXPECT_TRUE(Near(open.Pixel(200, 200), kDarkBlue)) << "inside the hole";
     EXPECT_TRUE(Near(open.Pixel(200, 320), kBlack)) << "outside the hole";
     for (auto [x, y] : {std::pair{400, 300}, {5, 5}, {795, 520}, {5, 520}, {795, 5}})
-        EXPECT_TRUE(Near(open.Pixel(x, y), kBlack)) << x << ", " << y << Show(open.Pixel(x, y));
+        EXPECT_TRUE(Near(open.Pixel(x, y), kBlack))
+            << x << ", " << y << ShowColour(open.Pixel(x, y));
     // Closed to nothing, the whole playfield is black; the strip below it is the game's
     // display's, which the board does not draw on.
     board->mIrisOpening = false;
@@ -161,7 +153,8 @@ TEST_F(BoardDraw, TheIrisShowsTheBoardInsideItsHoleAndBlackEverywhereElse)
     board->mIrisScale = 0.0f;
     FrameCapture closed = Frame();
     for (auto [x, y] : {std::pair{200, 200}, {400, 300}, {0, 0}, {799, 523}, {0, 523}})
-        EXPECT_TRUE(Near(closed.Pixel(x, y), kBlack)) << x << ", " << y << Show(closed.Pixel(x, y));
+        EXPECT_TRUE(Near(closed.Pixel(x, y), kBlack))
+            << x << ", " << y << ShowColour(closed.Pixel(x, y));
     // Wide open and no longer opening, it is not drawn at all.
     board->mIrisClosing = false;
     board->mIrisScale = 25.0f;
@@ -180,8 +173,8 @@ TEST_F(BoardDraw, ALaserBoltIsDrawnAlongItsFlight)
         FrameCapture frame = Frame();
         Pixel along = level ? frame.Pixel(412, 300) : frame.Pixel(400, 288);
         Pixel across = level ? frame.Pixel(400, 288) : frame.Pixel(412, 300);
-        EXPECT_GT(along[1], 150) << (level ? "level" : "upward") << ": " << Show(along);
-        EXPECT_TRUE(Near(across, kDarkBlue)) << (level ? "level" : "upward") << Show(across);
+        EXPECT_GT(along[1], 150) << (level ? "level" : "upward") << ": " << ShowColour(along);
+        EXPECT_TRUE(Near(across, kDarkBlue)) << (level ? "level" : "upward") << ShowColour(across);
         board->mActors -= bolt;
         delete bolt;
     }

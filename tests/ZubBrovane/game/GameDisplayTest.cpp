@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FrameCapture.h"
-#include "LoadedApp.h"
+#include "LoadedAppTest.h"
 #include "ZubBrovaneApp.h"
 #include "game/Board.h"
 #include "game/Game.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using Pixel = std::array<int, 3>;
+using Pixel = PagePixel;
 
 const Pixel kWhite = {255, 255, 255};
 const Pixel kYellow = {255, 255, 0};
@@ -30,16 +30,7 @@ const Pixel kDarkBlue = {0, 0, 64};
 
 bool Near(const Pixel& a, const Pixel& b, int tolerance = 3)
 {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(a[i] - b[i]) > tolerance)
-            return false;
-    return true;
-}
-
-std::string Show(const Pixel& p)
-{
-    return "(" + std::to_string(p[0]) + ", " + std::to_string(p[1]) + ", " + std::to_string(p[2]) +
-        ")";
+    return NearColour(a, b, tolerance);
 }
 
 // Some pixel of the rectangle from (left, top) to (right, bottom) has the colour.
@@ -61,24 +52,9 @@ Pixel Dimmed(const Pixel& p, float black)
     return d;
 }
 
-class GameDisplay : public testing::Test
+class GameDisplay : public LoadedAppTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (LoadedApp::CanOpen())
-            sApp = new LoadedApp(ZUB_RESOURCE_DIR);
-    }
-    static void TearDownTestSuite()
-    {
-        delete sApp;
-        sApp = nullptr;
-    }
-    void SetUp() override
-    {
-        if (!sApp)
-            GTEST_SKIP() << "no DISPLAY: drawing needs a window system";
-    }
     void TearDown() override
     {
         if (!sApp)
@@ -102,12 +78,7 @@ protected:
         return game;
     }
     ZubBrovaneApp& App() { return **sApp; }
-    FrameCapture Frame() { return FrameCapture::Render(App()); }
-
-    static LoadedApp* sApp;
 };
-
-LoadedApp* GameDisplay::sApp = nullptr;
 
 struct ClockCase
 {
@@ -142,7 +113,7 @@ TEST_F(GameDisplay, TheClockIsDrawnInTheColourOfItsTime)
         // "COUNTDOWN" and the clock's digits, centred on x 400 at the page's bottom.
         for (const Pixel& colour : colours)
             EXPECT_EQ(Shows(frame, 330, 545, 470, 592, colour), colour == c.mColor)
-                << c.mName << ": " << Show(colour);
+                << c.mName << ": " << ShowColour(colour);
     }
 }
 
@@ -169,9 +140,9 @@ TEST_F(GameDisplay, TheTutorialsCheckBoxShowsItsLookAndNoPanel)
         game.mDontShowButton.mDown = c.mDown;
         FrameCapture frame = Frame();
         EXPECT_TRUE(Near(frame.Pixel(257, 590), c.mFrame))
-            << c.mName << Show(frame.Pixel(257, 590));
+            << c.mName << ShowColour(frame.Pixel(257, 590));
         EXPECT_TRUE(Near(frame.Pixel(266, 588), kDarkBlue))
-            << c.mName << Show(frame.Pixel(266, 588));
+            << c.mName << ShowColour(frame.Pixel(266, 588));
     }
     EXPECT_FALSE(Shows(Frame(), 330, 545, 470, 592, kWhite)) << "no clock on the tutorial";
 }
@@ -189,8 +160,10 @@ TEST_F(GameDisplay, TheExplosionsFadeWhitensTheWholePage)
     {
         Pixel under = before.Pixel(x, y);
         Pixel halfWay = {(under[0] + 255) / 2, (under[1] + 255) / 2, (under[2] + 255) / 2};
-        EXPECT_TRUE(Near(half.Pixel(x, y), halfWay)) << x << ", " << y << Show(half.Pixel(x, y));
-        EXPECT_TRUE(Near(full.Pixel(x, y), kWhite)) << x << ", " << y << Show(full.Pixel(x, y));
+        EXPECT_TRUE(Near(half.Pixel(x, y), halfWay))
+            << x << ", " << y << ShowColour(half.Pixel(x, y));
+        EXPECT_TRUE(Near(full.Pixel(x, y), kWhite))
+            << x << ", " << y << ShowColour(full.Pixel(x, y));
     }
 }
 
@@ -204,7 +177,7 @@ TEST_F(GameDisplay, ThePauseOverlayDimsThePageUnderABlackBand)
         EXPECT_TRUE(Near(paused.Pixel(x, y), kBlack)) << x << ", " << y;
     for (auto [x, y] : {std::pair{400, 100}, {600, 450}, {20, 560}})
         EXPECT_TRUE(Near(paused.Pixel(x, y), Dimmed(before.Pixel(x, y), 0.75f)))
-            << x << ", " << y << Show(paused.Pixel(x, y));
+            << x << ", " << y << ShowColour(paused.Pixel(x, y));
     EXPECT_TRUE(Shows(paused, 250, 260, 550, 300, kWhite)) << "GAME PAUSED";
 }
 
@@ -219,7 +192,7 @@ TEST_F(GameDisplay, TheCheatDialogIsABlueBoxInAWhiteFrameOverTheDimmedPage)
     EXPECT_TRUE(Near(open.Pixel(295, 298), kBlue)) << "inside it";
     EXPECT_TRUE(Near(open.Pixel(590, 280), kBlack)) << "the code box";
     EXPECT_TRUE(Near(open.Pixel(100, 100), Dimmed(before.Pixel(100, 100), 0.5f)))
-        << Show(open.Pixel(100, 100));
+        << ShowColour(open.Pixel(100, 100));
     EXPECT_TRUE(Shows(open, 300, 250, 400, 265, kWhite)) << "LET'S CHEAT!";
     dialog->Kill();
 }
