@@ -19,10 +19,15 @@ SteppedGame::~SteppedGame()
     mApp->mGadgets.Cleanup();
 }
 
-Game& SteppedGame::Start(int mode, int seed)
+void SteppedGame::Launch(int mode, int seed)
 {
     gRand.Seed(seed);
     mApp->GoGame(mode);
+}
+
+Game& SteppedGame::Start(int mode, int seed)
+{
+    Launch(mode, seed);
     return *mApp->mGame;
 }
 

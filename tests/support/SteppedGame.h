@@ -18,7 +18,10 @@ public:
     SteppedGame(const SteppedGame&) = delete;
     SteppedGame& operator=(const SteppedGame&) = delete;
 
-    // A new game in a GameMode with play seeded; the screens before it are gone.
+    // A new game in a GameMode with play seeded; the screens before it are gone. A game whose
+    // order holds no board ends at once and leaves no game behind.
+    void Launch(int mode, int seed = 1);
+    // Launches a game that must still be in play, and gives it.
     Game& Start(int mode, int seed = 1);
     // Updates as the main loop runs them: the screens, then the application's objects.
     void Step(int updates = 1);

@@ -38,6 +38,7 @@ class GameTest : public testing::Test
 {
 protected:
     Game& Start(int mode, int seed = 1) { return mApp.Start(mode, seed); }
+    void Launch(int mode) { mApp.Launch(mode); }
     void Step(int updates = 1) { mApp.Step(updates); }
     std::string ProgressFile()
     {
@@ -238,7 +239,7 @@ TEST_F(GameTest, AnEntryThatNamesNoBoardIsPassedOverAndTheEndOfTheOrderLeavesThe
     EXPECT_NE(mApp->mTitleScreen, nullptr);
 
     mApp->mLevelList = {-5, 99};
-    Start(GameMode::ChallengeRuns);
+    Launch(GameMode::ChallengeRuns);
     EXPECT_EQ(mApp->mGame, nullptr) << "an order without a board ends at once";
     EXPECT_NE(mApp->mTitleScreen, nullptr);
     Step();
