@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr float kPageWidth = 800.0f;
-constexpr float kPageHeight = 600.0f;
+constexpr float kPageWidth = Graphics::kPageWidth;
+constexpr float kPageHeight = Graphics::kPageHeight;
 // The levels of a game that the panel counts: the learn-to-play board to the showdown.
 constexpr int kLevelsInGame = 40;
 
@@ -108,7 +108,7 @@ void Game::DrawOverlay()
     if (mBoard && mBoard->mFade != 0.0f)
     {
         gG.SetColor(Color(1.0f, 1.0f, 1.0f, mBoard->mFade));
-        gG.FillRect(0.0f, 0.0f, kPageWidth, kPageHeight);
+        gG.FillPage();
         gG.SetColor(kWhite);
     }
 }

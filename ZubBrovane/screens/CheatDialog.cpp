@@ -15,8 +15,6 @@ constexpr float kFrameAbove = 35.0f;
 constexpr float kFrameBelow = 15.0f;
 constexpr float kFrameInset = 3.0f;
 constexpr float kTitleAbove = 20.0f;
-constexpr float kPageWidth = 800.0f;
-constexpr float kPageHeight = 600.0f;
 
 const Color kDim(0.0f, 0.0f, 0.0f, 0.5f);
 const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
@@ -53,7 +51,7 @@ CheatDialog::~CheatDialog()
 void CheatDialog::Draw()
 {
     gG.SetColor(kDim);
-    gG.FillRect(0.0f, 0.0f, kPageWidth, kPageHeight);
+    gG.FillPage();
     Rect frame(kBox.mX - kFrameSide, kBox.mY - kFrameAbove, kBox.mWidth + 2.0f * kFrameSide,
                kBox.mHeight + kFrameAbove + kFrameBelow);
     gG.SetColor(kWhite);

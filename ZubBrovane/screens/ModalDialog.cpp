@@ -23,7 +23,7 @@ void RunModalDialog(Gadget& owner, Gadget* dialog)
 void DrawDialogBackdrop(Sprite& picture)
 {
     gG.SetColor(kDim);
-    gG.FillRect(0.0f, 0.0f, Graphics::kPageWidth, Graphics::kPageHeight);
+    gG.FillPage();
     gG.SetColor(kOpaqueWhite);
     picture.Center(kPageCentreX, kPageCentreY);
 }

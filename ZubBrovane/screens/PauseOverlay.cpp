@@ -11,8 +11,6 @@ const Color kDim(0.0f, 0.0f, 0.0f, 0.75f);
 const Color kBlack(0.0f, 0.0f, 0.0f, 1.0f);
 const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const Rect kBand(0.0f, 225.0f, 800.0f, 150.0f);
-constexpr float kPageWidth = 800.0f;
-constexpr float kPageHeight = 600.0f;
 constexpr float kCentreX = 400.0f;
 constexpr float kTitleTop = 260.0f;
 constexpr float kLineTop = 305.0f;
@@ -43,7 +41,7 @@ PauseOverlay::~PauseOverlay()
 void PauseOverlay::Draw()
 {
     gG.SetColor(kDim);
-    gG.FillRect(0.0f, 0.0f, kPageWidth, kPageHeight);
+    gG.FillPage();
     gG.SetColor(kBlack);
     gG.FillRect(kBand.mX, kBand.mY, kBand.mWidth, kBand.mHeight);
     gG.SetColor(kWhite);

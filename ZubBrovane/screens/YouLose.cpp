@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr float kPageWidth = 800.0f;
-constexpr float kPageHeight = 600.0f;
+constexpr float kPageHeight = Graphics::kPageHeight;
 constexpr float kCentreX = 400.0f;
 const Point kPictureCentre(400.0f, 300.0f);
 const Point kScoreCentre(400.0f, 440.0f);
@@ -145,7 +144,7 @@ void YouLose::Draw()
     if (mFlash != 0.0f)
     {
         gG.SetColor(Color(1.0f, 1.0f, 1.0f, std::min(1.0f, mFlash)));
-        gG.FillRect(0.0f, 0.0f, kPageWidth, kPageHeight);
+        gG.FillPage();
     }
     gG.SetColor(kWhite);
 }

@@ -190,6 +190,8 @@ public:
     // Primitives, in page pixels, cut by the clip rectangle.
     void DrawShapeVB(VertexBuffer2D* vb, int count, int first);
     void FillRect(float x, float y, float w, float h);
+    // The whole page, as dimming overlays and fades cover it.
+    void FillPage();
     // Every rectangle of the area, in its list order.
     void FillRect(RectComplex& area);
     // Corners in strip order (top-left, top-right, bottom-left, bottom-right) with their

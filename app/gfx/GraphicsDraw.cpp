@@ -346,6 +346,11 @@ void Graphics::DrawShapeVB(VertexBuffer2D* vb, int count, int first)
     DrawPoly(&mClipRect, vb->mVertices.get() + first, count, mWorldMatrix);
 }
 
+void Graphics::FillPage()
+{
+    FillRect(0.0f, 0.0f, float(kPageWidth), float(kPageHeight));
+}
+
 void Graphics::FillRect(float x, float y, float w, float h)
 {
     if (mColor.mAlpha == 0.0f)
