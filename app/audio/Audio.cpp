@@ -3,9 +3,9 @@
 
 #include "audio/Music.h"
 #include "audio/Sound.h"
+#include "core/RunState.h"
 #include "io/Registry.h"
 #include "platform/SdlAudioOutput.h"
-#include "shell/App.h"
 
 #include <SDL.h>
 
@@ -25,6 +25,13 @@ float ClampVolume(float volume)
     if (!(volume > 0.0f))
         return 0.0f;
     return std::min(volume, 1.0f);
+}
+
+// The running application's settings file; none outside a run.
+const char* SettingsFile()
+{
+    const RunState* run = RunState::Current();
+    return run ? static_cast<const char*>(run->mSettingsFile) : "";
 }
 
 template <class T>
@@ -146,7 +153,7 @@ void Audio::SetMusicVolume(float volume)
 void Audio::GetSettings()
 {
     Registry settings;
-    settings.Open(gAppPtr ? (const char*)gAppPtr->mSettingsFile : "");
+    settings.Open(SettingsFile());
     if (!settings.GetEntry(kSoundVolumeKey))
         settings.SetFloat(kSoundVolumeKey, kDefaultSoundVolume);
     if (!settings.GetEntry(kMusicVolumeKey))
@@ -164,7 +171,7 @@ void Audio::SetSettings()
     if (!mSettingsLoaded)
         return;
     Registry settings;
-    settings.Open(gAppPtr ? (const char*)gAppPtr->mSettingsFile : "");
+    settings.Open(SettingsFile());
     settings.SetFloat(kSoundVolumeKey, mSoundVolume);
     settings.SetFloat(kMusicVolumeKey, mMusicVolume);
     settings.Close();

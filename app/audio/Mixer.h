@@ -6,6 +6,7 @@
 #pragma once
 
 #include "audio/PcmSound.h"
+#include "platform/AudioOutput.h"
 
 #include <cstdint>
 #include <map>
@@ -39,14 +40,11 @@ struct ChannelInfo
     bool mLooping = false;
 };
 
-class Mixer
+class Mixer : public AudioSource
 {
 public:
-    static const int kRate = 44100;
-    static const int kChannels = 2;
-
     Mixer();
-    ~Mixer();
+    ~Mixer() override;
 
     // Open makes handles available; Close frees every sample, voice and module.
     void Open();
@@ -94,7 +92,7 @@ public:
     bool IsPlaying(AudioHandle channel);
 
     // Mixes frames of interleaved 16-bit stereo at kRate into out (overwriting it).
-    void Render(int16_t* out, int frames);
+    void Render(int16_t* out, int frames) override;
 
 private:
     enum class State

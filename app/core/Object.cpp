@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/App.h"
+#include "core/RunState.h"
 
 namespace {
 // Empties a list of owned objects, then deletes them in list order. The list is emptied
@@ -21,7 +21,8 @@ void DeleteAll(List& list)
 
 int CurrentParity()
 {
-    unsigned count = gAppPtr ? static_cast<unsigned>(gAppPtr->mUpdateCount) : 0u;
+    const RunState* run = RunState::Current();
+    unsigned count = run ? static_cast<unsigned>(run->mUpdateCount) : 0u;
     return static_cast<int>(count % ObjectManager::kDeleteDelay);
 }
 
@@ -41,8 +42,8 @@ int SortedIndex(const List& sorted, float key, int direction)
 
 Object::Object()
 {
-    if (gAppPtr)
-        mUID = gAppPtr->mNextUID++;
+    if (RunState* run = RunState::Current())
+        mUID = run->mNextUID++;
 }
 
 void Object::Kill()

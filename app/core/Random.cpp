@@ -2,7 +2,7 @@
 // seeded generator replays the same game.
 #include "core/Random.h"
 
-#include "shell/App.h"
+#include "core/LoopClock.h"
 
 namespace {
 constexpr uint32_t kWordMask = (1u << 30) - 1;
@@ -25,7 +25,7 @@ uint32_t FoldMask(uint32_t n)
 
 Random::Random()
 {
-    Seed(static_cast<int>(App::Tick()));
+    Seed(static_cast<int>(SteadyClock::Ticks()));
 }
 
 void Random::Seed(int seed)

@@ -1,6 +1,6 @@
 // Cursors: the five pictures the mouse can show (arrow, hourglass, pointing finger,
-// I-beam, open hand) and an empty one, built into platform cursors at start-up, and
-// the choice of the cursor shown while the mouse is over a gadget.
+// I-beam, open hand) and an empty one, as the bitmaps the platform's cursors are built
+// from; the application object builds and chooses them.
 #pragma once
 
 #include <cstdint>

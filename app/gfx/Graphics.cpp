@@ -11,7 +11,9 @@
 #include <cstdlib>
 
 #include "core/Console.h"
+#include "core/LoopClock.h"
 #include "core/Math.h"
+#include "core/RunState.h"
 #include "gfx/CursorManager.h"
 #include "gfx/GraphicDevice.h"
 #include "gfx/TextureSplatter.h"
@@ -68,9 +70,10 @@ constexpr StepDown kStepDowns[] = {{1280, 1024, 768}, {1024, 800, 600}, {800, 64
 
 const char* SettingsPath()
 {
-    if (!gAppPtr || gAppPtr->mSettingsFile.mLength == 0)
+    const RunState* run = RunState::Current();
+    if (!run || run->mSettingsFile.mLength == 0)
         return nullptr;
-    return gAppPtr->mSettingsFile;
+    return run->mSettingsFile;
 }
 
 void AddIntIfAbsent(Registry& r, const char* key, int value)

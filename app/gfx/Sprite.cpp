@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "core/Math.h"
+#include "core/RunState.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
 #include "gfx/Texture.h"
-#include "shell/App.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ constexpr int kQuarters = 4;
 
 bool Quitting()
 {
-    return gAppPtr && gAppPtr->mQuit;
+    const RunState* run = RunState::Current();
+    return run && run->mQuit;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Cutting pictures into frames, and the sprites and strips that load on demand.
 #include "gfx/SpriteStrip.h"
 
+#include "core/RunState.h"
 #include "gfx/Image.h"
 #include "shell/App.h"
 
@@ -11,7 +12,8 @@ constexpr int kUpdatesPerSecond = 100;
 
 bool Quitting()
 {
-    return gAppPtr && gAppPtr->mQuit;
+    const RunState* run = RunState::Current();
+    return run && run->mQuit;
 }
 
 void JoinUpdates(Object* o)

@@ -10,9 +10,9 @@
 #include <cstring>
 
 #include "core/Math.h"
+#include "core/RunState.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
-#include "shell/App.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ bool EveryPixelOpaque(SDL_Surface* s)
 
 bool LoaderRunning()
 {
-    return gAppPtr && gAppPtr->mLoading;
+    const RunState* run = RunState::Current();
+    return run && run->mLoading;
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "io/ProfileManager.h"
 
 #include "core/Console.h"
+#include "core/RunState.h"
 #include "io/Files.h"
 #include "io/Registry.h"
-#include "shell/App.h"
 
 #include <algorithm>
 #include <string>
@@ -20,7 +20,8 @@ constexpr char kListSeparator = ',';
 
 String DataFolder()
 {
-    return gAppPtr ? gAppPtr->mDataFolder : String();
+    const RunState* run = RunState::Current();
+    return run ? run->mDataFolder : String();
 }
 
 String ProfilesFolder()
@@ -117,7 +118,8 @@ void ProfileManager::Open(String path)
 
 void ProfileManager::Freshen()
 {
-    if (!mOpened || !gAppPtr)
+    const RunState* run = RunState::Current();
+    if (!mOpened || !run)
         return;
     String joined = "";
     for (int i = 0; i < mProfiles.mCount; ++i)
@@ -127,7 +129,7 @@ void ProfileManager::Freshen()
         joined += ProfileAt(i);
     }
     Registry settings;
-    settings.Open(gAppPtr->mSettingsFile);
+    settings.Open(run->mSettingsFile);
     settings.SetString(kProfilesKey, joined);
     settings.SetString(kCurrentProfileKey, mCurrentProfile);
     settings.Close();

@@ -10,8 +10,8 @@
 #include <strings.h>
 
 #include "core/Console.h"
+#include "core/RunState.h"
 #include "io/Registry.h"
-#include "shell/App.h"
 
 namespace {
 
@@ -102,9 +102,10 @@ void WinRegistry::SetKeyName(String name)
 
 String WinRegistry::FilePath()
 {
-    if (!gAppPtr || gAppPtr->mDataFolder.mLength == 0)
+    const RunState* run = RunState::Current();
+    if (!run || run->mDataFolder.mLength == 0)
         return String();
-    return gAppPtr->PointAtWorkingDir(kFileName);
+    return run->PointAtWorkingDir(kFileName);
 }
 
 std::optional<WinRegistry::Value> WinRegistry::Stored(String key)

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/RunState.h"
 #include "platform/InputManager.h"
-#include "shell/App.h"
 
 int gLastJoystickUpdate = -1;
 
@@ -43,7 +43,8 @@ void Joystick::Poll()
     std::memset(mButtons[mCurrent], 0, kMaxButtons);
     if (!mDevice)
         return;
-    int updateCount = gAppPtr ? gAppPtr->mUpdateCount : 0;
+    const RunState* run = RunState::Current();
+    int updateCount = run ? run->mUpdateCount : 0;
     if (updateCount != gLastJoystickUpdate)
     {
         SDL_JoystickUpdate();

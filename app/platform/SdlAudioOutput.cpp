@@ -2,14 +2,12 @@
 // device wants, so the mixer always renders one format.
 #include "platform/SdlAudioOutput.h"
 
-#include "audio/Mixer.h"
-
 #include <SDL.h>
 
 namespace {
 // About 23 ms at 44100 Hz: short enough that a sound starts with its action.
 const Uint16 kBufferFrames = 1024;
-const int kBytesPerFrame = Mixer::kChannels * int(sizeof(int16_t));
+const int kBytesPerFrame = AudioSource::kChannels * int(sizeof(int16_t));
 } // namespace
 
 SdlAudioOutput::~SdlAudioOutput()
@@ -17,24 +15,24 @@ SdlAudioOutput::~SdlAudioOutput()
     Close();
 }
 
-bool SdlAudioOutput::Open(Mixer* mixer)
+bool SdlAudioOutput::Open(AudioSource* source)
 {
     Close();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
         return Fail();
     SDL_AudioSpec wanted = {};
-    wanted.freq = Mixer::kRate;
+    wanted.freq = AudioSource::kRate;
     wanted.format = AUDIO_S16SYS;
-    wanted.channels = Mixer::kChannels;
+    wanted.channels = AudioSource::kChannels;
     wanted.samples = kBufferFrames;
     wanted.callback = &SdlAudioOutput::Fill;
     wanted.userdata = this;
-    mMixer = mixer;
+    mSource = source;
     if (SDL_OpenAudio(&wanted, nullptr) < 0)
     {
         Fail();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        mMixer = nullptr;
+        mSource = nullptr;
         return false;
     }
     mOpen = true;
@@ -52,14 +50,14 @@ void SdlAudioOutput::Close()
 {
     if (!mOpen)
         return;
-    SDL_CloseAudio(); // waits for a running callback, so the mixer is not used after this
+    SDL_CloseAudio(); // waits for a running callback, so the source is not used after this
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mOpen = false;
-    mMixer = nullptr;
+    mSource = nullptr;
 }
 
 void SdlAudioOutput::Fill(void* self, unsigned char* stream, int length)
 {
     SdlAudioOutput* output = static_cast<SdlAudioOutput*>(self);
-    output->mMixer->Render(reinterpret_cast<int16_t*>(stream), length / kBytesPerFrame);
+    output->mSource->Render(reinterpret_cast<int16_t*>(stream), length / kBytesPerFrame);
 }

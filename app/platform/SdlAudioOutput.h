@@ -1,5 +1,5 @@
-// The sound device through SDL 1.2: 44100 Hz, 16-bit stereo, filled by the mixer from
-// SDL's audio thread.
+// The sound device through SDL 1.2: 44100 Hz, 16-bit stereo, filled by its source (the
+// mixer) from SDL's audio thread.
 #pragma once
 
 #include "platform/AudioOutput.h"
@@ -8,7 +8,7 @@ class SdlAudioOutput : public AudioOutput
 {
 public:
     ~SdlAudioOutput() override;
-    bool Open(Mixer* mixer) override;
+    bool Open(AudioSource* source) override;
     void Close() override;
     std::string Failure() const override { return mFailure; }
 
@@ -16,7 +16,7 @@ private:
     static void Fill(void* self, unsigned char* stream, int length);
     bool Fail();
 
-    Mixer* mMixer = nullptr;
+    AudioSource* mSource = nullptr;
     bool mOpen = false;
     std::string mFailure;
 };

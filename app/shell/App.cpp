@@ -22,7 +22,6 @@
 #include "platform/Platform.h"
 
 namespace {
-constexpr double kLongestDelay = 4294967295.0;
 constexpr const char* kDefaultAppName = "Unnamed App";
 constexpr const char* kSettingsFileName = "config.cfg";
 constexpr const char* kLoaderThreadName = "zub-loader";
@@ -30,10 +29,11 @@ constexpr const char* kLoaderThreadName = "zub-loader";
 
 App* gAppPtr = nullptr;
 
-App::App() : mRenderMutex(SDL_CreateMutex()), mClock(std::make_unique<SdlClock>())
+App::App() : mRenderMutex(SDL_CreateMutex()), mClock(std::make_unique<SteadyClock>())
 {
     ResetDisplay();
     gAppPtr = this;
+    SetCurrent(this);
     mInstanceNumber = gRand.Get(kInstanceNumberRange, true);
     SetAppName(kDefaultAppName);
     SetCursor(nullptr);
@@ -47,6 +47,7 @@ App::~App()
     gInputManager.Quit();
     StopDisplay();
     gAppPtr = nullptr;
+    SetCurrent(nullptr);
 }
 
 void App::MutexDeleter::operator()(SDL_mutex* m) const
@@ -110,11 +111,6 @@ void App::InitializeWorkingDirInformation()
     mDataFolder = Sprintf("%s/%s/%s", UserDataHome(), mMakerName, mAppName);
     MakeDirectory(mDataFolder + "/");
     mSettingsFile = Sprintf("%s/%s", mDataFolder, kSettingsFileName);
-}
-
-String App::PointAtWorkingDir(String name) const
-{
-    return mDataFolder + "/" + name;
 }
 
 void App::SetAppName(String name)
@@ -428,14 +424,7 @@ void App::SetClock(std::unique_ptr<LoopClock> clock)
 
 unsigned int App::Tick()
 {
-    return SDL_GetTicks();
-}
-
-void Sleep(double ms)
-{
-    // A negative or NaN wait is no wait.
-    double clamped = ms > 0.0 ? std::min(ms, kLongestDelay) : 0.0;
-    SDL_Delay(static_cast<Uint32>(clamped));
+    return SteadyClock::Ticks();
 }
 
 void App::ResetDisplay()

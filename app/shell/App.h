@@ -1,6 +1,8 @@
 // App: the framework's application object. Exactly one exists at a time, reachable
 // through gAppPtr; it owns the free-standing objects, the render lock, the loader thread
-// and the flags it shares, the fixed-step main loop and the per-user folder's names.
+// and the flags it shares, the fixed-step main loop and the per-user folder's names. The
+// part the lower layers read (update count, loading and quit flags, folder names) is its
+// RunState base.
 #pragma once
 
 #include <atomic>
@@ -10,6 +12,7 @@
 #include "core/Geometry.h"
 #include "core/LoopClock.h"
 #include "core/Object.h"
+#include "core/RunState.h"
 #include "core/String.h"
 #include "platform/UrlOpener.h"
 #include "shell/EventPump.h"
@@ -19,7 +22,7 @@ struct SDL_mutex;
 struct SDL_Cursor;
 class Gadget;
 
-class App
+class App : public RunState
 {
     struct MutexDeleter
     {
@@ -33,7 +36,7 @@ public:
     App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
-    virtual ~App();
+    ~App() override;
 
     // The framework's part of one update: load completion, input, audio fades, screens
     // and the free objects, in that order.
@@ -148,17 +151,12 @@ public:
     // Input, a new cursor and the joystick's controls call it; nothing is drawn once
     // quitting.
     void ForcePaint();
-    // A file in the per-user folder.
-    String PointAtWorkingDir(String name) const;
     // Replaces the loop's clock (tests drive it by hand).
     void SetClock(std::unique_ptr<LoopClock> clock);
-    // Milliseconds of the platform clock.
+    // Milliseconds of the steady clock the main loop runs on.
     static unsigned int Tick();
 
     // Read by the loader thread or written by it, without a lock, hence atomic.
-    std::atomic<bool> mLoading{false};
-    std::atomic<bool> mQuit{false};
-    int mUpdateCount = 0;
     std::atomic<bool> mLoaderActive{false};
     bool mShowFPS = false;
     int mFrameCount = 0;
@@ -178,7 +176,6 @@ public:
     SDL_Cursor* mIBeamCursor = nullptr;
     SDL_Cursor* mHandCursor = nullptr;
     SDL_Cursor* mBlankCursor = nullptr;
-    int mNextUID = 0;
     // Load returned true: everything the application loads is there.
     std::atomic<bool> mLoaded{false};
     // The loader's one hand-over to the main thread: set when Load has loaded everything,
@@ -216,10 +213,6 @@ public:
     double mStepRemainder = 0.0;
     // The mouse position is sent again at the end of the next event pass.
     bool mResendMouse = false;
-    // The per-user data folder (no trailing '/') and the settings file inside it;
-    // empty until the folder is set up at start-up.
-    String mDataFolder;
-    String mSettingsFile;
     bool mMouseInWindow = false;
     int mWaitCount = 0;
     // The screens and dialogs.
@@ -332,6 +325,3 @@ private:
 // The current application object, or null before the first and between one and the
 // next after a restart.
 extern App* gAppPtr;
-
-// Waits the given milliseconds (clamped to what the platform delay accepts).
-void Sleep(double ms);

@@ -38,7 +38,7 @@ class NullAudioOutput : public AudioOutput
 {
 public:
     explicit NullAudioOutput(bool present) : mPresent(present) {}
-    bool Open(Mixer*) override { return mPresent; }
+    bool Open(AudioSource*) override { return mPresent; }
     void Close() override {}
     std::string Failure() const override { return "no sound device in this test"; }
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "ScopedRunState.h"
 #include "core/Object.h"
-#include "shell/App.h"
 
 namespace {
 
@@ -46,12 +46,12 @@ protected:
     // Runs one application update of the manager, as the main loop counts it.
     void Step()
     {
-        ++mApp.mUpdateCount;
+        ++mRun.mUpdateCount;
         mLog += '|';
         mManager.Update();
     }
 
-    App mApp;
+    ScopedRunState mRun;
     std::string mLog;
     ObjectManager mManager;
 };
@@ -60,9 +60,9 @@ TEST_F(ObjectManagerTest, KilledObjectIsDeletedTwoUpdatesLater)
 {
     Probe* a = Add('A');
     Add('B');
-    mApp.mUpdateCount = 9;
+    mRun.mUpdateCount = 9;
     a->mOnUpdate = [&](Probe& self) {
-        if (mApp.mUpdateCount == 10)
+        if (mRun.mUpdateCount == 10)
             self.Kill();
     };
     Step(); // 10: A kills itself during its own update
@@ -78,10 +78,10 @@ TEST_F(ObjectManagerTest, ObjectKilledAfterItsTurnMovesNextPass)
     Probe* a = Add('A');
     Probe* b = Add('B');
     b->mOnUpdate = [&](Probe&) {
-        if (mApp.mUpdateCount == 10)
+        if (mRun.mUpdateCount == 10)
             a->Kill();
     };
-    mApp.mUpdateCount = 9;
+    mRun.mUpdateCount = 9;
     Step(); // 10: B kills A after A's turn
     Step(); // 11: A moves to the delete list
     Step(); // 12
@@ -93,7 +93,7 @@ TEST_F(ObjectManagerTest, KillsInConsecutiveUpdatesWaitInSeparateListsAndFreeDel
 {
     Probe* a = Add('A');
     Probe* b = Add('B');
-    mApp.mUpdateCount = 9;
+    mRun.mUpdateCount = 9;
     a->Kill();
     Step(); // 10: A moves to list 0
     b->Kill();
@@ -184,12 +184,12 @@ TEST(ObjectTest, SerialNumbersComeFromTheApplication)
     std::string log;
     Probe before(log, 'X');
     EXPECT_EQ(before.mUID, 0);
-    App app;
+    ScopedRunState run;
     Probe first(log, 'Y');
     Probe second(log, 'Z');
     EXPECT_EQ(first.mUID, 0);
     EXPECT_EQ(second.mUID, 1);
-    EXPECT_EQ(app.mNextUID, 2);
+    EXPECT_EQ(run.mNextUID, 2);
     EXPECT_STREQ(first.mName, "null object");
 }
 
@@ -206,7 +206,7 @@ TEST(ObjectTest, SortingOrdersByKeyAndRetiresKilledObjects)
     };
     for (const Case& c : cases)
     {
-        App app;
+        ScopedRunState run;
         std::string log;
         ObjectManager manager;
         const float keys[] = {2, 5, 1, 2, 9};
@@ -234,7 +234,7 @@ TEST(ObjectTest, SortingOrdersByKeyAndRetiresKilledObjects)
 // only empties it: the objects here live on the stack, so any delete would crash.
 TEST(ObjectTest, BorrowingListNeverDeletesItsObjects)
 {
-    App app;
+    ScopedRunState run;
     std::string log;
     Probe a(log, 'A'), b(log, 'B'), c(log, 'C');
     ObjectManager borrowed(ObjectManager::Ownership::Borrows);
@@ -243,7 +243,7 @@ TEST(ObjectTest, BorrowingListNeverDeletesItsObjects)
     b.Kill();
     for (int i = 0; i < 3; ++i)
     {
-        ++app.mUpdateCount;
+        ++run.mUpdateCount;
         borrowed.Update();
     }
     c.Kill();

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "FontFileBytes.h"
+#include "ScopedRunState.h"
 #include "TempFolder.h"
 #include "gfx/Font.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
 #include "gfx/Sprite.h"
 #include "io/IOBuffer.h"
-#include "shell/App.h"
 
 namespace fs = std::filesystem;
 
@@ -31,10 +31,10 @@ class FontFiles : public testing::Test
 protected:
     void SetUp() override
     {
-        mApp = std::make_unique<App>();
-        mApp->mLoading = true;
+        mRun = std::make_unique<ScopedRunState>();
+        mRun->mLoading = true;
     }
-    void TearDown() override { mApp->mLoading = false; }
+    void TearDown() override { mRun->mLoading = false; }
 
     static void Write(const fs::path& path, const std::vector<unsigned char>& bytes)
     {
@@ -63,7 +63,7 @@ protected:
         return testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
     }
 
-    std::unique_ptr<App> mApp;
+    std::unique_ptr<ScopedRunState> mRun;
     TempFolder mFolder;
     // Fonts are named like the game names them: relative to the working folder.
     WorkingDirectory mWorkingDirectory{mFolder.Path()};
@@ -447,8 +447,8 @@ TEST_F(FontFiles, NoFileAtAllLeavesAnEmptyLoadedFont)
 
 TEST(GameFonts, EveryPrintableCharacterHasAGlyph)
 {
-    auto app = std::make_unique<App>();
-    app->mLoading = true;
+    ScopedRunState run;
+    run.mLoading = true;
     const fs::path before = fs::current_path();
     fs::current_path(ZUB_RESOURCE_DIR);
     for (const char* name : {"fonts\\SFSportsNightNSUpright15", "fonts\\SFSportsNightNSUpright30",

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <vector>
 
+#include "ScopedRunState.h"
 #include "TempFolder.h"
 #include "gfx/Image.h"
 #include "gfx/SpriteStrip.h"
@@ -118,11 +119,11 @@ TEST(SpriteStripTest, MissingPictureStillGivesUnrealizedFrames)
 TEST(SpriteStripTest, LoadsWhileQuittingKeepTheOldFrames)
 {
     Image picture = IndexPicture(40, 10, false);
-    App app;
+    ScopedRunState run;
     SpriteStrip strip;
     strip.Load(&picture, 4);
     Sprite* frames = strip.mSprite.get();
-    app.mQuit = true;
+    run.mQuit = true;
     strip.Load(&picture, 2);
     strip.LoadV(&picture, 5);
     strip.Load(String("anything"), 3);

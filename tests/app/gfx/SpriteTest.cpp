@@ -13,12 +13,12 @@
 #include <SDL.h>
 
 #include "DisplayFixture.h"
+#include "ScopedRunState.h"
 #include "TempFolder.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
 #include "gfx/Sprite.h"
 #include "gfx/Texture.h"
-#include "shell/App.h"
 
 namespace {
 
@@ -454,11 +454,11 @@ TEST(SpriteTest, LoadsWhileQuittingLoadNothing)
     WorkingDirectory cwd(folder.Path());
     Image file = OpaquePicture(4, 4, 255, 0, 0);
     ASSERT_TRUE(file.SavePNG("pic.png"));
-    App app;
+    ScopedRunState run;
     Sprite s;
     s.Load(String("pic"));
     ASSERT_TRUE(s.IsRealized());
-    app.mQuit = true;
+    run.mQuit = true;
     s.Load(String("pic"));
     EXPECT_FALSE(s.IsRealized()) << "the sprite is cleaned, then nothing is loaded";
     s.Load(String("pic"), String("pic"));

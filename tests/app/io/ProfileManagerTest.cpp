@@ -2,8 +2,8 @@
 // profile folders, and names that must never reach the file system.
 #include "io/ProfileManager.h"
 
+#include "ScopedRunState.h"
 #include "TempFolder.h"
-#include "shell/App.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +25,20 @@ bool Exists(const std::string& path)
     return lstat(path.c_str(), &st) == 0;
 }
 
-// An application object whose per-user folder is a temporary folder.
+// A run whose per-user folder is a temporary folder.
 class Profiles : public ::testing::Test
 {
 protected:
     Profiles()
     {
-        mApp.mDataFolder = mFolder.Path().c_str();
-        mApp.mSettingsFile = (mFolder / "config.cfg").c_str();
+        mRun.mDataFolder = mFolder.Path().c_str();
+        mRun.mSettingsFile = (mFolder / "config.cfg").c_str();
     }
 
     void OpenWith(const std::string& settings)
     {
         mFolder.WriteFile("config.cfg", settings);
-        mManager.Open(mApp.mSettingsFile);
+        mManager.Open(mRun.mSettingsFile);
     }
 
     std::vector<std::string> Names()
@@ -50,7 +50,7 @@ protected:
     }
 
     TempFolder mFolder;
-    App mApp;
+    ScopedRunState mRun;
     ProfileManager mManager;
 };
 
@@ -76,7 +76,7 @@ TEST_F(Profiles, OpenReadsTheListAndTheCurrentProfile)
     {
         ProfileManager manager;
         mFolder.WriteFile("config.cfg", c.settings);
-        manager.Open(mApp.mSettingsFile);
+        manager.Open(mRun.mSettingsFile);
         std::vector<std::string> names;
         for (int i = 0; i < manager.mProfiles.mCount; ++i)
             names.push_back(Text(manager.GetProfile(i)));

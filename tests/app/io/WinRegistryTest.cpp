@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "ScopedRunState.h"
 #include "TempFolder.h"
-#include "shell/App.h"
 
 namespace {
 
@@ -22,12 +22,12 @@ std::string Text(const String& s)
 class Preferences : public ::testing::Test
 {
 protected:
-    Preferences() { mApp.mDataFolder = mFolder.Path().c_str(); }
+    Preferences() { mRun.mDataFolder = mFolder.Path().c_str(); }
 
     std::string File() const { return mFolder.ReadFile(WinRegistry::kFileName); }
 
     TempFolder mFolder;
-    App mApp;
+    ScopedRunState mRun;
     WinRegistry mStore;
 };
 
@@ -154,7 +154,7 @@ TEST_F(Preferences, HandEditedLinesReadAsNothingAndSurviveWrites)
 
 TEST(PreferencesWithoutFolder, NothingIsStoredAndNothingBreaks)
 {
-    ASSERT_EQ(gAppPtr, nullptr);
+    ASSERT_EQ(RunState::Current(), nullptr);
     WinRegistry store;
     store.WriteInt("k", 5);
     store.WriteString("k", "text");

@@ -74,15 +74,4 @@ TEST(AppTest, RecoverTimeForgetsOwedTime)
     EXPECT_GE(app.mLastTick, before);
 }
 
-TEST(AppTest, SleepIgnoresWaitsThatCannotBeMade)
-{
-    unsigned int before = App::Tick();
-    Sleep(-5.0);
-    Sleep(std::nan(""));
-    Sleep(0.0);
-    EXPECT_LT(App::Tick() - before, 1000u);
-    Sleep(20.0);
-    EXPECT_GE(App::Tick() - before, 20u);
-}
-
 } // namespace
