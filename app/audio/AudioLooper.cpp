@@ -2,12 +2,11 @@
 #include "audio/AudioLooper.h"
 
 #include "audio/Sound.h"
-#include "shell/App.h"
+#include "core/RunState.h"
 
 AudioLooper::~AudioLooper()
 {
-    if (gAppPtr)
-        gAppPtr->mObjects -= this;
+    RunState::LeaveFreeObjects(this);
 }
 
 void AudioLooper::Setup(Sound* sound)
@@ -22,8 +21,7 @@ void AudioLooper::Inc()
 {
     if (!mInstance)
         return;
-    if (gAppPtr)
-        gAppPtr->mObjects += this;
+    RunState::JoinFreeObjects(this);
     if (++mUsers == 1)
     {
         mInstance->Loop(mStartLevel * mVolume);
@@ -73,7 +71,8 @@ void AudioLooper::Update()
 
 void AudioLooper::Stop()
 {
-    if (gAppPtr && !gAppPtr->mQuit && mInstance)
+    const RunState* run = RunState::Current();
+    if (run && !run->mQuit && mInstance)
         mInstance->Stop();
     mUsers = 0;
     mStopping = false;

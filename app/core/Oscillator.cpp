@@ -1,20 +1,18 @@
-// The oscillator's registration with the application and its counting.
+// The oscillator's place among the free objects updated every step, and its counting.
 #include "core/Oscillator.h"
 
 #include <algorithm>
 
-#include "shell/App.h"
+#include "core/RunState.h"
 
 Oscillator::Oscillator()
 {
-    if (gAppPtr)
-        gAppPtr->mObjects += this;
+    RunState::JoinFreeObjects(this);
 }
 
 Oscillator::~Oscillator()
 {
-    if (gAppPtr)
-        gAppPtr->mObjects -= this;
+    RunState::LeaveFreeObjects(this);
 }
 
 void Oscillator::Update()

@@ -8,3 +8,15 @@ RunState::~RunState()
     if (sCurrent == this)
         sCurrent = nullptr;
 }
+
+void RunState::JoinFreeObjects(Object* o)
+{
+    if (sCurrent)
+        sCurrent->mObjects += o;
+}
+
+void RunState::LeaveFreeObjects(Object* o)
+{
+    if (sCurrent)
+        sCurrent->mObjects -= o;
+}

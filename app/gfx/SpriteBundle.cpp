@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
+#include "core/RunState.h"
 #include "gfx/Image.h"
 #include "gfx/Texture.h"
 #include "io/ParseXML.h"
-#include "shell/App.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ void SpriteBundle::Load(String folder)
 {
     mFolder = folder;
     mHasFolder = true;
-    if (!mProgress && gAppPtr)
-        mProgress = &gAppPtr->mLoadProgress;
+    if (!mProgress && RunState::Current())
+        mProgress = &RunState::Current()->mLoadProgress;
     mNeedsLoad = false;
 
     ParseXML index;
@@ -132,8 +132,8 @@ Texture* SpriteBundle::GetTexture(String name, IPoint* size)
     {
         Load(mFolder);
         // The time spent loading is not made up by extra updates.
-        if (gAppPtr)
-            gAppPtr->RecoverTime();
+        if (RunState* run = RunState::Current())
+            run->RecoverTime();
     }
     SpriteBundleEntry* entry = Find(name);
     if (!entry)

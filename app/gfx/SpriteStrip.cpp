@@ -3,7 +3,6 @@
 
 #include "core/RunState.h"
 #include "gfx/Image.h"
-#include "shell/App.h"
 
 namespace {
 
@@ -14,18 +13,6 @@ bool Quitting()
 {
     const RunState* run = RunState::Current();
     return run && run->mQuit;
-}
-
-void JoinUpdates(Object* o)
-{
-    if (gAppPtr)
-        gAppPtr->mObjects += o;
-}
-
-void LeaveUpdates(Object* o)
-{
-    if (gAppPtr)
-        gAppPtr->mObjects -= o;
 }
 
 } // namespace
@@ -117,7 +104,7 @@ void SpriteStrip::LoadV(Image* image, int n)
 
 SpriteDynamic::~SpriteDynamic()
 {
-    LeaveUpdates(this);
+    RunState::LeaveFreeObjects(this);
 }
 
 void SpriteDynamic::Load(String name, String mask)
@@ -136,7 +123,7 @@ void SpriteDynamic::Reference()
             Sprite::Load(mName, mMaskName);
         else
             Sprite::Load(mName);
-        JoinUpdates(this);
+        RunState::JoinFreeObjects(this);
     }
     mCountdown = kUpdatesPerSecond * mHoldSeconds;
 }
@@ -145,13 +132,13 @@ void SpriteDynamic::Update()
 {
     if (--mCountdown > 0)
         return;
-    LeaveUpdates(this);
+    RunState::LeaveFreeObjects(this);
     Clean();
 }
 
 SpriteStripDynamic::~SpriteStripDynamic()
 {
-    LeaveUpdates(this);
+    RunState::LeaveFreeObjects(this);
 }
 
 void SpriteStripDynamic::Record(String name, String mask, int n, bool vertical)
@@ -195,7 +182,7 @@ void SpriteStripDynamic::Reference()
         else
             masked ? SpriteStrip::Load(mName, mMaskName, mFrames)
                    : SpriteStrip::Load(mName, mFrames);
-        JoinUpdates(this);
+        RunState::JoinFreeObjects(this);
     }
     mCountdown = kUpdatesPerSecond * mHoldSeconds;
 }
@@ -204,6 +191,6 @@ void SpriteStripDynamic::Update()
 {
     if (--mCountdown > 0)
         return;
-    LeaveUpdates(this);
+    RunState::LeaveFreeObjects(this);
     Clean();
 }

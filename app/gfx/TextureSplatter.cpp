@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "core/Math.h"
+#include "core/RunState.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
 #include "gfx/Texture.h"
-#include "shell/App.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ constexpr float kSpare = 1.0f;
 
 int CurrentAppInstance()
 {
-    return gAppPtr ? gAppPtr->mInstanceNumber : 0;
+    const RunState* run = RunState::Current();
+    return run ? run->mInstanceNumber : 0;
 }
 
 } // namespace
@@ -44,7 +45,8 @@ void TextureSplatter::Initialize(int width, int height)
 
 bool TextureSplatter::IsInitialized() const
 {
-    return mInitialized && (!gAppPtr || gAppPtr->mInstanceNumber == mAppInstance);
+    const RunState* run = RunState::Current();
+    return mInitialized && (!run || run->mInstanceNumber == mAppInstance);
 }
 
 void TextureSplatter::ForceTextureSize(int page, int width, int height)

@@ -1,8 +1,7 @@
 // App: the framework's application object. Exactly one exists at a time, reachable
-// through gAppPtr; it owns the free-standing objects, the render lock, the loader thread
-// and the flags it shares, the fixed-step main loop and the per-user folder's names. The
-// part the lower layers read (update count, loading and quit flags, folder names) is its
-// RunState base.
+// through gAppPtr; it owns the render lock, the loader thread, the fixed-step main loop,
+// the window and its input routing. The part the lower layers read (update count, free
+// objects, loading and quit flags, load progress, folder names) is its RunState base.
 #pragma once
 
 #include <atomic>
@@ -146,7 +145,7 @@ public:
     // Takes effect at the start of the next loop pass; 1.0 is normal speed.
     void SetAppSpeed(float factor);
     // Forgets owed time, so a long piece of work is not made up by extra updates.
-    void RecoverTime();
+    void RecoverTime() override;
     // The page has changed in a way the still gadgets cannot tell: the next frame is drawn.
     // Input, a new cursor and the joystick's controls call it; nothing is drawn once
     // quitting.
@@ -182,17 +181,11 @@ public:
     // taken by the next update.
     std::atomic<bool> mLoadCompletePending{false};
     std::atomic<int> mLoadTotal{kDefaultLoadTotal};
-    std::atomic<int> mLoadProgress{0};
-    // The free objects are members of other objects (loopers, oscillators, dynamic
-    // sprites) that join and leave by themselves: the list only borrows them.
-    ObjectManager mObjects{ObjectManager::Ownership::Borrows};
     bool mReboot = false;
     float mSpeed = 1.0f;
     float mRequestedSpeed = 1.0f;
     bool mCheckCheats = true;
     bool mCheatsEnabled = false;
-    // Tells one application object from the next after a restart.
-    int mInstanceNumber = 0;
     // Something the page shows may have changed since the last frame.
     bool mPageChanged = true;
     // The last update found the page still and as it was.

@@ -6,17 +6,15 @@
 set -uo pipefail
 cd "$1/app" || exit 2
 allowed="
-core/Oscillator.cpp shell/App.h
 core/Region.cpp gfx/Graphics.h
 core/StringTokens.cpp io/ParseXML.h
 gfx/CursorManager.cpp shell/App.h
 gfx/Graphics.cpp shell/App.h
-gfx/SpriteStrip.cpp shell/App.h
-audio/AudioLooper.cpp shell/App.h
 ui/Button.cpp shell/App.h
 ui/EditBox.cpp shell/App.h
 ui/Gadget.cpp shell/App.h
 ui/GadgetManager.cpp shell/App.h
+ui/Hyperlink.cpp shell/App.h
 "
 rank() {
   case $1 in

@@ -1,20 +1,20 @@
-// The oscillator flips every period of application updates, carries the excess of a
+// The oscillator flips every period of updates, carries the excess of a
 // lowered period, and never lets a period below 1 run its counter away.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "ScopedRunState.h"
 #include "core/Oscillator.h"
-#include "shell/App.h"
 
 namespace {
 
-void RunUpdates(App& app, int n)
+void RunUpdates(RunState& run, int n)
 {
     for (int i = 0; i < n; ++i)
     {
-        ++app.mUpdateCount;
-        app.mObjects.Update();
+        ++run.mUpdateCount;
+        run.mObjects.Update();
     }
 }
 
@@ -42,12 +42,12 @@ TEST(OscillatorTest, FlipsEveryPeriod)
     };
     for (const Case& c : cases)
     {
-        App app;
+        ScopedRunState run;
         Oscillator o;
         o.mPeriod = c.period;
         o.mOn = c.startOn;
         o.mCounter = c.counter;
-        RunUpdates(app, c.updates);
+        RunUpdates(run, c.updates);
         EXPECT_EQ(o.mOn, c.on) << c.name;
         EXPECT_EQ(o.mCounter, c.counterAfter) << c.name;
         EXPECT_EQ(o.mChanged, c.changed) << c.name;
@@ -56,35 +56,35 @@ TEST(OscillatorTest, FlipsEveryPeriod)
 
 TEST(OscillatorTest, NonPositivePeriodKeepsTheCounterBounded)
 {
-    App app;
+    ScopedRunState run;
     Oscillator o;
     o.mPeriod = 0;
     for (int i = 0; i < 1000; ++i)
     {
-        RunUpdates(app, 1);
+        RunUpdates(run, 1);
         EXPECT_EQ(o.mOn, i % 2 == 0);
         ASSERT_EQ(o.mCounter, 0);
     }
 }
 
-TEST(OscillatorTest, RegistersWithTheApplicationForItsLifetime)
+TEST(OscillatorTest, JoinsTheRunningStateForItsLifetime)
 {
-    App app;
+    ScopedRunState run;
     auto o = std::make_unique<Oscillator>();
-    EXPECT_EQ(app.mObjects.mList.Find(o.get()), 0);
+    EXPECT_EQ(run.mObjects.mList.Find(o.get()), 0);
     EXPECT_EQ(o->mPeriod, 100);
     o.reset();
-    EXPECT_EQ(app.mObjects.mList.mCount, 0);
+    EXPECT_EQ(run.mObjects.mList.mCount, 0);
 }
 
-TEST(OscillatorTest, OutlivingTheApplicationLeavesNoTrace)
+TEST(OscillatorTest, OutlivingTheRunningStateLeavesNoTrace)
 {
-    auto app = std::make_unique<App>();
+    auto run = std::make_unique<ScopedRunState>();
     auto o = std::make_unique<Oscillator>();
-    app.reset();
-    EXPECT_EQ(gAppPtr, nullptr);
+    run.reset();
+    EXPECT_EQ(RunState::Current(), nullptr);
     o.reset();
-    App next;
+    ScopedRunState next;
     Oscillator fresh;
     EXPECT_EQ(next.mObjects.mList.mCount, 1);
 }
