@@ -1,11 +1,11 @@
-// Generator.cpp: the build's sound and music step. Every file is written whole under a
-// temporary name and then renamed, so an interrupted build never leaves half a file.
+// Generator.cpp: the build's sound and music step. Every file is saved through the game's
+// whole-file writer, so an interrupted build never leaves half a file.
 #include "Generator.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "Composer.h"
 #include "EffectRecipes.h"
@@ -13,6 +13,7 @@
 #include "OggReader.h"
 #include "OggWriter.h"
 #include "Songs.h"
+#include "io/Files.h"
 #include "resources/ResourceTable.h"
 
 namespace {
@@ -28,23 +29,14 @@ constexpr float kTailSilenceSeconds = 0.02f;
 constexpr float kDecodedPeakLimit = 0.97f; // what the player hears must never reach full scale
 constexpr int kEncodeAttempts = 4;
 
-void WriteFileWhole(const std::filesystem::path& path, const std::string& bytes)
+// Bytes is any contiguous container of bytes (the encoders' vectors, the jukebox's text).
+template <typename Bytes>
+void SaveWhole(const std::filesystem::path& path, const Bytes& bytes)
 {
-    std::filesystem::create_directories(path.parent_path());
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            throw std::runtime_error("cannot write " + temporary.string());
-    }
-    std::filesystem::rename(temporary, path);
-}
-
-void WriteFileWhole(const std::filesystem::path& path, const std::vector<unsigned char>& bytes)
-{
-    WriteFileWhole(path, std::string(bytes.begin(), bytes.end()));
+    const std::string name = path.string();
+    MakeDirectory(name.c_str());
+    if (!WriteWholeFile(name.c_str(), bytes.data(), bytes.size()))
+        throw std::runtime_error("cannot write " + name);
 }
 
 // The finished samples of one effect: normalised, de-clicked, looped where it loops.
@@ -83,8 +75,12 @@ std::vector<unsigned char> EncodeEffect(const EffectRecipe& recipe)
         std::vector<unsigned char> bytes = recipe.playback == Playback::Loop
             ? EncodeOggLoop(samples, kEffectRate)
             : EncodeOgg(samples, kEffectRate);
+        const std::vector<float> decoded = DecodeOggSamples(bytes);
+        // A stream the game cannot read would otherwise pass as silent.
+        if (decoded.empty())
+            throw std::runtime_error(std::string(recipe.name) + " does not decode");
         float peak = 0.0f;
-        for (float s : DecodeOggSamples(bytes))
+        for (float s : decoded)
             peak = std::max(peak, std::fabs(s));
         if (peak < kDecodedPeakLimit)
             return bytes;
@@ -122,10 +118,10 @@ void GenerateResources(const std::filesystem::path& folder)
     CheckEveryTableSoundHasARecipe();
     for (const EffectRecipe& recipe : EffectRecipes())
     {
-        WriteFileWhole(folder / GeneratedFileName(recipe.name, ".ogg"), EncodeEffect(recipe));
+        SaveWhole(folder / GeneratedFileName(recipe.name, ".ogg"), EncodeEffect(recipe));
     }
     const Composition composition = Compose(GameSongs());
-    WriteFileWhole(folder / GeneratedFileName(kSongFileName, ""), WriteMod(composition.module));
-    WriteFileWhole(folder / GeneratedFileName(kJukeboxName, ".xml"),
-                   JukeboxText(kSongFileName, composition.songs));
+    SaveWhole(folder / GeneratedFileName(kSongFileName, ""), WriteMod(composition.module));
+    SaveWhole(folder / GeneratedFileName(kJukeboxName, ".xml"),
+              JukeboxText(kSongFileName, composition.songs));
 }

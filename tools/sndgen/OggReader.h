@@ -1,8 +1,8 @@
-// OggReader.h: decodes Ogg Vorbis from memory to float samples, so the generator can check
-// what the game will actually hear (the encoder can push peaks up a little).
+// OggReader.h: the generated Ogg files decoded by the game's own decoder, as float samples,
+// so the generator checks exactly what the player will hear (the encoder can push peaks up).
 #pragma once
 
 #include <vector>
 
-// The first channel's samples; empty when the bytes are not a readable Ogg Vorbis stream.
+// The first channel's samples in -1..1; empty when the game could not read the bytes.
 std::vector<float> DecodeOggSamples(const std::vector<unsigned char>& bytes);

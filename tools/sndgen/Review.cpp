@@ -18,6 +18,7 @@
 #include "OggReader.h"
 #include "Songs.h"
 #include "WavWriter.h"
+#include "io/Files.h"
 #include "resources/ResourceTable.h"
 
 namespace {
@@ -76,9 +77,8 @@ std::string ReadAll(const std::filesystem::path& path)
 void WriteWav(const std::filesystem::path& path, const std::vector<float>& samples, int channels)
 {
     const std::vector<unsigned char> bytes = EncodeWav(ToPcm16(samples), channels, kReviewRate);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    if (!WriteWholeFile(path.string().c_str(), bytes.data(), bytes.size()))
+        throw std::runtime_error("cannot write " + path.string());
 }
 
 // One pass of the song from its first order until the module jumps backwards.
@@ -135,6 +135,8 @@ void ReviewEffects(const std::filesystem::path& resources, const std::filesystem
         const std::string bytes = ReadAll(resources / GeneratedFileName(recipe.name, ".ogg"));
         const std::vector<float> samples =
             DecodeOggSamples(std::vector<unsigned char>(bytes.begin(), bytes.end()));
+        if (samples.empty())
+            throw std::runtime_error(std::string(recipe.name) + " does not decode");
         const Level level = Measure(samples, 1);
         const bool loops = recipe.playback == Playback::Loop;
         std::printf("effect %-30s %5.2f s  peak %.3f  rms %.3f", recipe.name, level.seconds,
