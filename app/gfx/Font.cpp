@@ -1,3 +1,5 @@
+// Loading a Font: its description folder, ".font" glyph files and ".txt" statement files,
+// and the glyph pictures they name.
 #include "gfx/Font.h"
 
 #include "core/Console.h"

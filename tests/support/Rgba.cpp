@@ -1,3 +1,4 @@
+// Printing a pixel, so a failed colour check shows the four bytes it found.
 #include "Rgba.h"
 
 std::ostream& operator<<(std::ostream& os, const Rgba& c)

@@ -1,3 +1,4 @@
+// TempHome: the temporary home and data home set while it lives.
 #include "TempHome.h"
 
 TempHome::TempHome()
