@@ -3,11 +3,10 @@
 
 #include "audio/Music.h"
 #include "audio/Sound.h"
+#include "core/LoopClock.h"
 #include "core/RunState.h"
 #include "io/Registry.h"
 #include "platform/SdlAudioOutput.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +14,7 @@
 
 namespace {
 const int kUpdatesPerSecond = 100;
-const Uint32 kUpdatePeriodMs = 1000 / kUpdatesPerSecond;
+const unsigned int kUpdatePeriodMs = 1000 / kUpdatesPerSecond;
 const int kSilentDSVolume = -10000;
 const int kDSVolumeScale = 2333;
 
@@ -125,15 +124,16 @@ void Audio::FinishFades(float maxSeconds)
     if (!mMixer.IsRunning())
         return;
     const int maxUpdates = int(maxSeconds * kUpdatesPerSecond);
-    const Uint32 start = SDL_GetTicks();
+    SteadyClock clock;
+    const unsigned int start = clock.Now();
     // The steps keep to the update period from the start, so the last comes no later than
     // the limit however long the steps themselves take.
     for (int update = 0; update < maxUpdates && IsFading(); ++update)
     {
-        Uint32 due = start + Uint32(update) * kUpdatePeriodMs;
-        Uint32 now = SDL_GetTicks();
+        unsigned int due = start + unsigned(update) * kUpdatePeriodMs;
+        unsigned int now = clock.Now();
         if (int(due - now) > 0)
-            SDL_Delay(due - now);
+            clock.Delay(due - now);
         Update();
     }
 }
