@@ -219,3 +219,9 @@ void ZubBrovaneApp::GoHighScoreScreen(int score)
     mHighScoreScreen = new HighScoreScreen(this, score);
     mGadgets += mHighScoreScreen;
 }
+
+void ZubBrovaneApp::GoYouWin(bool captured)
+{
+    ++mWinCount;
+    mLastWinCaptured = captured;
+}

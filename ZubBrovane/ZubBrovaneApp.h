@@ -70,6 +70,9 @@ public:
     void GoTitleScreen();
     // The lose screen with the final score of the game in play (0 without one).
     void GoYouLose();
+    // The win screen over the game in play. Until the win screen exists, the hand-over is
+    // only counted, with the outcome of the last.
+    void GoYouWin(bool captured);
 
     Font mFont30;
     Font mFont15;
@@ -82,6 +85,9 @@ public:
     bool mLastGameCheated = false;
     // A challenge run's boards, chosen in the challenge-run menu, each as its board id less one.
     std::vector<int> mLevelList;
+    // Wins handed over to the win screen, and whether the villain was captured in the last.
+    int mWinCount = 0;
+    bool mLastWinCaptured = false;
     // Quit has already started the music's fade-out.
     bool mQuitting = false;
 

@@ -210,3 +210,9 @@ void Game::SwitchPause(int how)
     Pause();
     mApp->mGadgets += new PauseOverlay(mApp);
 }
+
+void Game::Win(bool captured)
+{
+    if (mApp)
+        mApp->GoYouWin(captured);
+}

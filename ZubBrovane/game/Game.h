@@ -48,6 +48,11 @@ public:
     Color ClockColor() const;
     // The level line of the display: the board's place in the order.
     String LevelText() const;
+    // The showdown is over and the game is won, with the villain captured or escaped; the
+    // win screen is laid over the game.
+    void Win(bool captured);
+    // A board hands on the hero's spoken lines; the game neither shows nor plays speech.
+    void SpeakScript(const char*) {}
 
     ZubBrovaneApp* mApp;
     // 1-based position of the current board in the board order; 0 before the first.

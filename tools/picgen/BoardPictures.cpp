@@ -1,7 +1,7 @@
-// BoardPictures.cpp: the boards' backgrounds. Until a board gets its own, it shows a stand-in
-// in the game's look: the night sky, a world of the board's colour low on the horizon and the
-// dim frame of a distant station with lights in that colour, all kept dark so that the level
-// pieces and actors stand out in front.
+// BoardPictures.cpp: the boards' backgrounds, all kept dark so that the level pieces and
+// actors stand out in front. Until a board gets its own, it shows a stand-in in the game's
+// look: the night sky, a world of the board's colour low on the horizon and the dim frame of
+// a distant station with lights in that colour.
 #include "Paint.h"
 #include "Recipe.h"
 
@@ -57,11 +57,74 @@ Painter StandIn(Rgb tone, uint32_t seed)
     };
 }
 
+// The training hall of the first board: a round window onto a blue world, wall panels, and
+// the two beam emitters in the side walls at the height their traps fire.
+constexpr double kEmitterY = 216;
+
+void Emitter(cairo_t* cr, double x, double dir)
+{
+    cairo_rectangle(cr, x, kEmitterY - 22, dir * 34, 44);
+    Solid(cr, palette::kSteelDark, x, kEmitterY - 22, x + dir * 34, kEmitterY + 22, 2);
+    Bar(cr, x + dir * 30, kEmitterY, x + dir * 46, kEmitterY, 8, palette::kSteel);
+    Glow(cr, x + dir * 48, kEmitterY, 20, palette::kHeroRed, 0.6);
+}
+
+void LearnToPlay(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, 201);
+    Glow(cr, 400, 260, 230, palette::kCyan, 0.12);
+    cairo_arc(cr, 400, 640, 260, 0, 2 * kPi);
+    Solid(cr, Mix(palette::kPanelLight, palette::kSpace, 0.6), 140, 380, 660, 900, 3);
+    Rgb panel = Mix(palette::kPanel, palette::kSpace, 0.55);
+    for (int column = 0; column < 2; ++column)
+        for (double y = 30; y < f.height - 60; y += 110)
+        {
+            double x = column == 0 ? 24 : f.width - 104;
+            RoundedRectPath(cr, x, y, 80, 90, 8);
+            Solid(cr, panel, x, y, x + 80, y + 90, 2);
+            Glow(cr, x + 40, y + 14, 5, palette::kGreen, 0.5);
+        }
+    for (double x = 150; x < f.width - 120; x += 125)
+        Bar(cr, x, 0, x + 40, 24, 6, Mix(palette::kSteelDark, palette::kSpace, 0.5));
+    Emitter(cr, 0, 1);
+    Emitter(cr, f.width, -1);
+}
+
+// The villain's perch for the showdown: a blood-red sky, a burning world sinking below the
+// board, the tower along the top with the hatch of his escape at the left, and the shaft
+// his bombs fall through.
+void Showdown(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, 202);
+    cairo_rectangle(cr, 0, 0, f.width, f.height);
+    SetColor(cr, palette::kHeroRedDark, 0.35);
+    cairo_fill(cr);
+    Glow(cr, 400, f.height, 420, palette::kFire, 0.35);
+    cairo_arc(cr, 400, f.height + 150, 240, 0, 2 * kPi);
+    Solid(cr, Mix(palette::kFire, palette::kSpace, 0.55), 160, f.height - 90, 640, f.height + 390,
+          3);
+    Rgb metal = Mix(palette::kSteelDark, palette::kSpace, 0.45);
+    cairo_rectangle(cr, 60, 0, 680, 40);
+    Solid(cr, metal, 60, 0, 740, 40, 3);
+    for (double x = 90; x < 720; x += 60)
+        Glow(cr, x, 20, 7, palette::kGold, 0.7);
+    cairo_rectangle(cr, 96, 0, 60, 30);
+    Solid(cr, palette::kSpace, 96, 0, 156, 30, 3);
+    for (double x : {70.0, 730.0})
+    {
+        Bar(cr, x, 40, x, f.height, 10, metal);
+        for (double y = 80; y < f.height; y += 70)
+            Glow(cr, x, y, 6, palette::kHeroRed, 0.7);
+    }
+}
+
 } // namespace
 
 std::vector<Recipe> BoardRecipes()
 {
     return {
+        {R::BackgroundLearnToPlay, LearnToPlay},
+        {R::BackgroundShowdown, Showdown},
         {R::BackgroundAcrobatics, StandIn(palette::kMagenta, 101)},
         {R::BackgroundBombed, StandIn(palette::kOrange, 102)},
         {R::BackgroundHeavy, StandIn(palette::kSteel, 103)},
