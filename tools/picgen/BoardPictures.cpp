@@ -74,7 +74,7 @@ void LearnToPlay(cairo_t* cr, const Frame& f)
     Starfield(cr, f.width, f.height, 201);
     Glow(cr, 400, 260, 230, palette::kCyan, 0.12);
     cairo_arc(cr, 400, 640, 260, 0, 2 * kPi);
-    Solid(cr, Mix(palette::kPanelLight, palette::kSpace, 0.6), 140, 380, 660, 900, 3);
+    Solid(cr, Mix(palette::kPanelLight, palette::kSpace, 0.8), 140, 380, 660, 900, 3);
     Rgb panel = Mix(palette::kPanel, palette::kSpace, 0.55);
     for (int column = 0; column < 2; ++column)
         for (double y = 30; y < f.height - 60; y += 110)
@@ -101,7 +101,7 @@ void Showdown(cairo_t* cr, const Frame& f)
     cairo_fill(cr);
     Glow(cr, 400, f.height, 420, palette::kFire, 0.35);
     cairo_arc(cr, 400, f.height + 150, 240, 0, 2 * kPi);
-    Solid(cr, Mix(palette::kFire, palette::kSpace, 0.55), 160, f.height - 90, 640, f.height + 390,
+    Solid(cr, Mix(palette::kFire, palette::kSpace, 0.75), 160, f.height - 90, 640, f.height + 390,
           3);
     Rgb metal = Mix(palette::kSteelDark, palette::kSpace, 0.45);
     cairo_rectangle(cr, 60, 0, 680, 40);
