@@ -34,6 +34,7 @@ const char* const kSpeech = "\t\t\t\t\t\t\t\t\t\tSay(\"Zub\",\"A Disintegrator T
 Board_LearnToPlay::Board_LearnToPlay(Game* game) : Board(game)
 {
     Load(kLevel);
+    LoadBackground(kBackground);
     mHeroStart = Point(kHeroStartX, kHeroStartY);
 }
 

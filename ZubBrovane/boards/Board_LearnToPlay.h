@@ -22,6 +22,7 @@ public:
     bool mSpeechStarted = false;
 
     static constexpr const char* kLevel = "levels\\learntoplay.dat";
+    static constexpr const char* kBackground = "textures\\backgrounds\\bkg-learntoplay";
     static constexpr float kHeroStartX = 400.0f;
     static constexpr float kHeroStartY = 430.0f;
     static constexpr int kSpeechIdle = -1;

@@ -15,6 +15,7 @@
 Board_Showdown::Board_Showdown(Game* game) : Board(game)
 {
     Load(kLevel);
+    LoadBackground(kBackground);
     mHeroStart = Point(kHeroStartX, kHeroStartY);
     mOtto = new OttoBomber();
     mOtto->mBoard = this;

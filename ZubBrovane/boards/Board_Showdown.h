@@ -33,6 +33,7 @@ public:
     OttoBomber* mOtto = nullptr;
 
     static constexpr const char* kLevel = "levels\\showdown.dat";
+    static constexpr const char* kBackground = "textures\\backgrounds\\bkg-showdown";
     static constexpr float kHeroStartX = 400.0f;
     static constexpr float kHeroStartY = 430.0f;
     static constexpr float kOttoStartX = 400.0f;

@@ -17,6 +17,7 @@
 #include "game/Rope.h"
 #include "game/Wall.h"
 #include "game/ZubBrovane.h"
+#include "io/Files.h"
 #include "platform/Keyboard.h"
 #include "resources/ResourceTable.h"
 #include "screens/CheatDialog.h"
@@ -89,6 +90,12 @@ void Board::Load(const char* file)
 {
     mPieces.Free();
     LevelFile::Load(file ? file : kEditorLevel, mPieces);
+}
+
+void Board::LoadBackground(const char* name)
+{
+    if (DoesImageExist(name))
+        mBackground.Load(name);
 }
 
 void Board::Update()

@@ -80,6 +80,8 @@ public:
 
     // Replaces the level pieces by those of a level file ("editor\saved.dat" for null).
     virtual void Load(const char* file);
+    // The background picture, when it exists; without one the page is cleared to dark blue.
+    void LoadBackground(const char* name);
     // True keeps an arriving ship from leaving through the bottom edge.
     virtual bool NoSideSideShip() { return false; }
     // Asked just before a hero is made; false holds him back.

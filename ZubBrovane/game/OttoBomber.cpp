@@ -1,8 +1,9 @@
-// OttoBomber: the villain's cycles of bombs, his walk between the ends of the board and his
-// flight up the escape ladder.
+// OttoBomber: the villain's cycles of bombs, his walk between the ends of the board, his
+// flight up the escape ladder, and his pictures.
 #include "game/OttoBomber.h"
 
 #include "ZubBrovaneApp.h"
+#include "core/Math.h"
 #include "core/Random.h"
 #include "game/Bomb.h"
 
@@ -133,4 +134,27 @@ void OttoBomber::GetControls()
     if (mPos.mX >= kWalkRight || mPos.mX < kWalkLeft)
         Switch();
     mControls.mHeld[mHeading.mX > 0.0f ? Control::Right : Control::Left] = true;
+}
+
+void OttoBomber::Draw()
+{
+    if (!mPresent)
+        return;
+    if (mMode == HeroMode::Walk)
+    {
+        // The run picture only while his run phase moved in the last update.
+        Point at(mPos.mX, mPos.mY - kPictureLift);
+        if (mRunFrame == mLastRunFrame)
+        {
+            DrawPicture(&mApp->mOttoStanding, Posed(at, true), true);
+            return;
+        }
+        at.mY -= kRunLift;
+        DrawPicture(HeroPictureRef(&mApp->mOttoRun).Frame(Trunc(mRunFrame)), Posed(at, true), true);
+        return;
+    }
+    if (mMode != HeroMode::Ladder)
+        return;
+    DrawPicture(HeroPictureRef(&mApp->mOttoClimb).Frame(ClimbFrame(mLadderAnchor.mY)),
+                Posed(Point(mPos.mX, mPos.mY - kClimbLift), false), true);
 }

@@ -27,6 +27,8 @@ public:
 
     // Nothing at all once stopped; otherwise he moves, then his waiting, bombing and flight.
     void Update() override;
+    // His own pictures, walking, standing or climbing; nothing in any other mode.
+    void Draw() override;
     // He remembers no bombs.
     void PassoverBomb(GameObject*) override {}
     void GetControls() override;
@@ -67,6 +69,10 @@ public:
     // A bomb drops this far ahead of him and below his centre.
     static constexpr float kDropAhead = 10.0f;
     static constexpr float kDropBelow = 10.0f;
+    // His pictures stand this far above his position, and run a little higher still.
+    static constexpr float kPictureLift = 8.0f;
+    static constexpr float kRunLift = 1.67f;
+    static constexpr float kClimbLift = 5.0f;
     // Once the last cycle has run, the cycles start again from one of the first ones.
     static constexpr int kLastCycle = 8;
     static constexpr int kRestartCycles = 5;

@@ -315,6 +315,13 @@ public:
     static constexpr int kAimUp = 2;
 
 protected:
+    // Draws a picture through a transform; the poses of his modes are remembered.
+    void DrawPicture(Sprite* picture, const Matrix& m, bool remember);
+    // The transform of a picture at a point, turned by `degrees`; a mirrored picture is
+    // turned around when he faces right.
+    Matrix Posed(Point at, bool mirrored, float degrees = 0.0f) const;
+    // The frame of the climbing pictures, from how far he is below `fromY`.
+    int ClimbFrame(float fromY) const;
     // One update of a death (ZubBrovaneDying.cpp).
     void UpdateD();
     // The picture of the death (ZubBrovaneDraw.cpp).
@@ -402,10 +409,4 @@ private:
     void DrawDartDeath();
     void DrawDeathRayDeath();
     void DrawIceDeath();
-    // Draws a picture through a transform; the poses of his modes are remembered.
-    void DrawPicture(Sprite* picture, const Matrix& m, bool remember);
-    // The transform of a picture at a point, turned by `degrees`; a mirrored picture is
-    // turned around when he faces right.
-    Matrix Posed(Point at, bool mirrored, float degrees = 0.0f) const;
-    int ClimbFrame(float fromY) const;
 };

@@ -28,6 +28,15 @@ ZubClone::ZubClone()
     mPresent = true;
     mIsClone = true;
     mShotPitch = kShotPitch;
+    // A clone wears the recoloured pictures where the hero's red would show.
+    mSprites[HeroPicture::RunGun] = &mApp->mCloneRunGun;
+    mSprites[HeroPicture::StandingGun] = &mApp->mCloneStandingGun;
+    mSprites[HeroPicture::StandingGunRecoil] = &mApp->mCloneStandingGunRecoil;
+    mSprites[HeroPicture::Climb] = &mApp->mCloneClimb;
+    mSprites[HeroPicture::Jump] = &mApp->mCloneJump;
+    mSprites[HeroPicture::Slide] = &mApp->mCloneSlide;
+    mSprites[HeroPicture::Broken] = &mApp->mCloneBroken;
+    mSprites[HeroPicture::ClimbGun] = &mApp->mCloneClimbGun;
 }
 
 void ZubClone::Update()

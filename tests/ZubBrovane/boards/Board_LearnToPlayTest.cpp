@@ -83,6 +83,7 @@ TEST(LearnToPlay, IsTheBoardOfItsLevelWithItsName)
     Board_LearnToPlay& board = p.board;
     EXPECT_STREQ(board.Name(), "BOMBS AND BEAMS");
     EXPECT_EQ(board.mHeroStart, Point(400.0f, 430.0f));
+    EXPECT_EQ(board.mBackground.mWidth, 800) << "its background";
     EXPECT_EQ(board.GetLiveBombCount(), 7);
     for (const TrapCase& c : kTraps)
     {

@@ -68,6 +68,7 @@ TEST(Showdown, IsBuiltFromItsLevelWithTheVillainAboveTheLift)
     EXPECT_EQ(s.otto.mPos, Point(400.0f, 50.0f));
     EXPECT_EQ(s.board.mActors.CountID(ActorID::Hero), 1) << "the villain, before any hero";
     EXPECT_EQ(s.board.mHeroStart, Point(400.0f, 430.0f));
+    EXPECT_EQ(s.board.mBackground.mWidth, 800) << "its background";
     ZubBrovane* hero = s.HeroOnLift();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->mStandingOn, s.board.mLift) << "the hero starts on the lift";
@@ -269,6 +270,9 @@ TEST(Showdown, ALevelWithoutTheLiftStillPlaysToItsEnd)
     Showdown s(make);
     EXPECT_EQ(s.board.mLift, nullptr);
     EXPECT_NE(errors.find("showdown.dat"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("Image Load Error"), std::string::npos)
+        << "a missing background is no error: " << errors;
+    EXPECT_EQ(s.board.mBackground.mWidth, 0);
     s.Catch();
     EXPECT_EQ(s.h.mGame->mScore, 250) << "catches still pay";
     Bomb* bomb = s.AddBomb({700.0f, 504.0f});

@@ -1,11 +1,15 @@
 // The tutorial board from its own level file: the demonstration runs its fourteen steps over
 // and over without its hero dying, the hero does nothing while he rides the ship, walks his
-// legs with five jumps, and fires the cannon over the last part of the firing lesson.
+// legs with five jumps, and fires the cannon over the last part of the firing lesson; in a
+// window (under Xvfb) the lessons show their text and the rests none.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "BoardHarness.h"
+#include "FrameCapture.h"
+#include "LoadedApp.h"
 #include "boards/Board_Tutorial.h"
 #include "game/Game.h"
 #include "game/ZubBrovane.h"
@@ -134,6 +138,55 @@ TEST(Tutorial, TheFiringLessonFiresFromItsSeventySeventhUpdateToItsLast)
         }
     }
     EXPECT_EQ(t.board.mStep, 10);
+}
+
+class TutorialDraw : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (LoadedApp::CanOpen())
+            sApp = new LoadedApp(ZUB_RESOURCE_DIR);
+    }
+    static void TearDownTestSuite()
+    {
+        delete sApp;
+        sApp = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!sApp)
+            GTEST_SKIP() << "no DISPLAY: drawing needs a window system";
+        mPlay = std::make_unique<BoardHarness>("", 1, MakeTutorial, &**sApp);
+        mPlay->mBoard->mIrisOpening = false;
+    }
+    // Pixels in the lessons' lower rows, left of the rope, that are not the dark blue page.
+    int TextPixels(int step)
+    {
+        static_cast<Board_Tutorial*>(mPlay->mBoard)->mStep = step;
+        FrameCapture frame = FrameCapture::Render(**sApp);
+        int lit = 0;
+        for (int y = 212; y < 240; ++y)
+            for (int x = 330; x < 405; ++x)
+                lit += frame.Pixel(x, y) != std::array<int, 3>{0, 0, 64};
+        return lit;
+    }
+
+    static LoadedApp* sApp;
+    std::unique_ptr<BoardHarness> mPlay;
+};
+
+LoadedApp* TutorialDraw::sApp = nullptr;
+
+TEST_F(TutorialDraw, LessonsShowTheirTextAndRestsNone)
+{
+    for (int step = 0; step < Board_Tutorial::kSteps; ++step)
+    {
+        if (step % 2 == 0)
+            EXPECT_EQ(TextPixels(step), 0) << "step " << step;
+        else
+            EXPECT_GT(TextPixels(step), 50) << "step " << step;
+    }
 }
 
 } // namespace
