@@ -1,11 +1,12 @@
-// MakeBoard: each board id's level file and display name. Until a board's own class with
-// its rules exists, the board plays as the plain board on its own level under its own name;
-// the tutorial's hero arrives and waits.
+// MakeBoard: each board id's class, or, until a board's own class with its rules exists, its
+// level file and display name, played as the plain board.
 #include "boards/BoardMaker.h"
 
+#include "boards/Board_LearnToPlay.h"
+#include "boards/Board_Showdown.h"
+#include "boards/Board_Tutorial.h"
 #include "game/Board.h"
 #include "game/BoardId.h"
-#include "game/ZubBrovane.h"
 
 namespace {
 
@@ -74,29 +75,18 @@ private:
     const char* mBoardName;
 };
 
-// The tutorial's hero only shows the way and never reads the player's controls: there the
-// player's Jump belongs to the game, which starts the real play with it.
-class DemoHero : public ZubBrovane
-{
-public:
-    void GetControls() override { mControls.Clear(); }
-};
-
-class TutorialBoard : public NamedBoard
-{
-public:
-    using NamedBoard::NamedBoard;
-
-    void MakeNewZub() override { SendHero(new DemoHero()); }
-};
-
 } // namespace
 
 Board* MakeBoard(Game* game, int id)
 {
     if (!BoardId::IsValid(id))
         return nullptr;
-    if (id == BoardId::Tutorial)
-        return new TutorialBoard(game, kBoardFiles[id]);
+    switch (id)
+    {
+    case BoardId::Tutorial: return new Board_Tutorial(game);
+    case BoardId::LearnToPlay: return new Board_LearnToPlay(game);
+    case BoardId::Showdown: return new Board_Showdown(game);
+    default: break;
+    }
     return new NamedBoard(game, kBoardFiles[id]);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Replay.h"
+#include "game/BoardId.h"
 
 namespace {
 
@@ -54,19 +55,23 @@ TEST(Replays, EveryRecordingPlaysAgainToItsRecordedEnd)
     }
 }
 
-TEST(Replays, BoardOneIsWonWithEveryBombTaken)
+TEST(Replays, BoardOneIsWonFromItsStartWithEveryBombTaken)
 {
-    const ReplayResult play = Load(RecordingFolder() / kBoardOne).Play();
-    EXPECT_TRUE(play.mEnd.mWon);
-    EXPECT_GT(play.mEnd.mScore, 0);
+    const Recording recording = Load(RecordingFolder() / kBoardOne);
+    EXPECT_EQ(recording.mBoard, BoardId::LearnToPlay);
+    const ReplayResult play = recording.Play();
+    EXPECT_EQ(play.mEnd.mOutcome, ReplayOutcome::Won);
+    EXPECT_NE(play.mTrace.front().find("bombs 7"), std::string::npos) << play.mTrace.front();
     EXPECT_NE(play.mTrace.back().find("bombs 0"), std::string::npos) << play.mTrace.back();
+    // Each of the seven bombs pays 100; the second board of a game pays no flawless bonus.
+    EXPECT_EQ(play.mEnd.mScore, 700);
 }
 
 TEST(Replays, APlayThatLeavesThePathNamesTheUpdateWhereItParts)
 {
     Recording recording = Load(RecordingFolder() / kBoardOne);
     // The hero walks through these updates; a jump in the first of them changes his mode.
-    const int walkingFrom = 400;
+    const int walkingFrom = 300;
     int update = 0;
     std::vector<ControlRun> changed;
     for (const ControlRun& run : recording.mControls)
@@ -93,8 +98,8 @@ TEST(Replays, ARecordingWrittenFromAPlayReadsBackAsThatPlay)
 {
     Recording script;
     std::string error;
-    ASSERT_TRUE(script.Parse("# a walk to the left and a jump\nseed 5\nlevel "
-                             "levels\\learntoplay.dat\nhold 300\nhold 40 L\nhold 2 LJ\nhold 60\n",
+    ASSERT_TRUE(script.Parse("# a walk to the left and a jump\nseed 5\nboard 1\nhold 300\nhold 40 "
+                             "L\nhold 2 LJ\nhold 60\n",
                              error))
         << error;
     const ReplayResult play = script.Play();
@@ -114,15 +119,18 @@ struct DamagedCase
 TEST(Replays, DamagedRecordingsAreRefusedWithTheLineAtFault)
 {
     const DamagedCase cases[] = {
-        {"seed x\nlevel a.dat\n", "line 1: the seed is not a number"},
-        {"level a.dat\nseed 3 4\n", "line 2: the seed is not a number"},
-        {"level a.dat\nhold 0 L\n", "line 2: a hold needs a count"},
-        {"level a.dat\nhold -4\n", "line 2: a hold needs a count"},
-        {"level a.dat\nhold 900000\nhold 900000\n", "line 3: a hold needs a count"},
-        {"level a.dat\nhold 5 LX\n", "line 2: held controls are letters of UDLRJ"},
-        {"level a.dat\nhold 5 L J\n", "line 2: held controls are letters of UDLRJ"},
-        {"level a.dat\nwarp 9\n", "line 2: unknown line"},
-        {"seed 1\nhold 5\n", "no level named"},
+        {"seed x\nboard 1\n", "line 1: the seed is not a number"},
+        {"board 1\nseed 3 4\n", "line 2: the seed is not a number"},
+        {"board 1\nhold 0 L\n", "line 2: a hold needs a count"},
+        {"board 1\nhold -4\n", "line 2: a hold needs a count"},
+        {"board 1\nhold 900000\nhold 900000\n", "line 3: a hold needs a count"},
+        {"board 1\nhold 5 LX\n", "line 2: held controls are letters of UDLRJ"},
+        {"board 1\nhold 5 L J\n", "line 2: held controls are letters of UDLRJ"},
+        {"board 1\nwarp 9\n", "line 2: unknown line"},
+        {"board 41\n", "line 1: a board is named by its number, 0 to 40"},
+        {"board -1\n", "line 1: a board is named by its number, 0 to 40"},
+        {"board one\n", "line 1: a board is named by its number, 0 to 40"},
+        {"seed 1\nhold 5\n", "no board named"},
     };
     for (const DamagedCase& c : cases)
     {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "boards/BoardMaker.h"
 #include "core/Random.h"
 #include "game/Board.h"
 #include "game/Game.h"
@@ -75,6 +76,15 @@ BoardHarness::BoardHarness(const std::string& level, int seed, BoardMaker make, 
     mGame->mBoard = mBoard;
     mGame->AddChildGadget(mBoard);
     LevelFile::LoadText(kLevelName, level.c_str(), int(level.size()), mBoard->mPieces);
+}
+
+BoardHarness::BoardHarness(int boardId, int seed, ZubBrovaneApp* app)
+    : BoardHarness(
+          "", seed, [boardId](Game* game) { return MakeBoard(game, boardId); }, app)
+{
+    // A normal game plays the boards in id order, the tutorial first.
+    mGame->mBoardId = boardId;
+    mGame->mLevelIndex = boardId + 1;
 }
 
 // The game may already have handed over to the lose screen; the application's switching

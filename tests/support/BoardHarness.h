@@ -50,6 +50,9 @@ public:
     // and sounds.
     explicit BoardHarness(const std::string& level, int seed = 1, BoardMaker make = nullptr,
                           ZubBrovaneApp* app = nullptr);
+    // The board of an id as the game makes it, on its own level, at its place in a normal
+    // game's order.
+    BoardHarness(int boardId, int seed, ZubBrovaneApp* app = nullptr);
     ~BoardHarness();
     BoardHarness(const BoardHarness&) = delete;
     BoardHarness& operator=(const BoardHarness&) = delete;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "BoardHarness.h"
+#include "game/BoardId.h"
 #include "game/Game.h"
 
 namespace {
@@ -17,9 +18,9 @@ namespace {
 constexpr long kMaxUpdates = 1000000;
 constexpr const char* kControlLetters = "UDLRJ";
 constexpr const char* kHeader =
-    "# A recorded play: the seed, the level, the controls held in each run of updates (letters\n"
+    "# A recorded play: the seed, the board, the controls held in each run of updates (letters\n"
     "# of UDLRJ), then the trace the play left and where it ended. Played again by the replay\n"
-    "# tests; a script of seed, level and holds becomes one through \"replay --record FILE\".\n";
+    "# tests; a script of seed, board and holds becomes one through \"replay --record FILE\".\n";
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -65,6 +66,16 @@ std::vector<PlayLine> Lines(const std::vector<std::string>& trace, const std::st
     return lines;
 }
 
+// A board is won when the game moves on from it to the next of its order (the ship has
+// taken the hero away after the last bomb, or the player has left the tutorial); the
+// showdown ends the game with the win screen instead.
+ReplayOutcome Outcome(BoardHarness& h)
+{
+    if (h.mApp.mWinCount > 0)
+        return h.mApp.mLastWinCaptured ? ReplayOutcome::Captured : ReplayOutcome::Escaped;
+    return h.mGame->mBoard != h.mBoard ? ReplayOutcome::Won : ReplayOutcome::Unfinished;
+}
+
 bool ValidHeld(const std::string& held)
 {
     return held.find_first_not_of(kControlLetters) == std::string::npos;
@@ -74,7 +85,8 @@ bool ValidHeld(const std::string& held)
 
 std::string ReplayEnd::Text() const
 {
-    return Format("updates %d %s score %d lives %d clock %d", mUpdates, mWon ? "won" : "unfinished",
+    static const char* const kOutcomes[] = {"unfinished", "won", "captured", "escaped"};
+    return Format("updates %d %s score %d lives %d clock %d", mUpdates, kOutcomes[int(mOutcome)],
                   mScore, mLives, mClock);
 }
 
@@ -103,8 +115,12 @@ bool Recording::Parse(const std::string& text, std::string& error)
             if (!(value >> mSeed) || !value.eof())
                 return fail("the seed is not a number");
         }
-        else if (keyword == "level")
-            mLevel = rest;
+        else if (keyword == "board")
+        {
+            std::istringstream value(rest);
+            if (!(value >> mBoard) || !value.eof() || !BoardId::IsValid(mBoard))
+                return fail("a board is named by its number, 0 to 40");
+        }
         else if (keyword == "hold")
         {
             ControlRun run;
@@ -125,9 +141,9 @@ bool Recording::Parse(const std::string& text, std::string& error)
         else
             return fail("unknown line");
     }
-    if (mLevel.empty())
+    if (mBoard < 0)
     {
-        error = "no level named";
+        error = "no board named";
         return false;
     }
     return true;
@@ -135,8 +151,8 @@ bool Recording::Parse(const std::string& text, std::string& error)
 
 std::string Recording::Text(const ReplayResult& play) const
 {
-    std::string text =
-        std::string(kHeader) + "seed " + std::to_string(mSeed) + "\nlevel " + mLevel + "\n";
+    std::string text = std::string(kHeader) + "seed " + std::to_string(mSeed) + "\nboard " +
+        std::to_string(mBoard) + "\n";
     for (const ControlRun& run : mControls)
         text += "hold " + std::to_string(run.mUpdates) +
             (run.mHeld.empty() ? "" : " " + run.mHeld) + "\n";
@@ -147,18 +163,17 @@ std::string Recording::Text(const ReplayResult& play) const
 
 ReplayResult Recording::Play() const
 {
-    BoardHarness h(LevelText({}), mSeed);
-    h.LoadLevel(mLevel);
+    BoardHarness h(mBoard, mSeed);
     ReplayResult result;
     std::string events;
     int update = 0;
     for (const ControlRun& run : mControls)
     {
-        for (int i = 0; i < run.mUpdates && h.mGame->mBoard == h.mBoard; ++i)
+        for (int i = 0; i < run.mUpdates && Outcome(h) == ReplayOutcome::Unfinished; ++i)
         {
             h.Step(run.mHeld);
             ++update;
-            if (h.mGame->mBoard != h.mBoard)
+            if (Outcome(h) != ReplayOutcome::Unfinished)
                 break;
             const BoardSnapshot s = h.Snapshot();
             const std::string now = Events(s, h.mGame->mLives);
@@ -169,9 +184,7 @@ ReplayResult Recording::Play() const
     }
     ReplayEnd& end = result.mEnd;
     end.mUpdates = update;
-    // The board closes behind the hero the ship took away after its last bomb, and the game
-    // moves on to the next board of its order.
-    end.mWon = h.mGame->mBoard != h.mBoard;
+    end.mOutcome = Outcome(h);
     end.mScore = h.mGame->mScore;
     end.mLives = h.mGame->mLives;
     end.mClock = h.mGame->mTime;

@@ -1,5 +1,5 @@
 // Replay: a recorded play of one board, played again headless at full speed. A recording
-// is text: the seed, the level, the controls held in each update (as runs) and the trace
+// is text: the seed, the board, the controls held in each update (as runs) and the trace
 // the play left when it was recorded, ending with its end state. Playing it again must leave
 // the same trace; where it does not, the first differing line names the update where the
 // two plays part.
@@ -15,12 +15,22 @@ struct ControlRun
     std::string mHeld;
 };
 
-// Where a play ended: after how many updates, whether the board was won (its last bomb
-// taken and the hero carried off), and the game's score, lives and clock.
+// How a play ended: still on its board; the board won (its last bomb taken and the hero
+// carried off, or the tutorial left for the game); or the game won on the showdown, with the
+// villain captured or escaped.
+enum class ReplayOutcome
+{
+    Unfinished,
+    Won,
+    Captured,
+    Escaped,
+};
+
+// Where a play ended: after how many updates, how, and the game's score, lives and clock.
 struct ReplayEnd
 {
     int mUpdates = 0;
-    bool mWon = false;
+    ReplayOutcome mOutcome = ReplayOutcome::Unfinished;
     int mScore = 0;
     int mLives = 0;
     int mClock = 0;
@@ -43,15 +53,15 @@ public:
     // The recording as text, with the given play as its trace and end.
     std::string Text(const ReplayResult& play) const;
 
-    // Plays the controls from the seed on the level, with no window or sound device.
+    // Plays the controls from the seed on the board, with no window or sound device.
     ReplayResult Play() const;
     // Empty when the play left the recorded trace and end; otherwise the update where the
     // paths part, with the recorded and the replayed line.
     std::string Compare(const ReplayResult& play) const;
 
     int mSeed = 1;
-    // The level file as the game names it, below the resource folder.
-    std::string mLevel;
+    // The board's id, as the game makes it; -1 until named.
+    int mBoard = -1;
     std::vector<ControlRun> mControls;
     // As recorded; empty in a script that has not been played yet.
     std::vector<std::string> mTrace;

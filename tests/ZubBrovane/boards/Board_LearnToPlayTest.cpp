@@ -8,6 +8,7 @@
 #include "BoardHarness.h"
 #include "actors/Animator_DisintegratorBeam.h"
 #include "boards/Board_LearnToPlay.h"
+#include "game/BoardId.h"
 #include "game/Bomb.h"
 #include "game/Game.h"
 #include "game/GameObject.h"
@@ -15,15 +16,10 @@
 
 namespace {
 
-Board* MakeLearnToPlay(Game* game)
-{
-    return new Board_LearnToPlay(game);
-}
-
 // The board built from its level file in a headless game.
 struct Play
 {
-    BoardHarness h{"", 1, MakeLearnToPlay};
+    BoardHarness h{BoardId::LearnToPlay, 1};
     Board_LearnToPlay& board = *static_cast<Board_LearnToPlay*>(h.mBoard);
 
     // The level's bomb at a position, or null.
