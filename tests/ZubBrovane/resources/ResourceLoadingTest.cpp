@@ -6,11 +6,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "ScopedVariable.h"
 #include "TempHome.h"
@@ -25,6 +27,8 @@ constexpr const char* kDataFolder = "data/Moltarken/Zub Brovane/";
 // A window, so that nothing depends on the test screen offering a full-screen mode.
 constexpr const char* kWindowed = "DX::Fullscreen=false\r\n";
 constexpr const char* kWindowedSafeMode = "DX::Fullscreen=false\r\nDX::SafeMode=true\r\n";
+// How often a test looks whether a loader it could not wait for has finished.
+constexpr std::chrono::milliseconds kLoaderPoll{10};
 
 // The pixels a sprite's texture keeps for uploading.
 FXImage Pixels(Sprite& sprite)
@@ -257,7 +261,12 @@ TEST(ResourceLoading, QuitDuringTheHeroPicturesStopsAfterTheFirstStep)
     LoadedGame game(kWindowed);
     ZubBrovaneApp& app = *game.mApp;
     app.mQuit = true;
-    app.Go();
+    // The hero pictures load before the first step can see the quit; on a slow or busy
+    // machine that outlasts the quit's grace and Go leaves the loader running. It still
+    // stops by itself, and the application must outlive it.
+    if (!app.Go())
+        while (app.mLoading)
+            std::this_thread::sleep_for(kLoaderPoll);
     EXPECT_EQ(app.mLoadProgress, 1);
     EXPECT_FALSE(app.mLoaded) << "a load cut short is not finished";
     EXPECT_FALSE(app.mLoadCompletePending) << "nothing may complete a load cut short";
