@@ -1,0 +1,66 @@
+// Board_Daredevil and its three sequels: boards whose bombs are already burning when they
+// begin, each with its own fuse, so the player plans a route that takes every lit bomb before
+// it goes off. Catching one late, with little fuse left, pays a bonus.
+#pragma once
+
+#include <vector>
+
+#include "core/Geometry.h"
+#include "game/Board.h"
+
+class Board_Daredevil : public Board
+{
+public:
+    explicit Board_Daredevil(Game* game);
+
+    // A lit bomb caught late pays a bonus to a hero in play.
+    void GotBomb(Bomb* bomb) override;
+    const char* Name() override { return "DAREDEVIL"; }
+
+    // One row of a fuse table: the bomb at exactly this position starts burning with this
+    // many updates of fuse.
+    struct LitBomb
+    {
+        Point mPos;
+        int mFuse;
+    };
+
+    // What makes one daredevil board: its level, where the hero arrives and its fuses.
+    struct Layout
+    {
+        const char* mLevel;
+        Point mHeroStart;
+        const std::vector<LitBomb>& mFuses;
+    };
+
+    // A catch with at most this much fuse left is late.
+    static constexpr int kLateCatchFuse = 150;
+    static constexpr int kLateCatchTime = 1800;
+    static constexpr int kLateCatchScore = 2500;
+    static constexpr const char* kBackground = "textures\\backgrounds\\bkg-learntoplay";
+
+protected:
+    // Replaces the level by the layout's and lights its bombs; bombs of no row stay unlit.
+    void Prepare(const Layout& layout);
+};
+
+class Board_Daredevil2 : public Board_Daredevil
+{
+public:
+    explicit Board_Daredevil2(Game* game);
+    const char* Name() override { return "DAREDEVIL 2"; }
+};
+
+class Board_Daredevil3 : public Board_Daredevil
+{
+public:
+    explicit Board_Daredevil3(Game* game);
+    const char* Name() override { return "DAREDEVIL 3"; }
+};
+
+class Board_Daredevil4 : public Board_Daredevil
+{
+public:
+    explicit Board_Daredevil4(Game* game);
+    const char* Name() override { return "DAREDEVIL 4"; }
+};
