@@ -118,6 +118,57 @@ void Showdown(cairo_t* cr, const Frame& f)
     }
 }
 
+// The contagious board's quarantine bay: a sickly green haze behind a containment grid,
+// cells drifting in the dark with their nuclei, and sealed hatches with warning lights down
+// both walls.
+constexpr int kCells = 26;
+constexpr uint32_t kContagiousSeed = 205;
+
+void Cell(cairo_t* cr, double x, double y, double r, Scatter& rnd)
+{
+    Glow(cr, x, y, r * 2.2, palette::kGreen, 0.16);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    Solid(cr, Mix(palette::kGreenDark, palette::kSpace, 0.55), x - r, y - r, x + r, y + r, 1.5);
+    double angle = rnd.Next() * 2 * kPi;
+    double nx = x + std::cos(angle) * r * 0.35;
+    double ny = y + std::sin(angle) * r * 0.35;
+    cairo_arc(cr, nx, ny, r * 0.3, 0, 2 * kPi);
+    SetColor(cr, Mix(palette::kPurple, palette::kSpace, 0.45), 0.9);
+    cairo_fill(cr);
+}
+
+void Hatch(cairo_t* cr, double x, double y)
+{
+    Rgb metal = Mix(palette::kSteelDark, palette::kSpace, 0.5);
+    RoundedRectPath(cr, x, y, 56, 70, 10);
+    Solid(cr, metal, x, y, x + 56, y + 70, 2);
+    Bar(cr, x + 8, y + 35, x + 48, y + 35, 5, Mix(palette::kSteel, palette::kSpace, 0.5));
+    Glow(cr, x + 28, y + 12, 7, palette::kMagenta, 0.7);
+}
+
+void Contagious(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, kContagiousSeed);
+    Glow(cr, f.width / 2, f.height * 0.55, 420, palette::kGreen, 0.12);
+    Rgb grid = Mix(palette::kGreenDark, palette::kSpace, 0.65);
+    for (double x = 40; x < f.width; x += 80)
+        Bar(cr, x, 0, x, f.height, 2, grid);
+    for (double y = 20; y < f.height; y += 80)
+        Bar(cr, 0, y, f.width, y, 2, grid);
+    Scatter rnd(kContagiousSeed);
+    for (int i = 0; i < kCells; ++i)
+    {
+        double x = 90 + rnd.Next() * (f.width - 180);
+        double y = 20 + rnd.Next() * (f.height - 40);
+        Cell(cr, x, y, 6 + rnd.Next() * 20, rnd);
+    }
+    for (double y = 40; y < f.height - 80; y += 120)
+    {
+        Hatch(cr, 10, y);
+        Hatch(cr, f.width - 66, y);
+    }
+}
+
 } // namespace
 
 std::vector<Recipe> BoardRecipes()
@@ -129,7 +180,7 @@ std::vector<Recipe> BoardRecipes()
         {R::BackgroundBombed, StandIn(palette::kOrange, 102)},
         {R::BackgroundHeavy, StandIn(palette::kSteel, 103)},
         {R::BackgroundHaywire2, StandIn(palette::kGreen, 104)},
-        {R::BackgroundContagious, StandIn(palette::kPurple, 105)},
+        {R::BackgroundContagious, Contagious},
         {R::BackgroundReptilia, StandIn(palette::kGreenDark, 106)},
         {R::BackgroundCannonball, StandIn(palette::kGold, 107)},
         {R::BackgroundFreezerBurn, StandIn(palette::kIce, 108)},
