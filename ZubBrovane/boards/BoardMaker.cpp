@@ -2,6 +2,8 @@
 // level file and display name, played as the plain board.
 #include "boards/BoardMaker.h"
 
+#include "boards/Board_Daredevil.h"
+#include "boards/Board_ItsSpreading.h"
 #include "boards/Board_LearnToPlay.h"
 #include "boards/Board_Showdown.h"
 #include "boards/Board_Tutorial.h"
@@ -85,6 +87,11 @@ Board* MakeBoard(Game* game, int id)
     {
     case BoardId::Tutorial: return new Board_Tutorial(game);
     case BoardId::LearnToPlay: return new Board_LearnToPlay(game);
+    case BoardId::Daredevil: return new Board_Daredevil(game);
+    case BoardId::Daredevil2: return new Board_Daredevil2(game);
+    case BoardId::Daredevil3: return new Board_Daredevil3(game);
+    case BoardId::Daredevil4: return new Board_Daredevil4(game);
+    case BoardId::ItsSpreading: return new Board_ItsSpreading(game);
     case BoardId::Showdown: return new Board_Showdown(game);
     default: break;
     }

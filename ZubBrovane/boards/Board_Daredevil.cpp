@@ -5,7 +5,6 @@
 #include "game/Bomb.h"
 #include "game/Bonus.h"
 #include "game/ZubBrovane.h"
-#include "io/Files.h"
 
 namespace {
 
@@ -54,8 +53,7 @@ const Board_Daredevil::Layout kBoard32 = {"levels\\daredevil4.dat", {400, 30}, k
 Board_Daredevil::Board_Daredevil(Game* game) : Board(game)
 {
     Prepare(kBoard8);
-    if (DoesImageExist(kBackground))
-        mBackground.Load(kBackground);
+    LoadBackground(kBackground);
 }
 
 // The sequels build board 8 first, so that their play draws the same random numbers as

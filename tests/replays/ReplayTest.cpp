@@ -67,6 +67,35 @@ TEST(Replays, BoardOneIsWonFromItsStartWithEveryBombTaken)
     EXPECT_EQ(play.mEnd.mScore, 700);
 }
 
+struct BoardRecording
+{
+    const char* mFile;
+    int mBoard;
+};
+
+// Boards whose own rules a recording proves winnable.
+const BoardRecording kBoardRecordings[] = {
+    {"daredevil.replay", BoardId::Daredevil},
+    {"daredevil2.replay", BoardId::Daredevil2},
+    {"daredevil3.replay", BoardId::Daredevil3},
+    {"itsspreading.replay", BoardId::ItsSpreading},
+};
+
+TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)
+{
+    for (const BoardRecording& r : kBoardRecordings)
+    {
+        const Recording recording = Load(RecordingFolder() / r.mFile);
+        EXPECT_EQ(recording.mBoard, r.mBoard) << r.mFile;
+        const ReplayResult play = recording.Play();
+        EXPECT_EQ(play.mEnd.mOutcome, ReplayOutcome::Won) << r.mFile << ": " << play.mEnd.Text();
+        ASSERT_FALSE(play.mTrace.empty()) << r.mFile;
+        EXPECT_NE(play.mTrace.back().find("bombs 0"), std::string::npos)
+            << r.mFile << ": " << play.mTrace.back();
+        EXPECT_EQ(play.mEnd.mLives, 20) << r.mFile;
+    }
+}
+
 TEST(Replays, APlayThatLeavesThePathNamesTheUpdateWhereItParts)
 {
     Recording recording = Load(RecordingFolder() / kBoardOne);
