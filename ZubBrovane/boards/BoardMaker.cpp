@@ -1,99 +1,91 @@
-// MakeBoard: each board id's class, or, until a board's own class with its rules exists, its
-// level file and display name, played as the plain board.
+// MakeBoard: each board id's own class.
 #include "boards/BoardMaker.h"
 
+#include "boards/Board_BallsOfSteel.h"
+#include "boards/Board_Barrels.h"
+#include "boards/Board_Bombed.h"
+#include "boards/Board_CloseEncounters.h"
+#include "boards/Board_CopyCat.h"
 #include "boards/Board_Daredevil.h"
+#include "boards/Board_Elevators.h"
+#include "boards/Board_Fire.h"
+#include "boards/Board_FreezerBurn.h"
+#include "boards/Board_GetTheBombs.h"
+#include "boards/Board_Haywire.h"
+#include "boards/Board_Heavy.h"
+#include "boards/Board_HotHail.h"
 #include "boards/Board_ItsSpreading.h"
 #include "boards/Board_LearnToPlay.h"
+#include "boards/Board_Monsoon.h"
+#include "boards/Board_MostlyHarmless.h"
+#include "boards/Board_Mothership.h"
+#include "boards/Board_MysteriousForces.h"
+#include "boards/Board_Orbital.h"
+#include "boards/Board_Phages.h"
+#include "boards/Board_PopDarts.h"
+#include "boards/Board_RATM.h"
+#include "boards/Board_Reptilia.h"
+#include "boards/Board_RubbleRouser.h"
+#include "boards/Board_Sauna.h"
+#include "boards/Board_SendInTheClones.h"
+#include "boards/Board_Shakedown.h"
 #include "boards/Board_Showdown.h"
+#include "boards/Board_SmartDarts.h"
+#include "boards/Board_Spotlight.h"
+#include "boards/Board_TheRescue.h"
+#include "boards/Board_TheRopes.h"
+#include "boards/Board_TheWinds.h"
+#include "boards/Board_TorpedoRun.h"
+#include "boards/Board_Turrets.h"
 #include "boards/Board_Tutorial.h"
-#include "game/Board.h"
+#include "boards/Board_VanishingAct.h"
 #include "game/BoardId.h"
-
-namespace {
-
-struct BoardFile
-{
-    const char* mLevel;
-    // Null keeps the plain board's name; the tutorial shows none.
-    const char* mName;
-};
-
-const BoardFile kBoardFiles[BoardId::Count] = {
-    {"levels\\tutorial.dat", nullptr},
-    {"levels\\learntoplay.dat", "BOMBS AND BEAMS"},
-    {"levels\\runzubrun.dat", "RUN ZUB RUN"},
-    {"levels\\haywire.dat", "ROBOT RAMPAGE"},
-    {"levels\\closeencounters.dat", "SAUCERY"},
-    {"levels\\popdarts.dat", "POP DARTS"},
-    {"levels\\orbital.dat", "ROUND AROUND"},
-    {"levels\\torpedorun.dat", "TORPEDO RUN"},
-    {"levels\\daredevil.dat", "DAREDEVIL"},
-    {"levels\\theropes.dat", "ACROBATICS"},
-    {"levels\\mysteriousforces.dat", "MIRROR MYSTERY"},
-    {"levels\\bombed.dat", "BOMBED"},
-    {"levels\\ballsofsteel.dat", "BALLS OF STEEL"},
-    {"levels\\fire.dat", "THE MELT"},
-    {"levels\\hothail.dat", "HOT HAIL"},
-    {"levels\\sauna.dat", "THE SAUNA"},
-    {"levels\\daredevil2.dat", "DAREDEVIL 2"},
-    {"levels\\heavy.dat", "Heavy"},
-    {"levels\\mostlyharmless.dat", "MOSTLY HARMLESS"},
-    {"levels\\spotlight.dat", "SPOTLIGHT"},
-    {"levels\\rubblerouser.dat", "RUBBLE ROUSER"},
-    {"levels\\haywire2.dat", "ROBOT RAMPAGE 2"},
-    {"levels\\elevators.dat", "Elevators"},
-    {"Levels\\TheWinds.dat", "THE WINDS"},
-    {"levels\\daredevil3.dat", "DAREDEVIL 3"},
-    {"levels\\itsspreading.dat", "CONTAGIOUS"},
-    {"levels\\reptilia.dat", "LEAPING LIZARDS"},
-    {"levels\\Barrel.dat", "CANNONBALL"},
-    {"levels\\sendintheclones.dat", "CLONING AROUND"},
-    {"levels\\FreezerBurn.dat", "FREEZER BURN"},
-    {"levels\\therescue.dat", "The Rescue!"},
-    {"levels\\Copycat.dat", "ZUBPY HOLOGRAMS"},
-    {"levels\\daredevil4.dat", "DAREDEVIL 4"},
-    {"levels\\monsoon.dat", "MONSOON"},
-    {"Levels\\VanishingAct.dat", "VANISHING ACT"},
-    {"levels\\phages.dat", "PHAGES"},
-    {"levels\\smartdarts.dat", "SUPERDARTS"},
-    {"Levels\\shakedown.dat", "SHAKEDOWN"},
-    {"Levels\\spincycle.dat", "DEATH RAY"},
-    {"levels\\mothership.dat", "Mothership"},
-    {"levels\\showdown.dat", "SHOWDOWN!"},
-};
-
-class NamedBoard : public Board
-{
-public:
-    NamedBoard(Game* game, const BoardFile& file) : Board(game), mBoardName(file.mName)
-    {
-        Load(file.mLevel);
-    }
-
-    const char* Name() override { return mBoardName ? mBoardName : Board::Name(); }
-
-private:
-    const char* mBoardName;
-};
-
-} // namespace
 
 Board* MakeBoard(Game* game, int id)
 {
-    if (!BoardId::IsValid(id))
-        return nullptr;
     switch (id)
     {
     case BoardId::Tutorial: return new Board_Tutorial(game);
     case BoardId::LearnToPlay: return new Board_LearnToPlay(game);
+    case BoardId::GetTheBombs: return new Board_GetTheBombs(game);
+    case BoardId::Haywire: return new Board_Haywire(game);
+    case BoardId::CloseEncounters: return new Board_CloseEncounters(game);
+    case BoardId::PopDarts: return new Board_PopDarts(game);
+    case BoardId::Orbital: return new Board_Orbital(game);
+    case BoardId::TorpedoRun: return new Board_TorpedoRun(game);
     case BoardId::Daredevil: return new Board_Daredevil(game);
+    case BoardId::TheRopes: return new Board_TheRopes(game);
+    case BoardId::MysteriousForces: return new Board_MysteriousForces(game);
+    case BoardId::Bombed: return new Board_Bombed(game);
+    case BoardId::BallsOfSteel: return new Board_BallsOfSteel(game);
+    case BoardId::Fire: return new Board_Fire(game);
+    case BoardId::HotHail: return new Board_HotHail(game);
+    case BoardId::Sauna: return new Board_Sauna(game);
     case BoardId::Daredevil2: return new Board_Daredevil2(game);
+    case BoardId::Heavy: return new Board_Heavy(game);
+    case BoardId::MostlyHarmless: return new Board_MostlyHarmless(game);
+    case BoardId::Spotlight: return new Board_Spotlight(game);
+    case BoardId::RubbleRouser: return new Board_RubbleRouser(game);
+    case BoardId::RATM: return new Board_RATM(game);
+    case BoardId::Elevators: return new Board_Elevators(game);
+    case BoardId::TheWinds: return new Board_TheWinds(game);
     case BoardId::Daredevil3: return new Board_Daredevil3(game);
-    case BoardId::Daredevil4: return new Board_Daredevil4(game);
     case BoardId::ItsSpreading: return new Board_ItsSpreading(game);
+    case BoardId::Reptilia: return new Board_Reptilia(game);
+    case BoardId::Barrels: return new Board_Barrels(game);
+    case BoardId::SendInTheClones: return new Board_SendInTheClones(game);
+    case BoardId::FreezerBurn: return new Board_FreezerBurn(game);
+    case BoardId::TheRescue: return new Board_TheRescue(game);
+    case BoardId::CopyCat: return new Board_CopyCat(game);
+    case BoardId::Daredevil4: return new Board_Daredevil4(game);
+    case BoardId::Monsoon: return new Board_Monsoon(game);
+    case BoardId::VanishingAct: return new Board_VanishingAct(game);
+    case BoardId::Phages: return new Board_Phages(game);
+    case BoardId::SmartDarts: return new Board_SmartDarts(game);
+    case BoardId::Shakedown: return new Board_Shakedown(game);
+    case BoardId::Turrets: return new Board_Turrets(game);
+    case BoardId::Mothership: return new Board_Mothership(game);
     case BoardId::Showdown: return new Board_Showdown(game);
-    default: break;
+    default: return nullptr;
     }
-    return new NamedBoard(game, kBoardFiles[id]);
 }

@@ -1,5 +1,5 @@
-// MakeBoard: the one place where a board id becomes its board, with its level file and its
-// name. The game in play calls it for each board of its order.
+// MakeBoard: the one place where a board id becomes its board, an object of that board's own
+// class. The game in play calls it for each board of its order.
 #pragma once
 
 class Board;

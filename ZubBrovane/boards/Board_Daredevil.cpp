@@ -2,6 +2,7 @@
 // late-catch bonus.
 #include "boards/Board_Daredevil.h"
 
+#include "boards/BoardTable.h"
 #include "game/Bomb.h"
 #include "game/Bonus.h"
 #include "game/ZubBrovane.h"
@@ -43,47 +44,60 @@ const std::vector<Board_Daredevil::LitBomb> kFuses32 = {
     {{632, 293}, 2549}, {{779, 318}, 2677}, {{658, 36}, 3012},  {{727, 36}, 3042},
 };
 
-const Board_Daredevil::Layout kBoard8 = {"levels\\daredevil.dat", {322, 441}, kFuses8};
-const Board_Daredevil::Layout kBoard16 = {"levels\\daredevil2.dat", {400, 45}, kFuses16};
-const Board_Daredevil::Layout kBoard24 = {"levels\\daredevil3.dat", {400, 260}, kFuses24};
-const Board_Daredevil::Layout kBoard32 = {"levels\\daredevil4.dat", {400, 30}, kFuses32};
-
 } // namespace
 
 Board_Daredevil::Board_Daredevil(Game* game) : Board(game)
 {
-    Prepare(kBoard8);
-    LoadBackground(kBackground);
+    Prepare(BoardId::Daredevil, kFuses8);
 }
 
 // The sequels build board 8 first, so that their play draws the same random numbers as
 // board 8's set-up left behind, and then replace its level with their own.
 Board_Daredevil2::Board_Daredevil2(Game* game) : Board_Daredevil(game)
 {
-    Prepare(kBoard16);
+    Prepare(BoardId::Daredevil2, kFuses16);
 }
 
 Board_Daredevil3::Board_Daredevil3(Game* game) : Board_Daredevil(game)
 {
-    Prepare(kBoard24);
+    Prepare(BoardId::Daredevil3, kFuses24);
 }
 
 Board_Daredevil4::Board_Daredevil4(Game* game) : Board_Daredevil(game)
 {
-    Prepare(kBoard32);
+    Prepare(BoardId::Daredevil4, kFuses32);
 }
 
-void Board_Daredevil::Prepare(const Layout& layout)
+const char* Board_Daredevil::Name()
 {
-    Load(layout.mLevel);
-    mHeroStart = layout.mHeroStart;
+    return BoardEntryOf(BoardId::Daredevil).mName;
+}
+
+const char* Board_Daredevil2::Name()
+{
+    return BoardEntryOf(BoardId::Daredevil2).mName;
+}
+
+const char* Board_Daredevil3::Name()
+{
+    return BoardEntryOf(BoardId::Daredevil3).mName;
+}
+
+const char* Board_Daredevil4::Name()
+{
+    return BoardEntryOf(BoardId::Daredevil4).mName;
+}
+
+void Board_Daredevil::Prepare(int id, const std::vector<LitBomb>& fuses)
+{
+    SetUpBoard(*this, id);
     for (Object* o : ListWalk<Object>(mPieces.mList, LIST_SITE))
     {
         auto* piece = static_cast<GameObject*>(o);
         if (piece->mType != PieceType::Bomb)
             continue;
         auto* bomb = static_cast<Bomb*>(piece);
-        for (const LitBomb& row : layout.mFuses)
+        for (const LitBomb& row : fuses)
         {
             if (!(bomb->mPos == row.mPos))
                 continue;

@@ -15,7 +15,7 @@ public:
 
     // A lit bomb caught late pays a bonus to a hero in play.
     void GotBomb(Bomb* bomb) override;
-    const char* Name() override { return "DAREDEVIL"; }
+    const char* Name() override;
 
     // One row of a fuse table: the bomb at exactly this position starts burning with this
     // many updates of fuse.
@@ -25,42 +25,34 @@ public:
         int mFuse;
     };
 
-    // What makes one daredevil board: its level, where the hero arrives and its fuses.
-    struct Layout
-    {
-        const char* mLevel;
-        Point mHeroStart;
-        const std::vector<LitBomb>& mFuses;
-    };
-
     // A catch with at most this much fuse left is late.
     static constexpr int kLateCatchFuse = 150;
     static constexpr int kLateCatchTime = 1800;
     static constexpr int kLateCatchScore = 2500;
-    static constexpr const char* kBackground = "textures\\backgrounds\\bkg-learntoplay";
 
 protected:
-    // Replaces the level by the layout's and lights its bombs; bombs of no row stay unlit.
-    void Prepare(const Layout& layout);
+    // Sets the board up from the board table's row of the id, in place of any earlier
+    // set-up, and lights its bombs by the fuse table; bombs of no row stay unlit.
+    void Prepare(int id, const std::vector<LitBomb>& fuses);
 };
 
 class Board_Daredevil2 : public Board_Daredevil
 {
 public:
     explicit Board_Daredevil2(Game* game);
-    const char* Name() override { return "DAREDEVIL 2"; }
+    const char* Name() override;
 };
 
 class Board_Daredevil3 : public Board_Daredevil
 {
 public:
     explicit Board_Daredevil3(Game* game);
-    const char* Name() override { return "DAREDEVIL 3"; }
+    const char* Name() override;
 };
 
 class Board_Daredevil4 : public Board_Daredevil
 {
 public:
     explicit Board_Daredevil4(Game* game);
-    const char* Name() override { return "DAREDEVIL 4"; }
+    const char* Name() override;
 };

@@ -6,15 +6,14 @@
 
 #include "ZubBrovaneApp.h"
 #include "actors/Animator_Sprite.h"
+#include "boards/BoardTable.h"
 #include "core/Random.h"
 #include "game/Bomb.h"
 #include "game/ZubBrovane.h"
 
 Board_ItsSpreading::Board_ItsSpreading(Game* game) : Board(game)
 {
-    Load(kLevel);
-    mBackground.Load(kBackground);
-    mHeroStart = Point(kHeroStartX, kHeroStartY);
+    SetUpBoard(*this, BoardId::ItsSpreading);
     for (Object* o : ListWalk<Object>(mPieces.mList, LIST_SITE))
     {
         auto* piece = static_cast<GameObject*>(o);
@@ -22,6 +21,11 @@ Board_ItsSpreading::Board_ItsSpreading(Game* game) : Board(game)
             AddSpreader(static_cast<Bomb*>(piece));
     }
     mHopTimer.mPeriod = kHopPeriod;
+}
+
+const char* Board_ItsSpreading::Name()
+{
+    return BoardEntryOf(BoardId::ItsSpreading).mName;
 }
 
 Board_ItsSpreading::BombSpreader& Board_ItsSpreading::AddSpreader(Bomb* bomb)

@@ -33,7 +33,7 @@ public:
 
     // The board's update, then every bomb's hop, breeding and loss.
     void Update() override;
-    const char* Name() override { return "CONTAGIOUS"; }
+    const char* Name() override;
 
     // Starts a breeding hop of one bomb: a pop, and a new bomb hopping the other way unless
     // the board is full.
@@ -49,10 +49,6 @@ public:
     // The next pulse breeds.
     bool mSpreadNext = true;
 
-    static constexpr const char* kLevel = "levels\\itsspreading.dat";
-    static constexpr const char* kBackground = "textures\\backgrounds\\BKG-Contagious";
-    static constexpr float kHeroStartX = 400.0f;
-    static constexpr float kHeroStartY = 430.0f;
     static constexpr int kHopPeriod = 175;
     // No bomb is bred once the board holds more than this many, taken ones included.
     static constexpr int kMostBombsToBreed = 64;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actors/Animator_DisintegratorBeam.h"
+#include "boards/BoardTable.h"
 #include "game/Bomb.h"
 #include "game/Game.h"
 
@@ -33,9 +34,12 @@ const char* const kSpeech = "\t\t\t\t\t\t\t\t\t\tSay(\"Zub\",\"A Disintegrator T
 
 Board_LearnToPlay::Board_LearnToPlay(Game* game) : Board(game)
 {
-    Load(kLevel);
-    LoadBackground(kBackground);
-    mHeroStart = Point(kHeroStartX, kHeroStartY);
+    SetUpBoard(*this, BoardId::LearnToPlay);
+}
+
+const char* Board_LearnToPlay::Name()
+{
+    return BoardEntryOf(BoardId::LearnToPlay).mName;
 }
 
 void Board_LearnToPlay::GotBomb(Bomb* bomb)

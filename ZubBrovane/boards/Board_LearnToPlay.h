@@ -14,17 +14,13 @@ public:
     void Update() override;
     // A keyed bomb springs its trap.
     void GotBomb(Bomb* bomb) override;
-    const char* Name() override { return "BOMBS AND BEAMS"; }
+    const char* Name() override;
 
     // Updates until the hero's lines are handed on; -1 while idle.
     int mSpeechCountdown = kSpeechIdle;
     // A trap has been sprung and the countdown started.
     bool mSpeechStarted = false;
 
-    static constexpr const char* kLevel = "levels\\learntoplay.dat";
-    static constexpr const char* kBackground = "textures\\backgrounds\\bkg-learntoplay";
-    static constexpr float kHeroStartX = 400.0f;
-    static constexpr float kHeroStartY = 430.0f;
     static constexpr int kSpeechIdle = -1;
     static constexpr int kSpeechDelay = 50;
     // The idle countdown stops here, so that it never wraps.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ZubBrovaneApp.h"
+#include "boards/BoardTable.h"
 #include "core/Console.h"
 #include "core/Math.h"
 #include "game/Bomb.h"
@@ -14,17 +15,20 @@
 
 Board_Showdown::Board_Showdown(Game* game) : Board(game)
 {
-    Load(kLevel);
-    LoadBackground(kBackground);
-    mHeroStart = Point(kHeroStartX, kHeroStartY);
+    SetUpBoard(*this, BoardId::Showdown);
     mOtto = new OttoBomber();
     mOtto->mBoard = this;
     mOtto->mPos = Point(kOttoStartX, kOttoStartY);
     mActors += mOtto;
     mLift = PickGameObject(kLiftX, kLiftY).mGirder;
     if (!mLift)
-        gOut.Out("Level file %s has no lift girder under (%d, %d); the lift stays away", kLevel,
-                 kLiftX, kLiftY);
+        gOut.Out("Level file %s has no lift girder under (%d, %d); the lift stays away",
+                 BoardEntryOf(BoardId::Showdown).mLevel, kLiftX, kLiftY);
+}
+
+const char* Board_Showdown::Name()
+{
+    return BoardEntryOf(BoardId::Showdown).mName;
 }
 
 void Board_Showdown::GotBombBase(Bomb*)

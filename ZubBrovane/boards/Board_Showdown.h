@@ -22,7 +22,7 @@ public:
     void GotBombBase(Bomb* bomb) override;
     // Taking bombs never completes this board.
     void CheckBombs() override {}
-    const char* Name() override { return "SHOWDOWN!"; }
+    const char* Name() override;
 
     // The girder of the level under the lift point; null when the level has none.
     Girder* mLift = nullptr;
@@ -32,10 +32,6 @@ public:
     // The villain, owned by the actor list.
     OttoBomber* mOtto = nullptr;
 
-    static constexpr const char* kLevel = "levels\\showdown.dat";
-    static constexpr const char* kBackground = "textures\\backgrounds\\bkg-showdown";
-    static constexpr float kHeroStartX = 400.0f;
-    static constexpr float kHeroStartY = 430.0f;
     static constexpr float kOttoStartX = 400.0f;
     static constexpr float kOttoStartY = 50.0f;
     static constexpr int kLiftX = 463;

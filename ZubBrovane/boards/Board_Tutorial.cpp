@@ -3,6 +3,7 @@
 #include "boards/Board_Tutorial.h"
 
 #include "ZubBrovaneApp.h"
+#include "boards/BoardTable.h"
 #include "game/ZubBrovaneTutor.h"
 
 namespace {
@@ -87,8 +88,7 @@ void Press(ZubBrovane* hero, int control)
 
 Board_Tutorial::Board_Tutorial(Game* game) : Board(game)
 {
-    Load(kLevel);
-    mHeroStart = Point(kHeroStartX, kHeroStartY);
+    SetUpBoard(*this, BoardId::Tutorial);
 }
 
 void Board_Tutorial::MakeNewZub()

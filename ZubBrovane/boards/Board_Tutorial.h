@@ -38,9 +38,6 @@ public:
     // Step 13: the hero's y as the step began.
     float mStartY = 0.0f;
 
-    static constexpr const char* kLevel = "levels\\tutorial.dat";
-    static constexpr float kHeroStartX = 400.0f;
-    static constexpr float kHeroStartY = 300.0f;
     static constexpr float kHeroSpeed = 0.75f;
     static constexpr int kSteps = 14;
     // Rests: before the first lesson, before it again, and between two lessons.

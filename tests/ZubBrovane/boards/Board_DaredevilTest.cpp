@@ -22,6 +22,9 @@ struct Fuse
     int mFuse;
 };
 
+// All four boards stand in the training hall of the first board.
+const char* const kBackground = "textures\\backgrounds\\bkg-learntoplay";
+
 struct BoardCase
 {
     const char* mName;
@@ -102,7 +105,7 @@ TEST(Daredevil, EachBoardLightsExactlyItsOwnTable)
         Board& board = *h.mBoard;
         EXPECT_STREQ(board.Name(), c.mName);
         EXPECT_EQ(board.mHeroStart, c.mHeroStart) << c.mName;
-        EXPECT_EQ(board.mBackground.mWidth > 0, DoesImageExist(Board_Daredevil::kBackground))
+        EXPECT_EQ(board.mBackground.mWidth > 0, DoesImageExist(kBackground))
             << c.mName << ": its background, when there is one";
         std::vector<Bomb*> bombs = Bombs(board);
         int lit = 0;
