@@ -67,6 +67,23 @@ TEST(Replays, BoardOneIsWonFromItsStartWithEveryBombTaken)
     EXPECT_EQ(play.mEnd.mScore, 700);
 }
 
+// The tutorial plays itself twice over while the player watches, its hero never dying or
+// leaving the board, and the player's Jump then starts the real game.
+TEST(Replays, TheTutorialPlaysItselfUntilJumpStartsTheGame)
+{
+    const Recording recording = Load(RecordingFolder() / "tutorial.replay");
+    EXPECT_EQ(recording.mBoard, BoardId::Tutorial);
+    const ReplayResult play = recording.Play();
+    EXPECT_EQ(play.mEnd.mOutcome, ReplayOutcome::Won) << play.mEnd.Text();
+    for (const std::string& line : play.mTrace)
+    {
+        EXPECT_EQ(line.find("mode 6 "), std::string::npos) << "the hero dies: " << line;
+        EXPECT_EQ(line.find("mode -1 "), std::string::npos) << "no hero: " << line;
+    }
+    // The demonstration's bombs paid while it ran; the real game starts from nothing.
+    EXPECT_EQ(play.mEnd.mScore, 0);
+}
+
 struct BoardRecording
 {
     const char* mFile;
