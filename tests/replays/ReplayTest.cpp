@@ -84,6 +84,21 @@ TEST(Replays, TheTutorialPlaysItselfUntilJumpStartsTheGame)
     EXPECT_EQ(play.mEnd.mScore, 0);
 }
 
+// On the showdown the hero's catches raise the lift until the villain runs for his escape
+// ladder, and the hero jumps into him on the way: the game is handed to the win screen.
+TEST(Replays, TheShowdownIsWonByCapturingTheVillain)
+{
+    const Recording recording = Load(RecordingFolder() / "showdown.replay");
+    EXPECT_EQ(recording.mBoard, BoardId::Showdown);
+    const ReplayResult play = recording.Play();
+    EXPECT_EQ(play.mEnd.mOutcome, ReplayOutcome::Captured) << play.mEnd.Text();
+    for (const std::string& line : play.mTrace)
+        EXPECT_EQ(line.find("mode 6 "), std::string::npos) << "the hero dies: " << line;
+    // Only catches pay on this board, 250 each, and it took many to raise the lift.
+    EXPECT_EQ(play.mEnd.mScore % 250, 0);
+    EXPECT_GE(play.mEnd.mScore, 250 * 50);
+}
+
 struct BoardRecording
 {
     const char* mFile;
