@@ -6,7 +6,9 @@
 // it) and of an update. Then the same play runs through the main loop on the real clock for
 // some seconds: it prints the updates and frames a second and the processor share of the whole
 // process, all its threads counted (target: at most one core of a two-core machine, so run it
-// under `taskset -c 0,1` as well). Usage: BoardPlayBench [frames] [paced seconds].
+// under `taskset -c 0,1` as well). With "showdown" the board is the last one, made as the game
+// makes it: the villain walks the top dropping his bombs, which fall onto the lift.
+// Usage: BoardPlayBench [frames] [paced seconds] [showdown].
 #include <SDL.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -21,9 +23,11 @@
 
 #include "BenchSetup.h"
 #include "ZubBrovaneApp.h"
+#include "boards/BoardMaker.h"
 #include "core/Object.h"
 #include "core/Random.h"
 #include "game/Board.h"
+#include "game/BoardId.h"
 #include "game/Bomb.h"
 #include "game/Game.h"
 #include "game/ZubBrovane.h"
@@ -233,10 +237,32 @@ void RunPaced(ScriptedGame& app, double seconds)
 
 } // namespace
 
+// The bombed board with water and a bomb that burns for ever, whose bombs are never taken.
+Board* MakeBombedBoard(Game* game)
+{
+    auto* board = new BenchBoard(game);
+    board->Load(kLevel);
+    board->mBackground.Load(kBackground);
+    board->mHeroStart = kHeroStart;
+    board->mWaterLevel = kWaterLine;
+    board->mWaterTarget = kWaterLine;
+    for (Object* o : ListWalk<Object>(board->mPieces.mList, LIST_SITE))
+    {
+        if (auto* bomb = dynamic_cast<Bomb*>(o))
+        {
+            bomb->mFuseLit = true;
+            bomb->mFuse = 1000000;
+            break;
+        }
+    }
+    return board;
+}
+
 int main(int argc, char** argv)
 {
     int frames = argc > 1 ? std::max(0, std::atoi(argv[1])) : kDefaultFrames;
     double pacedSeconds = argc > 2 ? std::max(0.0, std::atof(argv[2])) : kDefaultPacedSeconds;
+    const bool showdown = argc > 3 && std::string(argv[3]) == "showdown";
     BenchHome home("/tmp/zub-boardplay-XXXXXX", kSettings);
     if (!home.Made())
         return 1;
@@ -249,25 +275,13 @@ int main(int argc, char** argv)
 
     // A game without board order of its own, holding the board under test.
     auto* game = new Game();
+    // Its own update reads the application (the mode, the controls) once it is in the list.
+    game->mApp = app.get();
     app->mGadgets += game;
-    auto* board = new BenchBoard(game);
+    Board* board = showdown ? MakeBoard(game, BoardId::Showdown) : MakeBombedBoard(game);
     game->mBoard = board;
     game->AddChildGadget(board);
-    board->Load(kLevel);
-    board->mBackground.Load(kBackground);
-    board->mHeroStart = kHeroStart;
-    board->mWaterLevel = kWaterLine;
-    board->mWaterTarget = kWaterLine;
     app->mScript.mBoard = board;
-    for (Object* o : ListWalk<Object>(board->mPieces.mList, LIST_SITE))
-    {
-        if (auto* bomb = dynamic_cast<Bomb*>(o))
-        {
-            bomb->mFuseLit = true;
-            bomb->mFuse = 1000000;
-            break;
-        }
-    }
 
     if (frames > 0)
         RunTightly(*app, frames);
