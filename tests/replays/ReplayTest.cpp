@@ -107,9 +107,8 @@ struct BoardRecording
 
 // Boards whose own rules a recording proves winnable.
 const BoardRecording kBoardRecordings[] = {
-    {"daredevil.replay", BoardId::Daredevil},
-    {"daredevil2.replay", BoardId::Daredevil2},
-    {"daredevil3.replay", BoardId::Daredevil3},
+    {"daredevil.replay", BoardId::Daredevil},       {"daredevil2.replay", BoardId::Daredevil2},
+    {"daredevil3.replay", BoardId::Daredevil3},     {"daredevil4.replay", BoardId::Daredevil4},
     {"itsspreading.replay", BoardId::ItsSpreading},
 };
 
