@@ -1,7 +1,13 @@
-// Slider hover and dragging.
+// Slider drawing, hover and dragging.
 #include "ui/Slider.h"
 
 #include <algorithm>
+
+#include "gfx/Graphics.h"
+
+namespace {
+const Color kOpaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
+} // namespace
 
 Slider::Slider()
 {
@@ -22,6 +28,23 @@ bool Slider::IsOverThumb(int x, int y) const
 {
     Rect thumb(GetThumbPosition() - mThumbWidth / 2.0f, 0.0f, mThumbWidth, mRect.mHeight);
     return thumb.ContainsPoint(static_cast<float>(x), static_cast<float>(y));
+}
+
+void Slider::Draw()
+{
+    if (mInvisible)
+        return;
+    gG.Clip();
+    if (mBackColor.mAlpha != 0.0f)
+    {
+        gG.SetColor(mBackColor);
+        gG.FillRect(0.0f, 0.0f, mRect.mWidth, mRect.mHeight);
+        gG.SetColor(kOpaqueWhite);
+    }
+    Color thumb = mDragging ? mThumbDragColor : mOverThumb ? mThumbHoverColor : mThumbColor;
+    gG.SetColor(thumb);
+    gG.FillRect(GetThumbPosition() - mThumbWidth / 2.0f, mRect.mHeight / 2.0f - mThumbHeight / 2.0f,
+                mThumbWidth, mThumbHeight);
 }
 
 void Slider::SetNotify(Gadget* owner, bool addAsChild)

@@ -1,5 +1,6 @@
 // Slider: a horizontal slider with a value from 0 (left) to 1 (right) and a thumb the
-// user drags; every drag step tells the owner through NotifyUI.
+// user drags; every drag step tells the owner through NotifyUI. Once made visible it draws
+// its background and a thumb coloured by its state.
 #pragma once
 
 #include "core/Color.h"
@@ -12,8 +13,11 @@ public:
 
     Slider();
 
-    // It draws nothing; its owner shows the value.
+    // Its look follows the mouse and its owner only.
     bool IsStill() const override { return true; }
+    // Nothing while invisible; else the background, then the thumb at rest, under the mouse
+    // or dragged, unclipped.
+    void Draw() override;
     void MouseMove(int x, int y) override;
     void FinishDrag(int x, int y) override;
     void StartDrag(int x, int y) override;

@@ -1,6 +1,7 @@
 // Gadgets on the screen: the manager moves each gadget's drawing to its origin, clips it
 // to its parent and gives it its own colour state; a button shows its frame there, an
-// edit box its text and, while it has the keyboard focus, its caret inside its borders.
+// edit box its text and, while it has the keyboard focus, its caret inside its borders; a
+// slider its background and its thumb in the colour of its state, only once made visible.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "shell/App.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
+#include "ui/Slider.h"
 
 namespace {
 
@@ -96,6 +98,55 @@ TEST_F(GadgetOnScreen, EditBoxShowsItsTextAndItsCaretOnlyWithTheFocus)
         << "the caret stops at the bottom border";
     EXPECT_EQ(ScreenPixel(116, 102)[2], 255) << "and at the top border";
     EXPECT_EQ(ScreenPixel(119, 110)[2], 255) << "the caret is 4 wide";
+}
+
+TEST_F(GadgetOnScreen, SliderShowsItsThumbInTheColourOfItsState)
+{
+    using Pixel = std::array<int, 4>;
+    const Pixel black{0, 0, 0, 255};
+    const Pixel blue{0, 0, 255, 255};
+    struct Case
+    {
+        const char* mName;
+        bool mOver;
+        bool mDragging;
+        Pixel mThumb;
+    };
+    const Case cases[] = {
+        {"at rest", false, false, {255, 0, 0, 255}},
+        {"under the mouse", true, false, {0, 255, 0, 255}},
+        {"dragged, also under the mouse", true, true, {255, 255, 0, 255}},
+    };
+    // A 200 by 20 slider inside a panel that ends at x 150: the slider draws unclipped.
+    Gadget panel;
+    panel.Size(Rect(100, 100, 50, 100));
+    Slider slider;
+    slider.Size(Rect(0, 40, 200, 20));
+    slider.SetNotify(&panel, true);
+    slider.mThumbWidth = 30;
+    slider.mThumbHeight = 10;
+    slider.mValue = 1.0f;
+    slider.mBackColor = Color(0, 0, 1, 1);
+    slider.mThumbColor = Color(1, 0, 0, 1);
+    slider.mThumbHoverColor = Color(0, 1, 0, 1);
+    slider.mThumbDragColor = Color(1, 1, 0, 1);
+    mApp->mGadgets += &panel;
+    mApp->mGadgets.Draw();
+    EXPECT_EQ(ScreenPixel(120, 150), black) << "an invisible slider draws nothing";
+    slider.mInvisible = false;
+    for (const Case& c : cases)
+    {
+        slider.mOverThumb = c.mOver;
+        slider.mDragging = c.mDragging;
+        mApp->mGadgets.Draw();
+        // Value 1 puts the thumb's centre at 185 of the slider: page x 285, y 150 its middle.
+        EXPECT_EQ(ScreenPixel(285, 150), c.mThumb) << c.mName;
+        EXPECT_EQ(ScreenPixel(285, 143), blue) << c.mName << ": the thumb is 10 high";
+        EXPECT_EQ(ScreenPixel(265, 150), blue) << c.mName << ": and 30 wide";
+        EXPECT_EQ(ScreenPixel(120, 141), blue) << c.mName << ": the background fills the slider";
+        EXPECT_EQ(ScreenPixel(120, 139), black) << c.mName;
+    }
+    mApp->mGadgets -= &panel;
 }
 
 } // namespace
