@@ -423,7 +423,7 @@ void Graphics::ChangeDisplayMode(int w, int h, int depth, bool fullscreen)
 {
     if (mModeChangeDepth != 0)
         return;
-    bool wanted = CanDoWindowed() ? fullscreen : true;
+    bool wanted = (!mDisplayReady || CanDoWindowed()) ? fullscreen : true;
     ChangeMode(w, h, depth, wanted);
 }
 
@@ -439,11 +439,14 @@ void Graphics::ChangeMode(int w, int h, int depth, bool fullscreen)
     if (w == mScreenWidth && h == mScreenHeight && depth == mColorDepth &&
         fullscreen == mFullscreen)
         return;
-    ++mModeChangeDepth;
     mScreenWidth = w;
     mScreenHeight = h;
     mColorDepth = depth;
     mFullscreen = fullscreen;
+    // Without an open display there is nothing to re-create: the mode waits for the next one.
+    if (!mDisplayReady)
+        return;
+    ++mModeChangeDepth;
     Go();
     Recover();
     --mModeChangeDepth;

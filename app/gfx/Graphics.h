@@ -93,6 +93,8 @@ public:
     bool CanDoWindowed();
     void SafeWindowResolution();
     bool IsResolutionOK(int w, int h);
+    // Re-creates the display in the new mode and brings every texture back; nothing when the
+    // mode is unchanged, and only remembered while no display is open.
     void ChangeDisplayMode(bool fullscreen);
     void ChangeDisplayMode(int w, int h, bool fullscreen);
     void ChangeDisplayMode(int w, int h, int depth, bool fullscreen);

@@ -125,6 +125,17 @@ TEST_F(GraphicsTest, LargerWindowScalesThePage)
     EXPECT_EQ(ScreenPixel(505, 392)[0], 0);
 }
 
+TEST_F(GraphicsTest, ModeChangeBeforeAnyDisplayOpensNone)
+{
+    gG.Construct();
+    gG.ChangeDisplayMode(640, 480, false);
+    EXPECT_EQ(SDL_GetVideoSurface(), nullptr) << "no window is made by a mode change";
+    EXPECT_FALSE(gG.mDisplayReady);
+    EXPECT_EQ(gG.mScreenWidth, 640) << "the mode is kept for the display that opens later";
+    EXPECT_EQ(gG.mScreenHeight, 480);
+    EXPECT_FALSE(gG.mFullscreen);
+}
+
 TEST_F(GraphicsTest, ModeChangeToTheSameModeKeepsTheContext)
 {
     OpenDisplay("DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\nDX::ColorDepth=16\r\nDX::"
