@@ -21,6 +21,7 @@
 #include "platform/Keyboard.h"
 #include "resources/ResourceTable.h"
 #include "screens/CheatDialog.h"
+#include "screens/ModalDialog.h"
 
 namespace {
 
@@ -148,10 +149,7 @@ void Board::OpenCheatDialog()
 {
     mCheatDialogOpen = true;
     mGame->Pause();
-    auto* dialog = new CheatDialog();
-    mApp->mGadgets += dialog;
-    dialog->Throttle();
-    dialog->Kill();
+    RunModalDialog(*mApp, new CheatDialog());
     mGame->Unpause();
     mCheatDialogOpen = false;
 }

@@ -11,6 +11,7 @@
 #include "game/Bomb.h"
 #include "game/ZubBrovane.h"
 #include "io/Registry.h"
+#include "screens/Menu.h"
 #include "screens/PauseOverlay.h"
 
 namespace {
@@ -45,6 +46,13 @@ Game::~Game()
 {
     if (!mApp)
         return;
+    // The menu goes with the game's children, after the game itself is gone.
+    if (mMenu)
+    {
+        mMenu->ForgetGame();
+        mMenu->Kill();
+        mMenu = nullptr;
+    }
     if (mBoard)
         mBoard->Kill();
     mBoard = nullptr;
@@ -92,6 +100,14 @@ bool Game::HeroInPlay() const
 
 void Game::Update()
 {
+    if (mMenu)
+        return;
+    if (mApp->mControlPressed[Control::Menu] && mApp->mControlChanged[Control::Menu])
+    {
+        mApp->mSoundClickButton.Play(kFullVolume);
+        Notify(&mInGameMenuButton);
+        return;
+    }
     mFlawlessFlash = std::max(0, mFlawlessFlash - 1);
     mTimeBonusFlash = std::max(0, mTimeBonusFlash - 1);
     // Survival is played against the lives alone: its clock stands still, whatever bonuses add.
@@ -164,6 +180,19 @@ void Game::Notify(void* sender)
         ToggleShowTutorial();
     if (sender == &mPlayNowButton)
         PlayNow();
+    if (sender == &mInGameMenuButton)
+        ToggleMenu();
+}
+
+void Game::ToggleMenu()
+{
+    if (mMenu)
+    {
+        mMenu->mClosing = true;
+        return;
+    }
+    mMenu = new Menu(mApp, this);
+    AddChildGadget(mMenu);
 }
 
 void Game::ToggleShowTutorial()

@@ -15,6 +15,7 @@
 #include "ui/Gadget.h"
 
 class Board;
+class Menu;
 class ZubBrovaneApp;
 
 class Game : public Gadget
@@ -26,13 +27,14 @@ public:
     explicit Game(ZubBrovaneApp* app = nullptr);
     ~Game() override;
 
-    // Runs after the board's update: the clock, the low-time buzzer, the intro zoom and the
-    // tutorial's Jump.
+    // Runs after the board's update: the Menu control, the clock, the low-time buzzer, the
+    // intro zoom and the tutorial's Jump. Nothing runs while the in-game menu is open.
     void Update() override;
     void Draw() override {}
     // The in-game display over the board (GameDisplay.cpp).
     void DrawOverlay() override;
-    // The tutorial's two buttons.
+    // The tutorial's two buttons, and the menu button, which opens the in-game menu or closes
+    // the open one.
     void Notify(void* sender) override;
 
     // Kills the current board and starts the next one of the order (GameSequence.cpp).
@@ -59,6 +61,8 @@ public:
     int mLevelIndex = 0;
     // The current board, a child gadget; replaced by GoNextLevel.
     Board* mBoard = nullptr;
+    // The open in-game menu, a child gadget; its destructor clears this.
+    Menu* mMenu = nullptr;
     // The game clock in clock units, 2 per update; 90000 shows 15:00:00.
     int mTime = kStartTime;
     // Survival lives.
@@ -124,6 +128,7 @@ private:
     bool IsChallengeRun() const;
     void PlayNow();
     void ToggleShowTutorial();
+    void ToggleMenu();
 
     // GameSequence.cpp: the steps of GoNextLevel.
     bool AdvanceInOrder();

@@ -10,6 +10,7 @@
 #include "screens/HighScoreScreen.h"
 #include "screens/ModalDialog.h"
 #include "screens/NewProfileDialog.h"
+#include "screens/OptionsDialog.h"
 #include "screens/PMDialog.h"
 
 const Rect GameMenu::kOptionsRect(10.0f, 497.0f, 117.0f, 90.0f);
@@ -280,6 +281,10 @@ void GameMenu::Notify(void* sender)
     {
         RunDialog(new PMDialog(mApp));
         AdjustToProfile();
+    }
+    else if (sender == &mOptionsButton)
+    {
+        RunDialog(new OptionsDialog(mApp));
     }
     else if (sender == &mHighScoresButton)
     {

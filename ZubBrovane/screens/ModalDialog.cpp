@@ -4,6 +4,7 @@
 #include "core/Color.h"
 #include "gfx/Graphics.h"
 #include "gfx/Sprite.h"
+#include "shell/App.h"
 #include "ui/Gadget.h"
 
 namespace {
@@ -16,6 +17,13 @@ constexpr float kPageCentreY = Graphics::kPageHeight / 2.0f;
 void RunModalDialog(Gadget& owner, Gadget* dialog)
 {
     owner.AddChildGadget(dialog);
+    dialog->Throttle();
+    dialog->Kill();
+}
+
+void RunModalDialog(App& app, Gadget* dialog)
+{
+    app.mGadgets += dialog;
     dialog->Throttle();
     dialog->Kill();
 }

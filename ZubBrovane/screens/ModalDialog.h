@@ -3,6 +3,7 @@
 // it dimmed to half and its picture in the middle of the page.
 #pragma once
 
+class App;
 class Gadget;
 class Sprite;
 
@@ -10,4 +11,6 @@ class Sprite;
 // killed afterwards (it may have killed itself), so one left open by a quit request is
 // deleted with the owner's children.
 void RunModalDialog(Gadget& owner, Gadget* dialog);
+// The same over every screen: the dialog is one of the application's own gadgets.
+void RunModalDialog(App& app, Gadget* dialog);
 void DrawDialogBackdrop(Sprite& picture);

@@ -38,6 +38,13 @@ LoadedApp::~LoadedApp()
     SDL_Quit();
 }
 
+std::string LoadedApp::CloseAndReadSettings()
+{
+    mApp.reset();
+    gApp = nullptr;
+    return mRoot.ReadFile(kSettingsFile);
+}
+
 bool LoadedApp::CanOpen()
 {
     const char* display = std::getenv("DISPLAY");

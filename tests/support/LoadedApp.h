@@ -24,6 +24,10 @@ public:
     // Whether a window system is there to open the window in.
     static bool CanOpen();
 
+    // Ends the application as quitting does, its per-user folder kept, and gives what its
+    // settings file holds then.
+    std::string CloseAndReadSettings();
+
     ZubBrovaneApp& operator*() { return *mApp; }
     ZubBrovaneApp* operator->() { return mApp.get(); }
 

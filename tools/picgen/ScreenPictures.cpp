@@ -320,10 +320,15 @@ void NewPlayerDialog(cairo_t* cr, const Frame& f)
     Well(cr, 20, 83, 344, 31);
 }
 
+// The panel rises from behind the in-game display at the playfield's left edge; the menu lays
+// its three buttons from 55 pixels below the panel's top, 60 pixels apart, and catches the
+// mouse up to x 238.
 void InGameMenu(cairo_t* cr, const Frame& f)
 {
-    PanelBox(cr, -30, 2, f.width + 28, f.height - 4, 22, palette::kPanel);
-    Label(cr, f.face, "PAUSED", f.width / 2, 28, 26, palette::kGold, palette::kOrange);
+    PanelBox(cr, -30, 2, f.width + 26, f.height + 30, 22, palette::kPanel);
+    Label(cr, f.face, "PAUSED", (f.width - 4) / 2, 28, 26, palette::kGold, palette::kOrange);
+    for (int slot = 0; slot < 3; ++slot)
+        Well(cr, 7, 53 + 60 * slot, 181, 59, 14);
 }
 
 // The labels of the options page, drawn light so the dialog's tint shows them.
@@ -333,6 +338,13 @@ void OptionsLabels(cairo_t* cr, const Frame& f)
     Label(cr, f.face, "OPTIONS", 250, 30, 28, white, grey);
     TextLine(cr, f.face, "SOUND", 60, 86, 16, white);
     TextLine(cr, f.face, "MUSIC", 60, 116, 16, white);
+    // The grooves the volume sliders' thumbs run along.
+    for (double y : {80.0, 110.0})
+    {
+        RoundedRectPath(cr, 170, y - 3, 272, 6, 3);
+        SetColor(cr, grey, 0.5);
+        cairo_fill(cr);
+    }
     const double boxes[][2] = {{54, 135}, {54, 187},  {53, 264},  {53, 287},
                                {53, 311}, {201, 264}, {201, 287}, {201, 311}};
     for (const auto& b : boxes)

@@ -1,0 +1,63 @@
+// Menu: the in-game menu, the panel that slides up at the left edge of the playfield when the
+// player clicks the game's menu button or presses the Menu control. While it is open the board
+// is paused; it offers resume, the options dialog over the game, and quit, which leaves for the
+// main menu. It is a child gadget of the game in play, which keeps it in Game::mMenu.
+#pragma once
+
+#include "core/Geometry.h"
+#include "ui/Button.h"
+#include "ui/Gadget.h"
+
+class Game;
+class ZubBrovaneApp;
+
+class Menu : public Gadget
+{
+public:
+    // Pauses the game's board and takes the keyboard.
+    Menu(ZubBrovaneApp* app, Game* game);
+    // Unpauses the board and gives the keyboard back to the game, if the game is still there.
+    ~Menu() override;
+
+    // Fade and slide, the mouse and keyboard hilite, the Menu control and the moves.
+    void Update() override;
+    void Draw() override;
+    void Notify(void* sender) override;
+    // Takes the mouse only over the panel, so clicks elsewhere reach the game's menu button.
+    bool Pick(int x, int y) override;
+
+    // Moves the keyboard hilite, with the hilite sound.
+    void SwitchHilitedButton(Button* button);
+    // The game is being destroyed: the menu leaves it alone from now on.
+    void ForgetGame() { mGame = nullptr; }
+
+    ZubBrovaneApp* mApp;
+    Game* mGame;
+    float mAlpha = 0.0f;
+    // How far the panel stands below its place, as a fraction of kSlideDistance.
+    float mSlide = 1.0f;
+    Button mResumeButton;
+    Button mOptionsButton;
+    Button mQuitButton;
+    // Fading out and sliding away; the menu kills itself once it is off the playfield.
+    bool mClosing = false;
+    // The hilite follows Up and Down rather than the mouse.
+    bool mKeyboardMode = false;
+    Button* mHilitedButton = nullptr;
+    Point mLastMousePos;
+
+    static constexpr float kSlideDistance = 246.0f;
+    static constexpr float kFadeInStep = 0.025f;
+    static constexpr float kFadeOutStep = 0.05f;
+    static constexpr float kSlideOutStep = 0.05f;
+    static constexpr float kSlideInFactor = 0.9f;
+    static constexpr float kSlideSnap = 0.01f;
+
+private:
+    void FadeAndSlide();
+    void FollowMouse();
+    // True when the hilited button was clicked: the update ends there.
+    bool PressHilitedButton();
+    void Navigate();
+    void RunOptions();
+};
