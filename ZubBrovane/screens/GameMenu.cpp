@@ -158,7 +158,7 @@ Point Centre(const Rect& r)
 
 } // namespace
 
-GameMenu::GameMenu(ZubBrovaneApp* app) : mApp(app)
+GameMenu::GameMenu(ZubBrovaneApp* app) : HiliteMenu(app)
 {
     Size();
     Sound* click = &mApp->mSoundClickButton;
@@ -250,19 +250,6 @@ bool GameMenu::IsPlaced(const Button& button) const
     return button.mParent == this;
 }
 
-void GameMenu::SwitchHilitedButton(Button* button)
-{
-    if (button == mHilitedButton)
-        return;
-    mApp->mSoundHilite.Play(kFullVolume);
-    if (mHilitedButton)
-    {
-        mHilitedButton->mMouseOver = false;
-        mHilitedButton->mDown = false;
-    }
-    mHilitedButton = button;
-}
-
 void GameMenu::Notify(void* sender)
 {
     for (const ModePanel& panel : kModePanels)
@@ -298,7 +285,8 @@ void GameMenu::Update()
     // The dialog has the controls; the menu under it must not react to them.
     if (mDialogOpen)
         return;
-    FollowMouse();
+    // The mouse hilites only the three buttons that lie on the keyboard's path from the start.
+    FollowMouse({&mNormalGameButton, &mQuitButton, &mOptionsButton});
     if (!UpdateKeyboardMode())
         return;
     // A click may have run a dialog or left the menu: this update's controls are spent.
@@ -322,26 +310,6 @@ void GameMenu::UpdateFlicker()
         Flicker(mOptionsTimer, mOptionsAlpha, mOptionsJitter);
     if (--mTextTimer <= 0)
         Flicker(mTextTimer, mTextAlpha, mTextJitter);
-}
-
-// Outside keyboard mode the hilite follows the mouse over the three buttons that sit in the
-// keyboard's path from the start; any mouse movement ends keyboard mode.
-void GameMenu::FollowMouse()
-{
-    if (!mKeyboardMode)
-    {
-        for (Button* button : {&mNormalGameButton, &mQuitButton, &mOptionsButton})
-            if (button->mMouseOver)
-                mHilitedButton = button;
-    }
-    if (mApp->mMousePos != mLastMousePos && mKeyboardMode)
-    {
-        mKeyboardMode = false;
-        if (mHilitedButton)
-            mHilitedButton->mMouseOver = false;
-        mHilitedButton = nullptr;
-    }
-    mLastMousePos = mApp->mMousePos;
 }
 
 // The control change that starts keyboard mode only selects; it moves and presses nothing.

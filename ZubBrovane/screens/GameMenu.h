@@ -5,12 +5,10 @@
 #pragma once
 
 #include "core/Geometry.h"
+#include "screens/HiliteMenu.h"
 #include "ui/Button.h"
-#include "ui/Gadget.h"
 
-class ZubBrovaneApp;
-
-class GameMenu : public Gadget
+class GameMenu : public HiliteMenu
 {
 public:
     explicit GameMenu(ZubBrovaneApp* app);
@@ -26,12 +24,9 @@ public:
 
     // Reads the current profile's record and places or removes the mode buttons.
     void AdjustToProfile();
-    // Moves the keyboard hilite to a button, with the hilite sound.
-    void SwitchHilitedButton(Button* button);
     // The button is on the menu (the profile's record has placed it).
     bool IsPlaced(const Button& button) const;
 
-    ZubBrovaneApp* mApp;
     Button mQuitButton;
     Button mNormalGameButton;
     Button mProfilesButton;
@@ -42,18 +37,14 @@ public:
     Button mSurvivalGameButton;
     Button mDaredevilGameButton;
     Button mChallengeRunsButton;
-    // Where keyboard moves start from; null until the controls or the mouse pick one.
-    Button* mHilitedButton = nullptr;
     Point mOptionsJitter;
     float mOptionsAlpha = kStartAlpha;
     int mOptionsTimer = kStartOptionsTimer;
-    bool mKeyboardMode = false;
     // The new-profile dialog has been offered by this menu.
     bool mProfilePromptShown = false;
     Point mTextJitter;
     float mTextAlpha = kStartAlpha;
     int mTextTimer = 0;
-    Point mLastMousePos;
     // The profile has opened the scrambled, survival and daredevil games.
     bool mUnlocked = false;
     // A modal dialog opened from the menu is showing: the menu leaves the controls to it.
@@ -72,7 +63,6 @@ private:
     // Draws a new flicker: how long it holds, how faint it is and how far it is shaken.
     void Flicker(int& timer, float& alpha, Point& jitter);
     void UpdateFlicker();
-    void FollowMouse();
     // False when the update ends with keyboard mode just entered, or without it.
     bool UpdateKeyboardMode();
     // True when the button was clicked.

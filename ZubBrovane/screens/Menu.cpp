@@ -64,7 +64,7 @@ bool NewPress(const ZubBrovaneApp& app, int control)
 
 } // namespace
 
-Menu::Menu(ZubBrovaneApp* app, Game* game) : mApp(app), mGame(game)
+Menu::Menu(ZubBrovaneApp* app, Game* game) : HiliteMenu(app), mGame(game)
 {
     Size();
     if (mGame->mBoard)
@@ -100,19 +100,6 @@ bool Menu::Pick(int x, int y)
     return Gadget::Pick(x, y);
 }
 
-void Menu::SwitchHilitedButton(Button* button)
-{
-    if (button == mHilitedButton)
-        return;
-    mApp->mSoundHilite.Play(kFullVolume);
-    if (mHilitedButton)
-    {
-        mHilitedButton->mMouseOver = false;
-        mHilitedButton->mDown = false;
-    }
-    mHilitedButton = button;
-}
-
 void Menu::Notify(void* sender)
 {
     if (sender == &mResumeButton)
@@ -136,7 +123,7 @@ void Menu::RunOptions()
 void Menu::Update()
 {
     FadeAndSlide();
-    FollowMouse();
+    FollowMouse({&mResumeButton, &mOptionsButton, &mQuitButton});
     if (PressHilitedButton())
         return;
     if (NewPress(*mApp, Control::Menu))
@@ -158,29 +145,6 @@ void Menu::FadeAndSlide()
     mSlide *= kSlideInFactor;
     if (mSlide < kSlideSnap)
         mSlide = 0.0f;
-}
-
-// Outside keyboard mode the hilite is the last button the mouse passed over; any movement of
-// the mouse ends keyboard mode and its hilite.
-void Menu::FollowMouse()
-{
-    if (!mKeyboardMode)
-    {
-        for (const PanelButton& place : kButtons)
-            if ((this->*place.mButton).mMouseOver)
-                mHilitedButton = &(this->*place.mButton);
-    }
-    if (mApp->mMousePos != mLastMousePos && mKeyboardMode)
-    {
-        mKeyboardMode = false;
-        if (mHilitedButton)
-        {
-            mHilitedButton->mMouseOver = false;
-            mHilitedButton->mDown = false;
-        }
-        mHilitedButton = nullptr;
-    }
-    mLastMousePos = mApp->mMousePos;
 }
 
 // Holding Jump shows the hilited button pressed; letting go of it is the click.

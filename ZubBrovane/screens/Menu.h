@@ -4,14 +4,12 @@
 // main menu. It is a child gadget of the game in play, which keeps it in Game::mMenu.
 #pragma once
 
-#include "core/Geometry.h"
+#include "screens/HiliteMenu.h"
 #include "ui/Button.h"
-#include "ui/Gadget.h"
 
 class Game;
-class ZubBrovaneApp;
 
-class Menu : public Gadget
+class Menu : public HiliteMenu
 {
 public:
     // Pauses the game's board and takes the keyboard.
@@ -26,12 +24,9 @@ public:
     // Takes the mouse only over the panel, so clicks elsewhere reach the game's menu button.
     bool Pick(int x, int y) override;
 
-    // Moves the keyboard hilite, with the hilite sound.
-    void SwitchHilitedButton(Button* button);
     // The game is being destroyed: the menu leaves it alone from now on.
     void ForgetGame() { mGame = nullptr; }
 
-    ZubBrovaneApp* mApp;
     Game* mGame;
     float mAlpha = 0.0f;
     // How far the panel stands below its place, as a fraction of kSlideDistance.
@@ -41,10 +36,6 @@ public:
     Button mQuitButton;
     // Fading out and sliding away; the menu kills itself once it is off the playfield.
     bool mClosing = false;
-    // The hilite follows Up and Down rather than the mouse.
-    bool mKeyboardMode = false;
-    Button* mHilitedButton = nullptr;
-    Point mLastMousePos;
 
     static constexpr float kSlideDistance = 246.0f;
     static constexpr float kFadeInStep = 0.025f;
@@ -55,7 +46,6 @@ public:
 
 private:
     void FadeAndSlide();
-    void FollowMouse();
     // True when the hilited button was clicked: the update ends there.
     bool PressHilitedButton();
     void Navigate();
