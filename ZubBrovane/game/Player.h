@@ -6,6 +6,7 @@
 #include "core/Object.h"
 
 class Board;
+class ZubBrovane;
 class ZubBrovaneApp;
 
 // The kind numbers (Object::mID) by which boards count and find their actors.
@@ -29,8 +30,20 @@ public:
     // Takes the application from gApp; the creator sets the board.
     Player();
 
+    // The board's hero while he is in play (alive, present, moved since he appeared, neither
+    // energizing nor dying), else null: actors fire at, hit and chase only him, and ask at
+    // each use.
+    ZubBrovane* HeroInPlay() const;
+    // Whether the ellipse of `radii` around the actor overlaps the hero's body: an ellipse of
+    // `body` around his position, 11 by 22 px unless the actor sees him otherwise.
+    bool Touches(const ZubBrovane& hero, Point radii,
+                 Point body = Point(kHeroBodyX, kHeroBodyY)) const;
+
     ZubBrovaneApp* mApp;
     Board* mBoard = nullptr;
     // Page pixels, y downwards.
     Point mPos;
+
+    static constexpr float kHeroBodyX = 11.0f;
+    static constexpr float kHeroBodyY = 22.0f;
 };
