@@ -1,5 +1,7 @@
-// Board_GetTheBombs: board 2, "RUN ZUB RUN". It plays its level by the rules every board
-// shares.
+// Board_GetTheBombs: board 2, "RUN ZUB RUN". The first smart darts come here, one at a time,
+// with four disintegrator traps: two cut ladders at the foot of the level, two cut the top
+// girder beside a bomb, and a hero who takes that bomb and lands on his feet earns a bonus.
+// Three gears turn behind the level.
 #pragma once
 
 #include "game/Board.h"
@@ -9,5 +11,35 @@ class Board_GetTheBombs : public Board
 public:
     explicit Board_GetTheBombs(Game* game);
 
+    // The darts, then the landing bonus.
+    void Update() override;
+    // The three gears.
+    void DrawBackground() override;
+    // The traps and the landing bonus's window, keyed on the bomb's place.
+    void GotBomb(Bomb* bomb) override;
     const char* Name() override;
+
+    // Updates until the next dart; it counts only while no dart flies.
+    int mDartCountdown = kFirstDart;
+    // The upper traps have cut the top girder.
+    bool mLeftTrapSprung = false;
+    bool mRightTrapSprung = false;
+    // Updates left of the landing bonus's window; 0 when none is open.
+    int mBonusCountdown = 0;
+
+    // The first dart comes after 800 updates, each later one 200 to 599 after the last has
+    // gone.
+    static constexpr int kFirstDart = 800;
+    static constexpr int kDartDelay = 200;
+    static constexpr int kDartDelayRange = 400;
+    // The window opens 100 updates long; the bonus is paid from its eleventh update on, so
+    // that the hero has fallen through the cut first.
+    static constexpr int kBonusWindow = 100;
+    static constexpr int kBonusFrom = 90;
+    static constexpr int kBonusTime = 500;
+    static constexpr int kBonusScore = 1000;
+
+private:
+    void UpdateDarts();
+    void UpdateLandingBonus();
 };

@@ -169,6 +169,87 @@ void Contagious(cairo_t* cr, const Frame& f)
     }
 }
 
+// A beam emitter in a wall, pointing its red eye along (dx, dy).
+void BeamEmitter(cairo_t* cr, double x, double y, double dx, double dy)
+{
+    Rgb metal = Mix(palette::kSteelDark, palette::kSpace, 0.35);
+    cairo_arc(cr, x, y, 22, 0, 2 * kPi);
+    Solid(cr, metal, x - 22, y - 22, x + 22, y + 22, 2);
+    Bar(cr, x, y, x + dx * 30, y + dy * 30, 8, palette::kSteel);
+    Glow(cr, x + dx * 34, y + dy * 34, 18, palette::kHeroRed, 0.6);
+}
+
+// Run Zub run: a dim workshop hall with tall windows onto an orange world, the beam
+// emitters at the height of the lower traps and the warning stripes of the floor.
+void RunZubRun(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, 301);
+    Glow(cr, 560, f.height, 380, palette::kOrange, 0.2);
+    Rgb wall = Mix(palette::kPanel, palette::kSpace, 0.65);
+    for (double x = 120; x < f.width - 60; x += 160)
+    {
+        RoundedRectPath(cr, x, 40, 90, 320, 40);
+        Solid(cr, wall, x, 40, x + 90, 360, 2);
+        Glow(cr, x + 45, 200, 60, palette::kOrange, 0.15);
+    }
+    for (double x = 0; x < f.width; x += 40)
+        Bar(cr, x, f.height - 8, x + 20, f.height - 8, 10,
+            Mix(palette::kGold, palette::kSpace, 0.55));
+    BeamEmitter(cr, 0, 437, 1, 0);
+    BeamEmitter(cr, f.width, 437, -1, 0);
+}
+
+// Pop darts: a violet world and, across the page, the rail of the tray conveyor, which climbs
+// 85 px for every 91.25 to the right.
+void PopDarts(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, 302);
+    cairo_arc(cr, 140, f.height + 60, 200, 0, 2 * kPi);
+    Solid(cr, Mix(palette::kPurple, palette::kSpace, 0.7), -60, f.height - 140, 340, f.height + 260,
+          3);
+    Glow(cr, 140, f.height, 300, palette::kPurple, 0.25);
+    const double slope = -85.0 / 91.25;
+    const double x0 = 380, x1 = 820;
+    Rgb rail = Mix(palette::kSteelDark, palette::kSpace, 0.4);
+    for (double offset : {14.0, 22.0})
+        Bar(cr, x0, 576 + offset + slope * (x0 - 431), x1, 576 + offset + slope * (x1 - 431), 5,
+            rail);
+    for (double x = x0; x < x1; x += 45)
+        Glow(cr, x, 594 + slope * (x - 431), 6, palette::kMagenta, 0.5);
+}
+
+// Mostly harmless: a calm green world under a quiet sky, with a few soft lights.
+void MostlyHarmless(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, 303);
+    Glow(cr, 400, f.height + 40, 460, palette::kGreen, 0.18);
+    cairo_arc(cr, 400, f.height + 320, 420, 0, 2 * kPi);
+    Solid(cr, Mix(palette::kGreenDark, palette::kSpace, 0.55), -20, f.height - 100, 820,
+          f.height + 740, 3);
+    Scatter rnd(303);
+    for (int i = 0; i < 6; ++i)
+        Glow(cr, 60 + rnd.Next() * 680, 40 + rnd.Next() * 300, 30 + rnd.Next() * 30, palette::kCyan,
+             0.12);
+}
+
+// Superdarts: a tower on red alert, its central shaft lit from the emitters above and below
+// it, and the two side emitters that cut the ladders.
+void SuperDarts(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, 304);
+    cairo_rectangle(cr, 0, 0, f.width, f.height);
+    SetColor(cr, palette::kHeroRedDark, 0.2);
+    cairo_fill(cr);
+    Rgb metal = Mix(palette::kSteelDark, palette::kSpace, 0.5);
+    cairo_rectangle(cr, 340, 0, 120, f.height);
+    Solid(cr, metal, 340, 0, 460, f.height, 3);
+    for (double y = 30; y < f.height; y += 60)
+        Glow(cr, 400, y, 8, palette::kHeroRed, 0.6);
+    BeamEmitter(cr, 400, 0, 0, 1);
+    BeamEmitter(cr, 0, 239, 1, 0);
+    BeamEmitter(cr, f.width, 239, -1, 0);
+}
+
 } // namespace
 
 std::vector<Recipe> BoardRecipes()
@@ -176,6 +257,10 @@ std::vector<Recipe> BoardRecipes()
     return {
         {R::BackgroundLearnToPlay, LearnToPlay},
         {R::BackgroundShowdown, Showdown},
+        {R::BackgroundRunZubRun, RunZubRun},
+        {R::BackgroundPopDarts, PopDarts},
+        {R::BackgroundMostlyHarmless, MostlyHarmless},
+        {R::BackgroundSuperDarts, SuperDarts},
         {R::BackgroundAcrobatics, StandIn(palette::kMagenta, 101)},
         {R::BackgroundBombed, StandIn(palette::kOrange, 102)},
         {R::BackgroundHeavy, StandIn(palette::kSteel, 103)},
