@@ -164,8 +164,12 @@ TEST(BoardMaker, EachIdMakesItsOwnClassOnItsOwnLevelWithItsNameAndStart)
         EXPECT_EQ(std::type_index(typeid(*board)), row.mClass);
         EXPECT_STREQ(board->Name(), row.mName);
         EXPECT_EQ(board->mHeroStart, row.mHeroStart);
-        // The daredevil boards after the first hold their own level only, not the first's too.
-        EXPECT_EQ(Pieces(board->mPieces), LevelPieces(row.mLevel));
+        // The daredevil boards after the first hold their own level only, not the first's too;
+        // the superdarts board holds its level's last two girders back until they drop.
+        std::vector<std::string> level = LevelPieces(row.mLevel);
+        if (row.mId == BoardId::SmartDarts)
+            level.resize(level.size() - 2);
+        EXPECT_EQ(Pieces(board->mPieces), level);
         EXPECT_FALSE(board->mPieces.mList.mCount == 0) << "a level to play";
         const std::string background = std::string("textures\\backgrounds\\") + row.mBackground;
         const bool shown = *row.mBackground && DoesImageExist(background.c_str());
