@@ -11,6 +11,7 @@
 #include "screens/PauseOverlay.h"
 #include "screens/TitleScreen.h"
 #include "screens/YouLose.h"
+#include "shell/InputRecorder.h"
 
 #include <algorithm>
 #include <iterator>
@@ -46,6 +47,8 @@ ZubBrovaneApp::ZubBrovaneApp()
 
 ZubBrovaneApp::~ZubBrovaneApp()
 {
+    if (mRecorder)
+        mRecorder->Save();
     mProfileManager.Close();
     Cleanup();
     // The killed screens go now, while the application they point into is still whole.
@@ -60,16 +63,23 @@ void ZubBrovaneApp::Initialize(void* unused)
     gG.mForceFilter = true;
     gG.mDefaultFullscreen = true;
     App::Initialize(unused);
-    ReadSettings();
+    // Seeded before the first screen is made, so a replay can start from the same point.
+    RecordIfAsked();
+    ReadSavedState();
     // The only screen until loading has finished.
     mTitleScreen = new TitleScreen(this);
     mGadgets += mTitleScreen;
     mJoystick.Attach(0);
-    SetUpHighScores();
     StartMusic();
     mFont30.Load(kFont30, false);
     mFont15.Load(kFont15, false);
     mFont44.Load(kFont44, false);
+}
+
+void ZubBrovaneApp::ReadSavedState()
+{
+    ReadSettings();
+    SetUpHighScores();
 }
 
 void ZubBrovaneApp::ReadSettings()
@@ -112,6 +122,12 @@ void ZubBrovaneApp::StartMusic()
 void ZubBrovaneApp::Update()
 {
     UpdateControlStates();
+    if (mRecorder)
+    {
+        std::string events, detail;
+        TraceState(events, detail);
+        mRecorder->Trace(mUpdateCount, events, detail);
+    }
     // The joystick reaches the screens through the controls, not as events.
     if (std::find(std::begin(mControlChanged), std::end(mControlChanged), true) !=
         std::end(mControlChanged))
@@ -140,6 +156,8 @@ bool ZubBrovaneApp::Load()
 
 void ZubBrovaneApp::OnLoadComplete()
 {
+    if (mRecorder)
+        mRecorder->NoteLoaded(mUpdateCount);
     if (mTitleScreen)
         mTitleScreen->OnLoadComplete();
     mProfileManager.Open(mSettingsFile);

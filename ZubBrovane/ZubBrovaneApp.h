@@ -15,11 +15,15 @@
 #include "resources/GameResources.h"
 #include "shell/App.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
+class EventSource;
 class Game;
 class GameMenu;
 class HighScoreScreen;
+class InputRecorder;
 class PauseOverlay;
 class TitleScreen;
 class YouLose;
@@ -55,6 +59,17 @@ public:
     // Runs on the loader thread: every shared picture and sound, behind the loading bar.
     bool Load() override;
     void OnLoadComplete() override;
+
+    // The settings and the high-score table as the per-user folder has them.
+    void ReadSavedState();
+    // Records the run from here on: play is seeded with `seed`, the input comes from
+    // `source` and is noted with the trace of every update; the recording is saved to `path`
+    // (not when empty) at intervals and when the application ends.
+    InputRecorder& StartRecording(std::unique_ptr<EventSource> source, int seed,
+                                  const std::string& path);
+    // Where the game stands, as a recording traces it: `events` changes only with the
+    // screen, the board, the score and the like; `detail` with the clock and the hero's place.
+    void TraceState(std::string& events, std::string& detail) const;
 
     // Writes the six control keys and the joystick switch to the settings file.
     void SaveControls();
@@ -103,6 +118,8 @@ public:
     // Randomness that only changes what is drawn (jitters, flickers). Drawing never takes
     // from gRand, so the course of play does not depend on how many frames were drawn.
     Random mDrawRand;
+    // The recorder of this run, owned by the input routing; null when the run is not recorded.
+    InputRecorder* mRecorder = nullptr;
 
     static constexpr int kHighScoreCount = 10;
     static constexpr float kScreenFadeSeconds = 1.0f;
@@ -113,8 +130,11 @@ public:
     static constexpr const char* kFont30 = "fonts\\SFSportsNightNSUpright30";
     static constexpr const char* kFont15 = "fonts\\SFSportsNightNSUpright15";
     static constexpr const char* kFont44 = "fonts\\SFSportsNightNSUpright44";
+    // Names the file a run is recorded to, for tests; the replay tests play such a file.
+    static constexpr const char* kRecordVariable = "ZUB_RECORD";
 
 private:
+    void RecordIfAsked();
     void ReadSettings();
     void SetUpHighScores();
     void StartMusic();

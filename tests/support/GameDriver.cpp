@@ -11,9 +11,11 @@
 #include "core/Random.h"
 #include "game/Board.h"
 #include "game/Game.h"
+#include "gfx/Graphics.h"
 #include "platform/Keyboard.h"
 #include "platform/Platform.h"
 #include "screens/YouLose.h"
+#include "shell/InputRecorder.h"
 
 namespace {
 
@@ -44,6 +46,13 @@ public:
 
     void AppUpdate() override
     {
+        // The loader's work was done before the first update; the game learns of it here.
+        if (mUpdateCount == mDriver.mLoadedAt)
+        {
+            mLoaded = true;
+            mLoading = false;
+            mLoadCompletePending = true;
+        }
         mDriver.Feed();
         ZubBrovaneApp::AppUpdate();
     }
@@ -62,8 +71,11 @@ GameDriver::GameDriver(const GameSetup& setup)
     gKeyboard.Reset();
     // Boards, pieces and actors reach the application through the global, as in the game.
     gApp = mApp.get();
-    mInput = &ScriptedInput::Install(*mApp);
-    mApp->SetClock(std::make_unique<StepClock>());
+    auto input = std::make_unique<ScriptedInput>();
+    mInput = input.get();
+    auto clock = std::make_unique<StepClock>();
+    mClock = clock.get();
+    mApp->SetClock(std::move(clock));
     mApp->InitializeWorkingDirInformation();
     // The sounds load into the engine, so it is started first.
     if (setup.mSound)
@@ -79,11 +91,23 @@ GameDriver::GameDriver(const GameSetup& setup)
     mApp->mFont30.Load(ZubBrovaneApp::kFont30, false);
     mApp->mFont15.Load(ZubBrovaneApp::kFont15, false);
     mApp->mFont44.Load(ZubBrovaneApp::kFont44, false);
-    mApp->mLoaded = true;
-    mApp->mShowTutorial = setup.mShowTutorial;
     mApp->mLevelList = setup.mChallengeList;
-    gRand.Seed(setup.mSeed);
-    mApp->GoGame(setup.mMode);
+    mRecorder = &mApp->StartRecording(std::move(input), setup.mSeed, "");
+    if (!setup.mFromTitle)
+    {
+        mApp->mLoaded = true;
+        mApp->mShowTutorial = setup.mShowTutorial;
+        mApp->GoGame(setup.mMode);
+        mRecorder->Recording().mStart = "game " + std::to_string(setup.mMode);
+        return;
+    }
+    // As the game starts: the saved state read, the title up while loading, and the mouse's
+    // place sent to the screens in the first update.
+    mApp->mLoading = true;
+    mApp->ReadSavedState();
+    mApp->mResendMouse = true;
+    mApp->GoTitleScreen();
+    mLoadedAt = std::max(setup.mLoadedAt, 1);
 }
 
 GameDriver::~GameDriver()
@@ -112,6 +136,15 @@ void GameDriver::Type(const std::string& text)
         Add(ScriptStep{"", {}, std::string(1, c)});
 }
 
+void GameDriver::Click(int x, int y)
+{
+    ScriptStep step;
+    step.mClick = true;
+    step.mClickX = x;
+    step.mClickY = y;
+    Add(step);
+}
+
 void GameDriver::OpenCheatDialog()
 {
     Add(ScriptStep{"", {kCtrlKey, kShiftKey, kCheatKey}, ""});
@@ -125,7 +158,16 @@ void GameDriver::EnterCheat(const std::string& code)
 
 void GameDriver::Feed()
 {
+    // The platform's clock moves with the loop's, so two clicks far apart in play are not
+    // taken for a double click.
+    mInput->mTicks = mClock->Now();
     // Past the end of the script nothing is held; steps added later come next.
+    if (mPlayback)
+    {
+        if (const InputStep* recorded = mPlayback->Find(mApp->mUpdateCount))
+            mInput->Play(*recorded);
+        return;
+    }
     ScriptStep step;
     if (mNextStep < mScript.size())
         step = mScript[mNextStep++];
@@ -140,6 +182,12 @@ void GameDriver::Feed()
             mHeld.push_back(controlKeys[c]);
     for (int key : mHeld)
         mInput->Hold(key);
+    if (step.mClick)
+    {
+        mInput->Move(step.mClickX, step.mClickY);
+        mInput->Press(step.mClickX, step.mClickY);
+        mInput->Release(step.mClickX, step.mClickY);
+    }
     for (char c : step.mTyped)
     {
         int key = c == '\r' ? kEnterKey : static_cast<unsigned char>(c);
@@ -180,6 +228,25 @@ void GameDriver::Run(int updates)
     int end = mApp->mUpdateCount + updates;
     while (mApp->mUpdateCount < end && !mApp->mQuit)
         RunOneUpdate();
+}
+
+void GameDriver::Play(const InputRecording& recording)
+{
+    mPlayback = &recording;
+    // The mouse was recorded in the window's pixels.
+    gG.mScaleX = recording.mScaleX;
+    gG.mScaleY = recording.mScaleY;
+    const int end = recording.mEnd.empty()
+        ? (recording.mSteps.empty() ? 0 : recording.mSteps.back().mUpdate)
+        : recording.EndUpdate();
+    while (mApp->mUpdateCount < end && !mApp->mQuit)
+        RunOneUpdate();
+    mPlayback = nullptr;
+}
+
+InputRecorder& GameDriver::Recorder()
+{
+    return *mRecorder;
 }
 
 GameReport GameDriver::Report() const

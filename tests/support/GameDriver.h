@@ -16,6 +16,8 @@
 #include "TempFolder.h"
 #include "TempHome.h"
 
+class InputRecorder;
+class InputRecording;
 class ZubBrovaneApp;
 
 // What the player does in one update.
@@ -29,6 +31,10 @@ struct ScriptStep
     std::vector<int> mKeys;
     // Characters typed in this update (a key press and release each; '\r' is Enter).
     std::string mTyped;
+    // A left click (the mouse moved there, pressed and released) at a window position.
+    bool mClick = false;
+    int mClickX = 0;
+    int mClickY = 0;
 };
 
 // Where a game stands, as tests and replays compare it.
@@ -57,6 +63,12 @@ struct GameSetup
     // The audio service runs on an output that plays nowhere, with the game's sounds and
     // music loaded, so that a test can mix what would be heard.
     bool mSound = false;
+    // The run starts at the title screen with the saved settings and high scores read, as
+    // the game starts, instead of in a game of mMode.
+    bool mFromTitle = false;
+    // From the title: loading completes at the start of this update (the loader's work
+    // itself is done before the first).
+    int mLoadedAt = 1;
 };
 
 class GameDriver
@@ -72,6 +84,8 @@ public:
     void Hold(const std::string& controls, int updates = 1);
     // One character an update.
     void Type(const std::string& text);
+    // A left click at a window position in one update.
+    void Click(int x, int y);
     // Holds Ctrl, Shift and C for one update: the board opens the cheat dialog.
     void OpenCheatDialog();
     // Opens the cheat dialog and enters a code.
@@ -85,6 +99,12 @@ public:
     bool RunUntil(const std::function<bool(const GameReport&)>& done, int limit);
     // Runs exactly this many of the game's own updates (a modal dialog's count as well).
     void Run(int updates);
+    // Plays a recording's input, update by update, until its end (or, without one, its last
+    // reading) or a quit; the driver's recorder notes the run as it goes.
+    void Play(const InputRecording& recording);
+    // Notes what every update read and where the game stood after it, as the game records a
+    // run; the replays compare it with the recording they play.
+    InputRecorder& Recorder();
 
     GameReport Report() const;
     ZubBrovaneApp& App();
@@ -112,6 +132,10 @@ private:
     WorkingDirectory mResources;
     std::unique_ptr<HeadlessApp> mApp;
     ScriptedInput* mInput = nullptr;
+    StepClock* mClock = nullptr;
+    InputRecorder* mRecorder = nullptr;
+    const InputRecording* mPlayback = nullptr;
+    int mLoadedAt = 0;
     std::vector<ScriptStep> mScript;
     size_t mNextStep = 0;
     std::vector<int> mHeld;

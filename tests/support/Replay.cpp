@@ -1,15 +1,14 @@
 // Replay: reading and writing recordings, and playing one on a board harness.
 #include "Replay.h"
 
-#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 #include "BoardHarness.h"
 #include "game/BoardId.h"
 #include "game/Game.h"
+#include "shell/InputRecording.h"
 
 namespace {
 
@@ -45,25 +44,6 @@ std::string Events(const BoardSnapshot& s, int lives)
 std::string TraceLine(int update, const BoardSnapshot& s, int lives)
 {
     return Format("%d %s at %.2f,%.2f", update, Events(s, lives).c_str(), s.mPos.mX, s.mPos.mY);
-}
-
-// A line of a play as compared, with the update it was written at.
-struct PlayLine
-{
-    int mUpdate;
-    std::string mText;
-};
-
-// A play's trace lines, then its end line.
-std::vector<PlayLine> Lines(const std::vector<std::string>& trace, const std::string& end)
-{
-    std::vector<PlayLine> lines;
-    for (const std::string& line : trace)
-        lines.push_back({std::atoi(line.c_str()), line});
-    int updates = 0;
-    std::sscanf(end.c_str(), "updates %d", &updates);
-    lines.push_back({updates, "end " + end});
-    return lines;
 }
 
 // A board is won when the game moves on from it to the next of its order (the ship has
@@ -193,16 +173,5 @@ ReplayResult Recording::Play() const
 
 std::string Recording::Compare(const ReplayResult& play) const
 {
-    const std::vector<PlayLine> recorded = Lines(mTrace, mEnd);
-    const std::vector<PlayLine> replayed = Lines(play.mTrace, play.mEnd.Text());
-    // Both end with their end line, so a shorter play differs where it ends.
-    for (size_t i = 0; i < std::min(recorded.size(), replayed.size()); ++i)
-    {
-        if (recorded[i].mText == replayed[i].mText)
-            continue;
-        return "the paths part at update " +
-            std::to_string(std::min(recorded[i].mUpdate, replayed[i].mUpdate)) + ": recorded \"" +
-            recorded[i].mText + "\", replayed \"" + replayed[i].mText + "\"";
-    }
-    return "";
+    return InputRecording::Compare(mTrace, mEnd, play.mTrace, play.mEnd.Text());
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Keyboard.h"
 #include "shell/App.h"
+#include "shell/InputRecording.h"
 
 ScriptedInput::ScriptedInput() : mKeys(Keyboard::kKeyCount, 0) {}
 
@@ -126,4 +127,21 @@ void ScriptedInput::Quit()
     SDL_Event e{};
     e.type = SDL_QUIT;
     mQueue.push_back(e);
+}
+
+void ScriptedInput::Play(const InputStep& step)
+{
+    for (const auto& key : step.mKeys)
+        if (key.first < int(mKeys.size()))
+            Hold(key.first, key.second);
+    if (step.mHasMouse)
+    {
+        mMouseX = step.mMouseX;
+        mMouseY = step.mMouseY;
+    }
+    if (step.mHasFocus)
+        mAppState = uint8_t(step.mFocus);
+    if (step.mHasTicks)
+        mTicks = step.mTicks;
+    mQueue.insert(mQueue.begin(), step.mEvents.begin(), step.mEvents.end());
 }

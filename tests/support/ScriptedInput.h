@@ -11,6 +11,8 @@
 
 #include "platform/EventSource.h"
 
+struct InputStep;
+
 class App;
 
 class ScriptedInput : public EventSource
@@ -40,6 +42,9 @@ public:
     // Queues an activation event with its gain and focus mask.
     void Activation(bool gain, int mask);
     void Quit();
+    // Gives what a recorded update read: its readings stand from now on, and its events come
+    // before any the application queued itself, as they did when it was recorded.
+    void Play(const InputStep& step);
 
     std::deque<SDL_Event> mQueue;
     std::vector<uint8_t> mKeys;

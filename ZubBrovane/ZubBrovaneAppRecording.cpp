@@ -1,0 +1,84 @@
+// The game's side of recorded runs: a run is recorded when the test variable names a file,
+// and after every update the recording is told where the game stands, so a replay that
+// leaves the recorded path is caught where it parts.
+#include "ZubBrovaneApp.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/LoopClock.h"
+#include "game/Board.h"
+#include "game/Game.h"
+#include "game/ZubBrovane.h"
+#include "gfx/Graphics.h"
+#include "screens/GameMenu.h"
+#include "screens/HighScoreScreen.h"
+#include "screens/YouLose.h"
+#include "shell/InputRecorder.h"
+
+namespace {
+
+// Seeds of recorded runs stay in this range, so they read as plain numbers.
+constexpr unsigned int kSeedRange = 1000000000;
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+std::string Format(const char* format, ...)
+{
+    char text[160];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+} // namespace
+
+void ZubBrovaneApp::RecordIfAsked()
+{
+    const char* path = std::getenv(kRecordVariable);
+    if (!path || !*path)
+        return;
+    int seed = int(SteadyClock::Ticks() % kSeedRange) + 1;
+    StartRecording(std::make_unique<SdlEventSource>(), seed, path);
+}
+
+InputRecorder& ZubBrovaneApp::StartRecording(std::unique_ptr<EventSource> source, int seed,
+                                             const std::string& path)
+{
+    auto recorder = std::make_unique<InputRecorder>(std::move(source), *this, path);
+    mRecorder = recorder.get();
+    InputRecording& recording = mRecorder->Recording();
+    recording.mSeed = seed;
+    // Before a display is open there is no scale: window pixels are page pixels.
+    recording.mScaleX = gG.mScaleX > 0.0f ? gG.mScaleX : 1.0f;
+    recording.mScaleY = gG.mScaleY > 0.0f ? gG.mScaleY : 1.0f;
+    gRand.Seed(seed);
+    SetEventSource(std::move(recorder));
+    return *mRecorder;
+}
+
+void ZubBrovaneApp::TraceState(std::string& events, std::string& detail) const
+{
+    events = mTitleScreen ? "title" : "";
+    if (mGameMenu)
+        events = mGameMenu->mDialogOpen ? "menu dialog" : "menu";
+    if (mHighScoreScreen)
+        events = Format("scores %d", mHighScoreScreen->mScore);
+    if (mYouLose)
+        events = Format("lose %d", mYouLose->mScore);
+    detail.clear();
+    if (!mGame)
+        return;
+    const Board* board = mGame->mBoard;
+    const ZubBrovane* hero = board ? board->mHero : nullptr;
+    events = Format("game board %d level %d score %d lives %d bombs %d hero %d%s%s",
+                    mGame->mBoardId, mGame->mLevelIndex, mGame->mScore, mGame->mLives,
+                    board ? board->GetLiveBombCount() : -1, hero ? hero->mMode : -1,
+                    mPauseOverlay ? " paused" : "", board && board->mExploding ? " exploding" : "");
+    detail = Format("clock %d", mGame->mTime);
+    if (hero)
+        detail += Format(" at %.2f,%.2f", hero->mPos.mX, hero->mPos.mY);
+}

@@ -1,0 +1,70 @@
+// InputRecording: a whole run of the application as text: the seed of its play, the update in
+// which loading completed, what each update read from the platform (held keys, mouse, focus,
+// clock and the events in order) and the trace the run left, ending with where it stood.
+// Frames are not part of it: drawing takes nothing from the play's generator.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+// What one update read from the platform. State is given only where it changed since the
+// update before; the events come in the order they were taken.
+struct InputStep
+{
+    int mUpdate = 0;
+    // Keys whose held state changed: the key, and whether it is now held.
+    std::vector<std::pair<int, bool>> mKeys;
+    bool mHasMouse = false;
+    int mMouseX = 0;
+    int mMouseY = 0;
+    bool mHasFocus = false;
+    int mFocus = 0;
+    bool mHasTicks = false;
+    unsigned int mTicks = 0;
+    std::vector<SDL_Event> mEvents;
+};
+
+class InputRecording
+{
+public:
+    // Reads a recording's text; false, with the line and what is wrong with it, on damage.
+    bool Parse(const std::string& text, std::string& error);
+    std::string Text() const;
+
+    // The step of an update, made when it has none yet; updates only move forward.
+    InputStep& StepAt(int update);
+    // The step of an update, or null when nothing was read in it.
+    const InputStep* Find(int update) const;
+    // The update after which the run ended, from the end line; 0 without one.
+    int EndUpdate() const;
+    // Empty when a replay left this recording's trace and end; otherwise the update where
+    // the paths part, with the recorded and the replayed line.
+    std::string Compare(const std::vector<std::string>& trace, const std::string& end) const;
+    // The same comparison for any two traces of lines that begin with their update, each
+    // followed by an end line that begins "updates N".
+    static std::string Compare(const std::vector<std::string>& recordedTrace,
+                               const std::string& recordedEnd,
+                               const std::vector<std::string>& replayedTrace,
+                               const std::string& replayedEnd);
+
+    int mSeed = 1;
+    // "title" for a run from the title screen as the game starts, or "game MODE" for a game
+    // started directly in a mode.
+    std::string mStart = "title";
+    // The update whose start found loading complete; 0 for a run that began loaded.
+    int mLoadedAt = 0;
+    // Window pixels per page pixel: the mouse is recorded in window pixels.
+    float mScaleX = 1.0f;
+    float mScaleY = 1.0f;
+    std::vector<InputStep> mSteps;
+    // The script a recording was made from, if any, kept so that it can be made again
+    // when play changes on purpose; the steps are what is played.
+    std::vector<std::string> mScript;
+    std::vector<std::string> mTrace;
+    std::string mEnd;
+
+    // No run is recorded longer than about five hours of play; a later update is damage.
+    static constexpr int kMaxUpdate = 2000000;
+};
