@@ -4,16 +4,21 @@
 // chord and codes, lost and regained focus. It goes through the title, the main menu and its
 // profile dialogs, the games of each mode, the pause, the cheat dialog, the lose screen and
 // the high scores. No update may crash or hang and the game must stay sane; resident memory
-// must not grow from one stretch of play to the next. The suite plays a few simulated
-// minutes; ZUB_SOAK_HOURS=N plays N simulated hours. A failing stretch leaves its recording
+// must not grow from one stretch of play to the next. The suite plays half a simulated
+// hour; ZUB_SOAK_HOURS=N plays N simulated hours. A failing stretch leaves its recording
 // beside the test, to be played again with the replay tool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
+#include <malloc.h>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -21,6 +26,7 @@
 #include "ZubBrovaneApp.h"
 #include "game/Board.h"
 #include "game/Game.h"
+#include "game/ProgressRecord.h"
 #include "game/ZubBrovane.h"
 #include "io/Files.h"
 #include "screens/CheatDialog.h"
@@ -32,8 +38,8 @@ namespace {
 
 constexpr int kUpdatesPerSecond = 100;
 constexpr long kUpdatesPerHour = 3600L * kUpdatesPerSecond;
-// The suite's short run: five simulated minutes.
-constexpr long kDefaultUpdates = 5L * 60 * kUpdatesPerSecond;
+// The suite's short run: half a simulated hour.
+constexpr long kDefaultUpdates = 30L * 60 * kUpdatesPerSecond;
 // A stretch of play on one application object: its recording stays small enough to keep.
 constexpr long kStretchUpdates = 20L * 60 * kUpdatesPerSecond;
 constexpr int kLongestHold = 80;
@@ -69,8 +75,11 @@ long SoakUpdates()
     return hours ? long(std::atof(hours) * kUpdatesPerHour) : kDefaultUpdates;
 }
 
+// Resident memory once the allocator has given back what it holds free: what stays is
+// what the program still uses, not what an earlier peak left behind.
 long ResidentKb()
 {
+    malloc_trim(0);
     long pages = 0, resident = 0;
     FILE* statm = std::fopen("/proc/self/statm", "r");
     if (!statm)
@@ -104,17 +113,23 @@ public:
         setup.mFromTitle = true;
         setup.mSeed = int(mRandom() % 100000) + 1;
         GameDriver driver(setup);
-        while (driver.Updates() < budget && !driver.App().mQuit && !testing::Test::HasFailure())
-        {
-            AddAction(driver);
-            const int before = driver.Updates();
-            driver.RunScript();
-            EXPECT_TRUE(driver.Updates() > before || driver.App().mQuit)
-                << "no update ran: the game hangs";
-            CheckSane(driver);
-        }
+        // Every other stretch plays a profile that has every game mode open; the others start
+        // with none, through the new-profile dialog.
+        if (mStretches++ % 2 == 1)
+            OpenEveryMode(driver);
+        // Input is made up as the game asks for it, so modal dialogs get theirs too.
+        driver.WhenScriptRunsOut([this](GameDriver& d) {
+            CheckSane(d);
+            if (testing::Test::HasFailure())
+                d.StopAfter(d.Updates());
+            else
+                AddAction(d);
+        });
+        driver.StopAfter(int(budget));
+        driver.Run(int(budget));
         if (testing::Test::HasFailure())
             KeepRecording(driver);
+        NoteScreens(driver);
         return driver.Updates();
     }
 
@@ -133,24 +148,63 @@ private:
         }
         case 2: driver.Type(std::string(1, char('a' + mRandom() % 26))); break;
         case 3: driver.Type(mRandom() % 2 ? "\r" : std::string(1, char(kEscapeKey))); break;
-        case 4: driver.Add(ScriptStep{"", {GameDriver::kPauseKey}, ""}); break;
+        case 4:
+            if (mRandom() % 10 == 0)
+                driver.Add(ScriptStep{"", {GameDriver::kPauseKey}, ""});
+            else
+                driver.Hold(RandomHeld(), int(mRandom() % kLongestHold) + 1);
+            break;
         case 5:
-            if (mRandom() % 4 == 0)
+            // Rarely: the clock's refill would keep the board from ever blowing up.
+            if (mRandom() % 50 == 0)
                 driver.EnterCheat(kCodes[mRandom() % std::size(kCodes)]);
             else
                 driver.Hold(RandomHeld(), int(mRandom() % kLongestHold) + 1);
             break;
         case 6:
-            if (mRandom() % 8 == 0)
+            if (mRandom() % 20 == 0)
             {
-                driver.Input().Activation(false, SDL_APPINPUTFOCUS);
-                driver.Run(kFocusAwayUpdates);
-                driver.Input().Activation(true, SDL_APPINPUTFOCUS);
+                ScriptStep focus;
+                focus.mFocus = 0;
+                driver.Add(focus);
+                driver.Hold("", kFocusAwayUpdates);
+                focus.mFocus = 1;
+                driver.Add(focus);
             }
             driver.Hold("", 1);
             break;
         default: driver.Hold(RandomHeld(), int(mRandom() % kLongestHold) + 1); break;
         }
+    }
+
+    // The screens the stretch went through, as its trace names them.
+    void NoteScreens(GameDriver& driver)
+    {
+        for (const std::string& line : driver.Recorder().Recording().mTrace)
+        {
+            std::istringstream words(line);
+            std::string update, screen, word;
+            words >> update >> screen;
+            mScreens.insert(screen);
+            while (words >> word)
+                if (word == "dialog" || word == "paused" || word == "exploding")
+                    mScreens.insert(word);
+        }
+    }
+
+public:
+    std::set<std::string> mScreens;
+
+private:
+    static void OpenEveryMode(GameDriver& driver)
+    {
+        driver.Run(1);
+        ProfileManager& profiles = driver.App().mProfileManager;
+        profiles.AddProfile("SOAK");
+        int medals[GameMode::Count] = {};
+        std::fill(std::begin(medals), std::end(medals), 1);
+        ProgressRecord::SaveMedals(profiles, medals);
+        ProgressRecord::NoteBoardStarted(profiles, ProgressRecord::kLastBoardBeforeChallenges + 1);
     }
 
     std::string RandomHeld()
@@ -179,13 +233,16 @@ private:
     {
         driver.Recorder().Save();
         const std::string text = driver.Recorder().Recording().Text();
-        const std::string path = "menu-soak-failure.replay";
+        const std::string path = mFailureFile;
         if (WriteWholeFile(path.c_str(), text.data(), text.size()))
-            ADD_FAILURE() << "the failing stretch is recorded in " << path
-                          << " (run from the test's working folder)";
+            ADD_FAILURE() << "the failing stretch is recorded in " << path;
     }
 
     std::mt19937& mRandom;
+    int mStretches = 0;
+    // Beside the test, where it was started: the game runs in its resource folder.
+    const std::string mFailureFile =
+        (std::filesystem::current_path() / "menu-soak-failure.replay").string();
 };
 
 TEST(Soak, RandomInputThroughEveryScreenStaysSaneAndKeepsItsMemory)
@@ -205,10 +262,16 @@ TEST(Soak, RandomInputThroughEveryScreenStaysSaneAndKeepsItsMemory)
     const long growthKb = ResidentKb() - firstStretchKb;
     RecordProperty("SimulatedSeconds", int(played / kUpdatesPerSecond));
     RecordProperty("MemoryGrowthKb", int(growthKb));
-    std::printf("simulated %.2f hours, resident memory grew %ld kB after the first stretch\n",
-                double(played) / kUpdatesPerHour, growthKb);
+    std::string screens;
+    for (const std::string& screen : soak.mScreens)
+        screens += " " + screen;
+    std::printf("simulated %.2f hours, resident memory grew %ld kB after the first stretch; "
+                "seen:%s\n",
+                double(played) / kUpdatesPerHour, growthKb, screens.c_str());
     if (kMemoryMeasured)
+    {
         EXPECT_LE(growthKb, kMemorySlackKb) << "resident memory grew from stretch to stretch";
+    }
 }
 
 } // namespace

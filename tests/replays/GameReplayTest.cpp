@@ -92,7 +92,7 @@ TEST(GameReplays, ARunMadeFromAScriptPlaysTheSameFromItsRawInput)
         << error;
     GameReplayResult made;
     ASSERT_TRUE(RecordScript(script, made, error)) << error;
-    EXPECT_EQ(made.mRun.EndUpdate(), 362);
+    EXPECT_EQ(made.mRun.EndUpdate(), 363);
     EXPECT_NE(made.mRun.Text().find("paused"), std::string::npos) << "the pause key was seen";
     // Written out and read back, the raw input plays to the same end.
     InputRecording written;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameReplay.h"
 #include "Replay.h"
 #include "game/BoardId.h"
 
@@ -31,12 +32,18 @@ Recording Load(const fs::path& file)
     return recording;
 }
 
+// The recordings of one board; those of whole runs are played by their own tests.
 std::vector<fs::path> Recordings()
 {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(RecordingFolder()))
-        if (entry.path().extension() == ".replay")
+    {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        if (entry.path().extension() == ".replay" && !IsGameRun(text))
             files.push_back(entry.path());
+    }
     return files;
 }
 

@@ -46,6 +46,14 @@ public:
 
     void AppUpdate() override
     {
+        if (mDriver.mStopAfter >= 0 && mUpdateCount > mDriver.mStopAfter)
+        {
+            // This update is not run: the loops, a modal dialog's too, end here.
+            --mUpdateCount;
+            mStopped = true;
+            mQuit = true;
+            return;
+        }
         // The loader's work was done before the first update; the game learns of it here.
         if (mUpdateCount == mDriver.mLoadedAt)
         {
@@ -56,12 +64,18 @@ public:
         mDriver.Feed();
         ZubBrovaneApp::AppUpdate();
     }
+    void Update() override
+    {
+        if (!mStopped)
+            ZubBrovaneApp::Update();
+    }
     void PreRender() override {}
     void Render() override {}
     void PostRender() override {}
 
 private:
     GameDriver& mDriver;
+    bool mStopped = false;
 };
 
 GameDriver::GameDriver(const GameSetup& setup)
@@ -168,6 +182,8 @@ void GameDriver::Feed()
             mInput->Play(*recorded);
         return;
     }
+    if (mNextStep >= mScript.size() && mRefill)
+        mRefill(*this);
     ScriptStep step;
     if (mNextStep < mScript.size())
         step = mScript[mNextStep++];
@@ -182,6 +198,12 @@ void GameDriver::Feed()
             mHeld.push_back(controlKeys[c]);
     for (int key : mHeld)
         mInput->Hold(key);
+    if (step.mFocus >= 0)
+    {
+        mInput->Activation(step.mFocus == 1, SDL_APPINPUTFOCUS);
+        mInput->mAppState = uint8_t(step.mFocus == 1 ? mInput->mAppState | SDL_APPINPUTFOCUS
+                                                     : mInput->mAppState & ~SDL_APPINPUTFOCUS);
+    }
     if (step.mClick)
     {
         mInput->Move(step.mClickX, step.mClickY);
@@ -230,6 +252,16 @@ void GameDriver::Run(int updates)
         RunOneUpdate();
 }
 
+void GameDriver::StopAfter(int update)
+{
+    mStopAfter = update;
+}
+
+void GameDriver::WhenScriptRunsOut(std::function<void(GameDriver&)> refill)
+{
+    mRefill = std::move(refill);
+}
+
 void GameDriver::Play(const InputRecording& recording)
 {
     mPlayback = &recording;
@@ -239,6 +271,7 @@ void GameDriver::Play(const InputRecording& recording)
     const int end = recording.mEnd.empty()
         ? (recording.mSteps.empty() ? 0 : recording.mSteps.back().mUpdate)
         : recording.EndUpdate();
+    StopAfter(end);
     while (mApp->mUpdateCount < end && !mApp->mQuit)
         RunOneUpdate();
     mPlayback = nullptr;

@@ -35,6 +35,8 @@ struct ScriptStep
     bool mClick = false;
     int mClickX = 0;
     int mClickY = 0;
+    // The window loses (0) or gains (1) the input focus; -1 leaves it as it is.
+    int mFocus = -1;
 };
 
 // Where a game stands, as tests and replays compare it.
@@ -106,6 +108,15 @@ public:
     // run; the replays compare it with the recording they play.
     InputRecorder& Recorder();
 
+    // The run stops after this update, even inside a modal dialog's loop: the application
+    // is told to quit instead of running the next update.
+    void StopAfter(int update);
+    // Called whenever the script has run out at the start of an update, to add more steps:
+    // input made up as the game goes, modal dialogs included.
+    void WhenScriptRunsOut(std::function<void(GameDriver&)> refill);
+    // Steps added and not used yet.
+    size_t StepsLeft() const { return mScript.size() - mNextStep; }
+
     GameReport Report() const;
     ZubBrovaneApp& App();
     // Events queued here (mouse, focus, key presses) reach the game in its next update.
@@ -136,6 +147,8 @@ private:
     InputRecorder* mRecorder = nullptr;
     const InputRecording* mPlayback = nullptr;
     int mLoadedAt = 0;
+    int mStopAfter = -1;
+    std::function<void(GameDriver&)> mRefill;
     std::vector<ScriptStep> mScript;
     size_t mNextStep = 0;
     std::vector<int> mHeld;

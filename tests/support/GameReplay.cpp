@@ -113,6 +113,8 @@ bool RecordScript(const InputRecording& script, GameReplayResult& run, std::stri
             return false;
         }
     }
+    // A script may end with a dialog still open; the run ends with the script all the same.
+    driver.StopAfter(driver.Updates() + int(driver.StepsLeft()));
     driver.RunScript();
     run = Result(driver, script);
     return true;
