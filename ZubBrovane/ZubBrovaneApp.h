@@ -135,6 +135,7 @@ public:
 
 private:
     void RecordIfAsked();
+    void TraceGame(std::string& events, std::string& detail) const;
     void ReadSettings();
     void SetUpHighScores();
     void StartMusic();

@@ -70,8 +70,15 @@ void ZubBrovaneApp::TraceState(std::string& events, std::string& detail) const
     if (mYouLose)
         events = Format("lose %d", mYouLose->mScore);
     detail.clear();
-    if (!mGame)
-        return;
+    if (mGame)
+        TraceGame(events, detail);
+    // The game is won once the showdown ends, with the villain captured or escaped.
+    if (mWinCount > 0)
+        events += mLastWinCaptured ? " won captured" : " won escaped";
+}
+
+void ZubBrovaneApp::TraceGame(std::string& events, std::string& detail) const
+{
     const Board* board = mGame->mBoard;
     const ZubBrovane* hero = board ? board->mHero : nullptr;
     events = Format("game board %d level %d score %d lives %d bombs %d hero %d%s%s",
