@@ -71,6 +71,8 @@ TEST(GameReplays, RecordedRunsEndOnTheirScreens)
     const EndCase cases[] = {
         // From the title through the first profile to the tutorial, left for board 1.
         {"game-tutorial.replay", "game", 1, 2},
+        // Then board 1 won from its start: the game moves on to the next board.
+        {"game-board1.replay", "game", 2, 3},
     };
     for (const EndCase& c : cases)
     {

@@ -89,6 +89,7 @@ GameDriver::GameDriver(const GameSetup& setup)
     mInput = input.get();
     auto clock = std::make_unique<StepClock>();
     mClock = clock.get();
+    mFedAt = mClock->Now();
     mApp->SetClock(std::move(clock));
     mApp->InitializeWorkingDirInformation();
     // The sounds load into the engine, so it is started first.
@@ -173,8 +174,9 @@ void GameDriver::EnterCheat(const std::string& code)
 void GameDriver::Feed()
 {
     // The platform's clock moves with the loop's, so two clicks far apart in play are not
-    // taken for a double click.
-    mInput->mTicks = mClock->Now();
+    // taken for a double click; a test may still move it on by hand.
+    mInput->mTicks += mClock->Now() - mFedAt;
+    mFedAt = mClock->Now();
     // Past the end of the script nothing is held; steps added later come next.
     if (mPlayback)
     {

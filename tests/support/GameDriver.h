@@ -144,6 +144,8 @@ private:
     std::unique_ptr<HeadlessApp> mApp;
     ScriptedInput* mInput = nullptr;
     StepClock* mClock = nullptr;
+    // The loop's clock when the last step was fed.
+    unsigned int mFedAt = 0;
     InputRecorder* mRecorder = nullptr;
     const InputRecording* mPlayback = nullptr;
     int mLoadedAt = 0;
