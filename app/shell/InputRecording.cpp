@@ -34,29 +34,6 @@ std::vector<RunLine> RunLines(const std::vector<std::string>& trace, const std::
     return lines;
 }
 
-SDL_Event KeyEvent(Uint8 type, int key, int modifiers)
-{
-    SDL_Event e{};
-    e.type = type;
-    e.key.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = static_cast<SDLKey>(key);
-    e.key.keysym.mod = static_cast<SDLMod>(modifiers);
-    return e;
-}
-
-SDL_Event ButtonEvent(Uint8 type, int button, int x, int y)
-{
-    SDL_Event e{};
-    e.type = type;
-    e.button.type = type;
-    e.button.button = static_cast<Uint8>(button);
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = static_cast<Uint16>(x);
-    e.button.y = static_cast<Uint16>(y);
-    return e;
-}
-
 SDL_Event MotionEvent(int x, int y)
 {
     SDL_Event e{};
@@ -211,6 +188,29 @@ bool ParseItem(std::istringstream& in, InputStep& step)
 }
 
 } // namespace
+
+SDL_Event KeyEvent(Uint8 type, int key, int modifiers)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.key.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = static_cast<SDLKey>(key);
+    e.key.keysym.mod = static_cast<SDLMod>(modifiers);
+    return e;
+}
+
+SDL_Event ButtonEvent(Uint8 type, int button, int x, int y)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.type = type;
+    e.button.button = static_cast<Uint8>(button);
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = static_cast<Uint16>(x);
+    e.button.y = static_cast<Uint16>(y);
+    return e;
+}
 
 bool InputRecording::Parse(const std::string& text, std::string& error)
 {

@@ -26,6 +26,11 @@ struct InputStep
     std::vector<SDL_Event> mEvents;
 };
 
+// The platform events a recording holds, made from their recorded numbers (also used by
+// scripts that play input into the application).
+SDL_Event KeyEvent(Uint8 type, int key, int modifiers);
+SDL_Event ButtonEvent(Uint8 type, int button, int x, int y);
+
 class InputRecording
 {
 public:

@@ -51,31 +51,6 @@ void ScriptedInput::Hold(int key, bool down)
     mKeys.at(static_cast<size_t>(key)) = down ? 1 : 0;
 }
 
-namespace {
-SDL_Event KeyEvent(Uint8 type, int key, int modifiers)
-{
-    SDL_Event e{};
-    e.type = type;
-    e.key.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = static_cast<SDLKey>(key);
-    e.key.keysym.mod = static_cast<SDLMod>(modifiers);
-    return e;
-}
-
-SDL_Event ButtonEvent(Uint8 type, int x, int y, int button)
-{
-    SDL_Event e{};
-    e.type = type;
-    e.button.type = type;
-    e.button.button = static_cast<Uint8>(button);
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = static_cast<Uint16>(x);
-    e.button.y = static_cast<Uint16>(y);
-    return e;
-}
-} // namespace
-
 void ScriptedInput::KeyPress(int key, int modifiers)
 {
     mQueue.push_back(KeyEvent(SDL_KEYDOWN, key, modifiers));
@@ -100,14 +75,14 @@ void ScriptedInput::Move(int x, int y)
 
 void ScriptedInput::Press(int x, int y, int sdlButton)
 {
-    mQueue.push_back(ButtonEvent(SDL_MOUSEBUTTONDOWN, x, y, sdlButton));
+    mQueue.push_back(ButtonEvent(SDL_MOUSEBUTTONDOWN, sdlButton, x, y));
     mMouseX = x;
     mMouseY = y;
 }
 
 void ScriptedInput::Release(int x, int y, int sdlButton)
 {
-    mQueue.push_back(ButtonEvent(SDL_MOUSEBUTTONUP, x, y, sdlButton));
+    mQueue.push_back(ButtonEvent(SDL_MOUSEBUTTONUP, sdlButton, x, y));
     mMouseX = x;
     mMouseY = y;
 }

@@ -9,7 +9,7 @@
 
 #include "BoardHarness.h"
 #include "FrameCapture.h"
-#include "LoadedApp.h"
+#include "LoadedAppTest.h"
 #include "boards/Board_Tutorial.h"
 #include "game/Game.h"
 #include "game/ZubBrovane.h"
@@ -140,23 +140,14 @@ TEST(Tutorial, TheFiringLessonFiresFromItsSeventySeventhUpdateToItsLast)
     EXPECT_EQ(t.board.mStep, 10);
 }
 
-class TutorialDraw : public testing::Test
+class TutorialDraw : public LoadedAppTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (LoadedApp::CanOpen())
-            sApp = new LoadedApp(ZUB_RESOURCE_DIR);
-    }
-    static void TearDownTestSuite()
-    {
-        delete sApp;
-        sApp = nullptr;
-    }
     void SetUp() override
     {
-        if (!sApp)
-            GTEST_SKIP() << "no DISPLAY: drawing needs a window system";
+        LoadedAppTest::SetUp();
+        if (IsSkipped())
+            return;
         mPlay = std::make_unique<BoardHarness>("", 1, MakeTutorial, &**sApp);
         mPlay->mBoard->mIrisOpening = false;
     }
@@ -164,7 +155,7 @@ protected:
     int TextPixels(int step)
     {
         static_cast<Board_Tutorial*>(mPlay->mBoard)->mStep = step;
-        FrameCapture frame = FrameCapture::Render(**sApp);
+        FrameCapture frame = Frame();
         int lit = 0;
         for (int y = 212; y < 240; ++y)
             for (int x = 330; x < 405; ++x)
@@ -172,11 +163,8 @@ protected:
         return lit;
     }
 
-    static LoadedApp* sApp;
     std::unique_ptr<BoardHarness> mPlay;
 };
-
-LoadedApp* TutorialDraw::sApp = nullptr;
 
 TEST_F(TutorialDraw, LessonsShowTheirTextAndRestsNone)
 {

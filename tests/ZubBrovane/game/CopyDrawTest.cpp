@@ -8,7 +8,7 @@
 
 #include "BoardHarness.h"
 #include "FrameCapture.h"
-#include "LoadedApp.h"
+#include "LoadedAppTest.h"
 #include "game/Board.h"
 #include "game/OttoBomber.h"
 #include "game/ZubClone.h"
@@ -17,23 +17,14 @@ namespace {
 
 const Point kSpot(300.0f, 300.0f);
 
-class CopyDraw : public testing::Test
+class CopyDraw : public LoadedAppTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (LoadedApp::CanOpen())
-            sApp = new LoadedApp(ZUB_RESOURCE_DIR);
-    }
-    static void TearDownTestSuite()
-    {
-        delete sApp;
-        sApp = nullptr;
-    }
     void SetUp() override
     {
-        if (!sApp)
-            GTEST_SKIP() << "no DISPLAY: drawing needs a window system";
+        LoadedAppTest::SetUp();
+        if (IsSkipped())
+            return;
         mPlay = std::make_unique<BoardHarness>(LevelText({}), 1, nullptr, &**sApp);
         mPlay->mBoard->mIrisOpening = false;
     }
@@ -49,11 +40,8 @@ protected:
     }
     void Frame() { FrameCapture::Render(**sApp); }
 
-    static LoadedApp* sApp;
     std::unique_ptr<BoardHarness> mPlay;
 };
-
-LoadedApp* CopyDraw::sApp = nullptr;
 
 TEST_F(CopyDraw, AClonesRedPartsShowInItsOwnColours)
 {
