@@ -20,7 +20,6 @@ constexpr float kLaserDrift = 0.8f;
 
 // Star rings and chunks: the stars come from the second frame of the ouchies strip.
 constexpr int kStarFrame = 1;
-constexpr int kRingStars = 18;
 constexpr int kRingStep = 20;
 constexpr int kRingSpread = 10;
 constexpr float kRingSpeedRange = 0.2f;
