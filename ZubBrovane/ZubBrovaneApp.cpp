@@ -11,6 +11,7 @@
 #include "screens/PauseOverlay.h"
 #include "screens/TitleScreen.h"
 #include "screens/YouLose.h"
+#include "screens/YouWin.h"
 #include "shell/InputRecorder.h"
 
 #include <algorithm>
@@ -173,7 +174,8 @@ void ZubBrovaneApp::Activate(bool active)
 void ZubBrovaneApp::Cleanup()
 {
     // Each is deleted by the gadget manager an update later; its pointer is forgotten now.
-    Gadget* screens[] = {mPauseOverlay, mGameMenu, mTitleScreen, mGame, mYouLose, mHighScoreScreen};
+    Gadget* screens[] = {mPauseOverlay, mGameMenu, mTitleScreen,    mGame,
+                         mYouLose,      mYouWin,   mHighScoreScreen};
     for (Gadget* screen : screens)
         if (screen)
             screen->Kill();
@@ -182,6 +184,7 @@ void ZubBrovaneApp::Cleanup()
     mTitleScreen = nullptr;
     mGame = nullptr;
     mYouLose = nullptr;
+    mYouWin = nullptr;
     mHighScoreScreen = nullptr;
 }
 
@@ -192,16 +195,6 @@ void ZubBrovaneApp::GoGameMenu()
     RecoverTime();
     mGameMenu = new GameMenu(this);
     mGadgets += mGameMenu;
-}
-
-void ZubBrovaneApp::GoTitleScreen()
-{
-    Cleanup();
-    RecoverTime();
-    mTitleScreen = new TitleScreen(this);
-    mGadgets += mTitleScreen;
-    if (mLoaded)
-        mTitleScreen->OnLoadComplete();
 }
 
 // The mode is stored first: the game reads it as it builds its board order.
@@ -230,16 +223,25 @@ void ZubBrovaneApp::GoYouLose()
     mGadgets += mYouLose;
 }
 
+// The game stays under the win screen until the next switch. Its cheat flag is taken now, so
+// that the high-score table judges the game that has just been won. A game is won once: a
+// second report of the same showdown (a capture and an escape in one update) is ignored.
+void ZubBrovaneApp::GoYouWin(bool captured)
+{
+    if (mYouWin)
+        return;
+    int score = mGame ? mGame->mScore : 0;
+    if (mGame)
+        mLastGameCheated = mGame->mCheated;
+    RecoverTime();
+    mYouWin = new YouWin(this, score, captured);
+    mGadgets += mYouWin;
+}
+
 void ZubBrovaneApp::GoHighScoreScreen(int score)
 {
     Cleanup();
     RecoverTime();
     mHighScoreScreen = new HighScoreScreen(this, score);
     mGadgets += mHighScoreScreen;
-}
-
-void ZubBrovaneApp::GoYouWin(bool captured)
-{
-    ++mWinCount;
-    mLastWinCaptured = captured;
 }

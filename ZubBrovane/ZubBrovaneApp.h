@@ -27,6 +27,7 @@ class InputRecorder;
 class PauseOverlay;
 class TitleScreen;
 class YouLose;
+class YouWin;
 
 // Index of the application's music players; each plays its own copy of the jukebox, so
 // songs on different players play and fade independently.
@@ -79,15 +80,12 @@ public:
     void GoGameMenu();
     // A game in a GameMode, with the mode's goal and medal.
     void GoGame(int mode);
+    // Lays the win screen over the game in play, with its score.
+    void GoYouWin(bool captured);
     // The high-score table; a final score is offered for entry, kViewOnly only shows it.
     void GoHighScoreScreen(int score);
-    // The title screen again, its play button ready when loading is over.
-    void GoTitleScreen();
     // The lose screen with the final score of the game in play (0 without one).
     void GoYouLose();
-    // The win screen over the game in play. Until the win screen exists, the hand-over is
-    // only counted, with the outcome of the last.
-    void GoYouWin(bool captured);
 
     Font mFont30;
     Font mFont15;
@@ -100,9 +98,6 @@ public:
     bool mLastGameCheated = false;
     // A challenge run's boards, chosen in the challenge-run menu, each as its board id less one.
     std::vector<int> mLevelList;
-    // Wins handed over to the win screen, and whether the villain was captured in the last.
-    int mWinCount = 0;
-    bool mLastWinCaptured = false;
     // Quit has already started the music's fade-out.
     bool mQuitting = false;
 
@@ -110,6 +105,7 @@ public:
     TitleScreen* mTitleScreen = nullptr;
     GameMenu* mGameMenu = nullptr;
     HighScoreScreen* mHighScoreScreen = nullptr;
+    YouWin* mYouWin = nullptr;
     // The game in play, or null.
     Game* mGame = nullptr;
     // The pause overlay over the game, or null; the overlay sets and clears it itself.

@@ -153,3 +153,8 @@ void Board_Showdown::Finish(bool captured)
     if (captured)
         Bonus::Award(mHero, ResourceId::BonusBonus, kCaptureTime, kCaptureScore);
 }
+
+Point Board_Showdown::VillainPosition() const
+{
+    return mOtto ? mOtto->mPos : Board::VillainPosition();
+}

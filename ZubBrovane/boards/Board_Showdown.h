@@ -23,6 +23,8 @@ public:
     // Taking bombs never completes this board.
     void CheckBombs() override {}
     const char* Name() override;
+    // The win screen closes its iris onto the villain.
+    Point VillainPosition() const override;
 
     // The girder of the level under the lift point; null when the level has none.
     Girder* mLift = nullptr;

@@ -107,6 +107,9 @@ public:
     virtual const char* Name() { return "ANONYMOUS"; }
     // Ends the board at once: every bomb taken, then the completion test.
     virtual void SkipBoard();
+    // Where the villain stands, for the win screen's iris; the showdown board has him, every
+    // other board closes onto the page's middle.
+    virtual Point VillainPosition() const { return Point(kPageCentreX, kPageCentreY); }
 
     // The end of time: every bomb is lit with a short fuse; once the last has gone off, blasts
     // come at a rising rate while the page fades to white, then the lose screen. Nothing

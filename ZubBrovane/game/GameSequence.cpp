@@ -96,11 +96,11 @@ bool Game::AdvanceInOrder()
     return true;
 }
 
-// The whole order has been played: the game ends on the title screen.
+// The whole order has been played: the game ends on the main menu.
 void Game::EndOfOrder()
 {
     Kill();
-    mApp->GoTitleScreen();
+    mApp->GoGameMenu();
 }
 
 void Game::StartBoard()

@@ -149,8 +149,7 @@ void YouLose::Draw()
     gG.SetColor(kWhite);
 }
 
-// Until the high-score screen exists, the game goes back to the title.
 void YouLose::Notify(void*)
 {
-    mApp->GoTitleScreen();
+    mApp->GoHighScoreScreen(mScore);
 }

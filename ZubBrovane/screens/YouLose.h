@@ -20,7 +20,7 @@ public:
     // The flash fades; the controls take over the continue button once one of them changes.
     void Update() override;
     void Draw() override;
-    // The continue button: back to the title screen.
+    // The continue button: the high-score table, offered the score.
     void Notify(void* sender) override;
     void MouseMove(int, int) override {}
 

@@ -82,8 +82,8 @@ TEST(GamePlay, AChallengeRunPlaysItsFiveBoardsOnAClockCountingUp)
     EXPECT_GT(driver.Report().mTime, 0) << "the run's clock counts up";
     driver.EnterCheat("bowtan");
     ASSERT_TRUE(
-        driver.RunUntil([](const GameReport& r) { return r.mScreen == "title"; }, kBoardChange))
-        << "no sixth board";
+        driver.RunUntil([](const GameReport& r) { return r.mScreen == "menu"; }, kBoardChange))
+        << "no sixth board: the run ends on the main menu";
 }
 
 std::vector<GameReport> Play(int seed)

@@ -294,10 +294,14 @@ GameReport GameDriver::Report() const
     }
     else if (mApp->mTitleScreen)
         report.mScreen = "title";
+    else if (mApp->mGameMenu)
+        report.mScreen = "menu";
+    else if (mApp->mHighScoreScreen)
+        report.mScreen = "scores";
     Game* game = mApp->mGame;
     if (!game)
         return report;
-    report.mScreen = "game";
+    report.mScreen = mApp->mYouWin ? "win" : "game";
     report.mBoardId = game->mBoardId;
     report.mLevelIndex = game->mLevelIndex;
     report.mScore = game->mScore;

@@ -42,7 +42,7 @@ struct ScriptStep
 // Where a game stands, as tests and replays compare it.
 struct GameReport
 {
-    // "game", "lose" or "title": the screen in front.
+    // The screen in front: "title", "menu", "game", "win" (over the game), "lose" or "scores".
     std::string mScreen;
     // The current board and its place in the order; -1 and 0 without a game.
     int mBoardId = -1;

@@ -8,6 +8,7 @@
 #include "BoardHarness.h"
 #include "game/BoardId.h"
 #include "game/Game.h"
+#include "screens/YouWin.h"
 #include "shell/InputRecording.h"
 
 namespace {
@@ -51,8 +52,8 @@ std::string TraceLine(int update, const BoardSnapshot& s, int lives)
 // showdown ends the game with the win screen instead.
 ReplayOutcome Outcome(BoardHarness& h)
 {
-    if (h.mApp.mWinCount > 0)
-        return h.mApp.mLastWinCaptured ? ReplayOutcome::Captured : ReplayOutcome::Escaped;
+    if (h.mApp.mYouWin)
+        return h.mApp.mYouWin->mCaptured ? ReplayOutcome::Captured : ReplayOutcome::Escaped;
     return h.mGame->mBoard != h.mBoard ? ReplayOutcome::Won : ReplayOutcome::Unfinished;
 }
 

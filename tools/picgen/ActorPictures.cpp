@@ -407,16 +407,6 @@ void FootBomb(cairo_t* cr, const Frame& f, bool ladder)
     Glow(cr, 27, kFootBombHip - 13, 5, kRobotEye, 0.9);
 }
 
-HeroLook OttoLook()
-{
-    HeroLook look;
-    look.suit = Rgb{0.55, 0.35, 0.75};
-    look.suitShade = Rgb{0.30, 0.18, 0.45};
-    look.accent = palette::kGreen;
-    look.visor = Rgb{1.0, 0.3, 0.2};
-    return look;
-}
-
 HeroLook PrincessLook()
 {
     HeroLook look;

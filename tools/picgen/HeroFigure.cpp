@@ -263,3 +263,13 @@ void DrawHero(cairo_t* cr, const HeroPose& pose, const HeroLook& look)
     }
     cairo_restore(cr);
 }
+
+HeroLook OttoLook()
+{
+    HeroLook look;
+    look.suit = Rgb{0.55, 0.35, 0.75};
+    look.suitShade = Rgb{0.30, 0.18, 0.45};
+    look.accent = palette::kGreen;
+    look.visor = Rgb{1.0, 0.3, 0.2};
+    return look;
+}

@@ -57,3 +57,5 @@ Point2 Shoulder(const HeroPose& pose);
 Point2 HeadCentre(const HeroPose& pose);
 
 void DrawHero(cairo_t* cr, const HeroPose& pose, const HeroLook& look = HeroLook());
+// The villain: the hero's build in purple with a red visor, in play and on the win screen.
+HeroLook OttoLook();

@@ -517,6 +517,54 @@ void ContinuePanel(cairo_t* cr, const Frame& f)
     PanelBox(cr, 2, 2, f.width - 4, f.height + 30, 26, palette::kPanel);
 }
 
+// Beside the closed iris: the villain as he looks in play, hands up behind the bars of a
+// force cage.
+void CapturedPicture(cairo_t* cr, const Frame& f)
+{
+    Glow(cr, f.width / 2, f.height / 2, f.width / 2, palette::kCyan, 0.35);
+    HeroPose pose = StandPose();
+    pose.frontArm = {150, 175};
+    pose.backArm = {-150, -175};
+    BigFigure(cr, pose, f.width / 2, f.height - 22, 2.6, false, OttoLook());
+    for (double x = 20; x < f.width; x += 28)
+        Bar(cr, x, 10, x, f.height - 10, 5, palette::kCyan);
+    Bar(cr, 10, 12, f.width - 10, 12, 7, palette::kSteel);
+    Bar(cr, 10, f.height - 12, f.width - 10, f.height - 12, 7, palette::kSteel);
+}
+
+// Beside the closed iris: the villain running off on a trail of fire, laughing.
+void EscapedPicture(cairo_t* cr, const Frame& f)
+{
+    Glow(cr, f.width / 2 + 40, f.height - 40, 70, palette::kFire, 0.7);
+    Glow(cr, f.width / 2 + 40, f.height - 50, 35, palette::kGold, 0.8);
+    BigFigure(cr, RunPose(0.25), f.width / 2, f.height - 20, 2.4, false, OttoLook());
+    Label(cr, f.face, "MWAHAHA!", f.width / 2, 18, 22, palette::kGold, palette::kFire);
+}
+
+// The ring laid around the iris' square hole.
+void HiliteRing(cairo_t* cr, const Frame& f)
+{
+    double inset = 6;
+    RoundedRectPath(cr, inset, inset, f.width - 2 * inset, f.height - 2 * inset, 10);
+    SetColor(cr, palette::kGold);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    RoundedRectPath(cr, inset + 5, inset + 5, f.width - 2 * inset - 10, f.height - 2 * inset - 10,
+                    8);
+    SetColor(cr, palette::kWhite, 0.6);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// The award panel: the screen writes "MISSION GOAL:" at (20, 20), the goal from y 65, the
+// verdict at y 135 and the medal text from y 180, all wrapped to 298 pixels.
+void AwardBox(cairo_t* cr, const Frame& f)
+{
+    PanelBox(cr, 2, 2, f.width - 4, f.height - 4, 20, palette::kPanel);
+    Well(cr, 12, 58, f.width - 24, 66);
+    Well(cr, 12, 172, f.width - 24, 66);
+}
+
 } // namespace
 
 std::vector<Recipe> ScreenRecipes()
@@ -574,5 +622,17 @@ std::vector<Recipe> ScreenRecipes()
         {R::YouLosePicture, YouLosePage},
         {R::ContinuePanel, ContinuePanel},
         {R::ContinueButton, Button("CONTINUE", palette::kGreenDark, 26)},
+        {R::HiliteRing, HiliteRing},
+        {R::Captured, CapturedPicture},
+        {R::Escaped, EscapedPicture},
+        {R::CaughtOttoText,
+         Banner("OTTO OBLIVION IS CAUGHT!", 30, palette::kGold, palette::kGreenDark)},
+        {R::EscapedOttoText,
+         Banner("OTTO OBLIVION ESCAPED!", 30, palette::kWhite, palette::kHeroRed)},
+        {R::AwardBox, AwardBox},
+        {R::YourScore, Banner("YOUR SCORE", 22, palette::kCyan, palette::kPanelLight)},
+        {R::YourFinalScore, Banner("YOUR FINAL SCORE", 22, palette::kGold, palette::kFire)},
+        {R::TimeBonus, Banner("TIME BONUS", 18, palette::kGreen, palette::kGreenDark)},
+        {R::LifeBonus, Banner("LIFE BONUS", 18, palette::kGreen, palette::kGreenDark)},
     };
 }

@@ -15,6 +15,7 @@
 #include "game/Girder.h"
 #include "game/OttoBomber.h"
 #include "game/ZubBrovane.h"
+#include "screens/YouWin.h"
 
 namespace {
 
@@ -193,6 +194,15 @@ const EndCase kEnds[] = {
     {"capture and escape in one update", true, true, true},
 };
 
+// The win screens laid over the game.
+int WinScreens(ZubBrovaneApp& app)
+{
+    int screens = 0;
+    for (int i = 0; i < app.mGadgets.mList.mCount; ++i)
+        screens += dynamic_cast<YouWin*>(static_cast<Object*>(app.mGadgets.mList.Fetch(i))) != nullptr;
+    return screens;
+}
+
 // Puts the villain, held still, where the case wants him in the next update.
 void StageEnd(Showdown& s, const EndCase& c)
 {
@@ -213,8 +223,9 @@ TEST(Showdown, CaptureOrEscapeHandsTheGameToTheWinScreenOnce)
         Showdown s;
         StageEnd(s, c);
         s.h.Run(20);
-        EXPECT_EQ(s.h.mApp.mWinCount, 1) << c.mName;
-        EXPECT_EQ(s.h.mApp.mLastWinCaptured, c.mCaptured) << c.mName;
+        EXPECT_EQ(WinScreens(s.h.mApp), 1) << c.mName;
+        ASSERT_NE(s.h.mApp.mYouWin, nullptr) << c.mName;
+        EXPECT_EQ(s.h.mApp.mYouWin->mCaptured, c.mCaptured) << c.mName;
         EXPECT_GT(s.board.mPauseCount, 0) << c.mName << ": the board stays under the win screen";
         EXPECT_TRUE(s.otto.mStopped) << c.mName;
     }
@@ -229,7 +240,7 @@ TEST(Showdown, InChallengeRunsCaptureOrEscapeCompletesTheBoard)
         StageEnd(s, c);
         int bonuses = s.h.mGame->mBonusCount;
         s.h.Step();
-        EXPECT_EQ(s.h.mApp.mWinCount, 0) << c.mName;
+        EXPECT_EQ(s.h.mApp.mYouWin, nullptr) << c.mName;
         EXPECT_TRUE(s.board.mComplete) << c.mName;
         EXPECT_EQ(s.board.mPauseCount, 0) << c.mName;
         EXPECT_TRUE(s.otto.mStopped) << c.mName;
@@ -245,11 +256,11 @@ TEST(Showdown, TheVillainFleesUpHisLadderOnceTheHeroIsHigh)
     ZubBrovane* hero = s.HeroOnLift();
     hero->mPresent = false;
     hero->mPos = Point(700.0f, 114.0f);
-    for (int i = 0; i < 2000 && s.h.mApp.mWinCount == 0; ++i)
+    for (int i = 0; i < 2000 && !s.h.mApp.mYouWin; ++i)
         s.h.Step();
     EXPECT_EQ(s.otto.mState, OttoState::Escape);
-    EXPECT_EQ(s.h.mApp.mWinCount, 1);
-    EXPECT_FALSE(s.h.mApp.mLastWinCaptured);
+    ASSERT_NE(s.h.mApp.mYouWin, nullptr);
+    EXPECT_FALSE(s.h.mApp.mYouWin->mCaptured);
     EXPECT_GE(s.otto.mPos.mX, OttoBomber::kEscapeLeft - 1.0f) << "out by the escape ladder";
     EXPECT_LE(s.otto.mPos.mX, OttoBomber::kEscapeRight + 1.0f);
 }
@@ -281,7 +292,7 @@ TEST(Showdown, ALevelWithoutTheLiftStillPlaysToItsEnd)
     s.otto.mPresent = false;
     s.otto.mPos = Point(126.0f, -6.0f);
     s.h.Step();
-    EXPECT_EQ(s.h.mApp.mWinCount, 1) << "the escape still ends the game";
+    EXPECT_NE(s.h.mApp.mYouWin, nullptr) << "the escape still ends the game";
 }
 
 } // namespace

@@ -236,14 +236,14 @@ TEST_F(GameTest, AnEntryThatNamesNoBoardIsPassedOverAndTheEndOfTheOrderLeavesThe
     game.GoNextLevel();
     EXPECT_EQ(mApp->mGame, nullptr) << "the run is over";
     EXPECT_TRUE(game.mKilled);
-    EXPECT_NE(mApp->mTitleScreen, nullptr);
+    EXPECT_NE(mApp->mGameMenu, nullptr) << "the run ends on the main menu";
 
     mApp->mLevelList = {-5, 99};
     Launch(GameMode::ChallengeRuns);
     EXPECT_EQ(mApp->mGame, nullptr) << "an order without a board ends at once";
-    EXPECT_NE(mApp->mTitleScreen, nullptr);
+    EXPECT_NE(mApp->mGameMenu, nullptr);
     Step();
-    EXPECT_EQ(mApp->mGadgets.mList.mCount, 1) << "only the title screen is left";
+    EXPECT_EQ(mApp->mGadgets.mList.mCount, 1) << "only the main menu is left";
 }
 
 struct ProgressCase

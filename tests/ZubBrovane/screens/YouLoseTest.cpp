@@ -8,7 +8,7 @@
 #include "SteppedGame.h"
 #include "ZubBrovaneApp.h"
 #include "game/Game.h"
-#include "screens/TitleScreen.h"
+#include "screens/HighScoreScreen.h"
 #include "screens/YouLose.h"
 
 namespace {
@@ -119,8 +119,12 @@ TEST_F(YouLoseTest, TheControlsTakeOverTheButtonAfterTheirFirstChange)
             EXPECT_EQ(screen.mContinueButton.mDown, step.mPressed) << c.mName << ", update " << i;
             EXPECT_EQ(screen.mKilled, step.mContinued) << c.mName << ", update " << i;
         }
-        EXPECT_EQ(mApp->mTitleScreen != nullptr, c.mSteps.back().mContinued)
-            << c.mName << ": back to the title";
+        ASSERT_EQ(mApp->mHighScoreScreen != nullptr, c.mSteps.back().mContinued)
+            << c.mName << ": on to the high scores";
+        if (mApp->mHighScoreScreen)
+        {
+            EXPECT_EQ(mApp->mHighScoreScreen->mScore, 55) << c.mName << ": offered the score";
+        }
     }
 }
 
