@@ -6,6 +6,7 @@
 #include "ZubBrovaneApp.h"
 #include "core/Matrix.h"
 #include "game/Board.h"
+#include "game/Game.h"
 #include "gfx/Graphics.h"
 
 namespace {
@@ -94,6 +95,9 @@ void Board::DrawOverlay()
     if (mWaterLevel != kNoWater)
         DrawWater();
     mOverlayEffects.Draw();
+    // The last board of a challenge run closes onto the run's results, not onto black.
+    if (mIrisClosing && mGame && mGame->OnLastBoardOfChallengeRun())
+        return;
     if (mIrisOpening || mIrisClosing)
         DrawIris();
 }

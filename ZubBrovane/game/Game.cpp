@@ -93,6 +93,11 @@ bool Game::IsChallengeRun() const
     return mApp->mGameMode == GameMode::ChallengeRuns;
 }
 
+bool Game::OnLastBoardOfChallengeRun() const
+{
+    return mApp && IsChallengeRun() && mLevelIndex >= int(mBoardOrder.size());
+}
+
 bool Game::HeroInPlay() const
 {
     return mBoard && mBoard->mHero && mBoard->mHero->InPlay();

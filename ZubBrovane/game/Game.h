@@ -50,6 +50,8 @@ public:
     Color ClockColor() const;
     // The level line of the display: the board's place in the order.
     String LevelText() const;
+    // The current board is the last of a challenge run's order.
+    bool OnLastBoardOfChallengeRun() const;
     // The showdown is over and the game is won, with the villain captured or escaped; the
     // win screen is laid over the game.
     void Win(bool captured);

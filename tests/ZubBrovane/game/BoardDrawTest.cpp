@@ -22,6 +22,7 @@
 #include "core/Random.h"
 #include "game/Board.h"
 #include "game/Bomb.h"
+#include "game/Game.h"
 #include "game/GameObject.h"
 #include "game/ZubBrovane.h"
 #include "gfx/Graphics.h"
@@ -159,6 +160,40 @@ TEST_F(BoardDraw, TheIrisShowsTheBoardInsideItsHoleAndBlackEverywhereElse)
     board->mIrisClosing = false;
     board->mIrisScale = 25.0f;
     EXPECT_TRUE(Near(Frame().Pixel(5, 5), kDarkBlue));
+}
+
+struct ClosingCase
+{
+    const char* mName;
+    int mMode;
+    int mLevelIndex;
+    bool mBlack;
+};
+
+TEST_F(BoardDraw, TheLastBoardOfAChallengeRunClosesWithoutTheIris)
+{
+    const ClosingCase cases[] = {
+        {"a challenge run's last board", GameMode::ChallengeRuns, 5, false},
+        {"a challenge run's fourth board", GameMode::ChallengeRuns, 4, true},
+        {"the fifth board of a normal game", GameMode::Normal, 5, true},
+    };
+    Play(LevelText({}));
+    Board* board = GetBoard();
+    Game* game = mPlay->mGame;
+    int mode = (*sApp)->mGameMode;
+    game->mBoardOrder = {1, 2, 3, 4, 5};
+    board->mIrisOpening = false;
+    board->mIrisClosing = true;
+    board->mIrisScale = 0.0f;
+    for (const ClosingCase& c : cases)
+    {
+        (*sApp)->mGameMode = c.mMode;
+        game->mLevelIndex = c.mLevelIndex;
+        Pixel middle = Frame().Pixel(400, 300);
+        EXPECT_EQ(Near(middle, kBlack), c.mBlack) << c.mName << ": " << ShowColour(middle);
+        EXPECT_EQ(Near(middle, kDarkBlue), !c.mBlack) << c.mName << ": " << ShowColour(middle);
+    }
+    (*sApp)->mGameMode = mode;
 }
 
 TEST_F(BoardDraw, ALaserBoltIsDrawnAlongItsFlight)
