@@ -69,6 +69,8 @@ TEST(GamePlay, ANormalGameSkippedByTheCheatRunsOutOfTimeOnTheLoseScreen)
 TEST(GamePlay, AChallengeRunPlaysItsFiveBoardsOnAClockCountingUp)
 {
     GameDriver driver(GameSetup{GameMode::ChallengeRuns, 3, true, {10, 11, 12, 13, 14}, false});
+    // The player has a profile, so the menu at the end asks for none.
+    driver.App().mProfileManager.AddProfile("ADA");
     GameReport start = driver.Report();
     EXPECT_EQ(start.mBoardId, 11) << "the list holds each board id less one";
     EXPECT_EQ(start.mLevelIndex, 1);

@@ -199,7 +199,8 @@ int WinScreens(ZubBrovaneApp& app)
 {
     int screens = 0;
     for (int i = 0; i < app.mGadgets.mList.mCount; ++i)
-        screens += dynamic_cast<YouWin*>(static_cast<Object*>(app.mGadgets.mList.Fetch(i))) != nullptr;
+        screens +=
+            dynamic_cast<YouWin*>(static_cast<Object*>(app.mGadgets.mList.Fetch(i))) != nullptr;
     return screens;
 }
 

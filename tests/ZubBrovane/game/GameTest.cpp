@@ -226,6 +226,8 @@ TEST_F(GameTest, TheBannerIsTwentyPixelsLargerThanItsTwoTexts)
 
 TEST_F(GameTest, AnEntryThatNamesNoBoardIsPassedOverAndTheEndOfTheOrderLeavesTheGame)
 {
+    // The player has a profile, so the menu asks for none.
+    mApp->mProfileManager.AddProfile("ADA");
     mApp->mLevelList = {0, 98, -7, 1};
     Game& game = Start(GameMode::ChallengeRuns);
     EXPECT_EQ(game.mBoardId, BoardId::LearnToPlay);

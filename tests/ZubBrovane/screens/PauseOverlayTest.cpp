@@ -131,7 +131,7 @@ TEST_F(PauseOverlayTest, AGameThatEndsWhilePausedLetsTheSoundGo)
     mDriver.Add(ScriptStep{"", {GameDriver::kPauseKey}, ""});
     mDriver.RunScript();
     ExpectPaused("after the P key");
-    mDriver.App().GoGameMenu();
+    mDriver.App().GoYouLose();
     mDriver.Run(2);
     EXPECT_EQ(mDriver.App().mPauseOverlay, nullptr);
     EXPECT_TRUE(gAudio.GetMixer().IsRunning()) << "the screen after the game is heard";

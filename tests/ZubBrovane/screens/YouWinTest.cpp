@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "FrameCapture.h"
+#include "LoadedAppTest.h"
 #include "SteppedGame.h"
 #include "ZubBrovaneApp.h"
 #include "game/Game.h"
@@ -256,6 +258,45 @@ TEST_F(YouWinTest, TheScreenLiesOverTheGameAndASecondReportOpensNoSecondScreen)
     EXPECT_TRUE(mGame->mKilled);
     mApp.Step(2);
     EXPECT_EQ(mApp->mYouWin, nullptr);
+}
+
+// Drawn in a window (under Xvfb) with the game's own pictures: the screen opens white, then
+// the red iris has closed onto the villain, the board still showing through its hole.
+class YouWinDraw : public LoadedAppTest
+{
+protected:
+    void TearDown() override
+    {
+        if (!sApp)
+            return;
+        App().Cleanup();
+        App().mGadgets.Cleanup();
+    }
+    ZubBrovaneApp& App() { return **sApp; }
+};
+
+TEST_F(YouWinDraw, TheScreenOpensWhiteAndTheRedIrisClosesOntoTheVillain)
+{
+    App().mShowTutorial = false;
+    App().GoGame(GameMode::Normal);
+    App().mGame->Win(true);
+    YouWin& screen = *App().mYouWin;
+    const PagePixel white = {255, 255, 255};
+    const PagePixel red = {255, 0, 0};
+    FrameCapture first = Frame();
+    for (auto [x, y] : {std::pair{3, 3}, {400, 300}, {796, 596}})
+        EXPECT_TRUE(NearColour(first.Pixel(x, y), white, 3))
+            << x << ", " << y << ": " << ShowColour(first.Pixel(x, y));
+    while (screen.mZoom > 1.0f || screen.mFlash > 0.0f)
+        screen.Update();
+    Point villain = screen.VillainPosition();
+    FrameCapture closed = Frame();
+    // The stars have only begun to show.
+    for (auto [x, y] : {std::pair{3, 3}, {796, 3}, {3, 596}})
+        EXPECT_TRUE(NearColour(closed.Pixel(x, y), red, 12))
+            << x << ", " << y << ": " << ShowColour(closed.Pixel(x, y));
+    PagePixel hole = closed.Pixel(int(villain.mX), int(villain.mY));
+    EXPECT_FALSE(NearColour(hole, red, 40)) << "the board shows through: " << ShowColour(hole);
 }
 
 } // namespace
