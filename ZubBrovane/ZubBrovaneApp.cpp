@@ -197,6 +197,16 @@ void ZubBrovaneApp::GoGameMenu()
     mGadgets += mGameMenu;
 }
 
+void ZubBrovaneApp::GoTitleScreen()
+{
+    Cleanup();
+    RecoverTime();
+    mTitleScreen = new TitleScreen(this);
+    mGadgets += mTitleScreen;
+    if (mLoaded)
+        mTitleScreen->OnLoadComplete();
+}
+
 // The mode is stored first: the game reads it as it builds its board order.
 void ZubBrovaneApp::GoGame(int mode)
 {

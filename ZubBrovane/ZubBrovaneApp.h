@@ -84,6 +84,8 @@ public:
     void GoYouWin(bool captured);
     // The high-score table; a final score is offered for entry, kViewOnly only shows it.
     void GoHighScoreScreen(int score);
+    // The title screen again, its play button ready when loading is over.
+    void GoTitleScreen();
     // The lose screen with the final score of the game in play (0 without one).
     void GoYouLose();
 

@@ -15,6 +15,7 @@
 #include "screens/GameMenu.h"
 #include "screens/HighScoreScreen.h"
 #include "screens/YouLose.h"
+#include "screens/YouWin.h"
 #include "shell/InputRecorder.h"
 
 namespace {
@@ -73,8 +74,8 @@ void ZubBrovaneApp::TraceState(std::string& events, std::string& detail) const
     if (mGame)
         TraceGame(events, detail);
     // The game is won once the showdown ends, with the villain captured or escaped.
-    if (mWinCount > 0)
-        events += mLastWinCaptured ? " won captured" : " won escaped";
+    if (mYouWin)
+        events += mYouWin->mCaptured ? " won captured" : " won escaped";
 }
 
 void ZubBrovaneApp::TraceGame(std::string& events, std::string& detail) const
