@@ -28,6 +28,8 @@ ZubClone::ZubClone()
     mPresent = true;
     mIsClone = true;
     mShotPitch = kShotPitch;
+    if (!mApp)
+        return;
     // A clone wears the recoloured pictures where the hero's red would show.
     mSprites[HeroPicture::RunGun] = &mApp->mCloneRunGun;
     mSprites[HeroPicture::StandingGun] = &mApp->mCloneStandingGun;

@@ -37,8 +37,8 @@ TEST(HarmlessDart, ItFliesThroughTheHeroAndLeavesThePage)
     for (int i = 0; i < 300 && !ObjectsOfKind<HarmlessDart>(r.GetBoard()->mActors.mList).empty();
          ++i)
     {
-        r.mHarness.Step();
         passedHim |= dart->mPos.mX > hero0.mX + 20.0f;
+        r.mHarness.Step();
     }
     EXPECT_TRUE(passedHim);
     EXPECT_TRUE(ObjectsOfKind<HarmlessDart>(r.GetBoard()->mActors.mList).empty());
