@@ -94,14 +94,9 @@ Board_Tutorial::Board_Tutorial(Game* game) : Board(game)
 void Board_Tutorial::MakeNewZub()
 {
     auto* hero = new ZubBrovaneTutor(this);
-    mHero = hero;
     hero->mKeepSpeed = true;
     hero->mSpeedFactor = kHeroSpeed;
-    hero->mPos = mHeroStart;
-    hero->mLongEnergize = mFirstSpawn;
-    hero->GoShipMode(false);
-    mActors += hero;
-    mFirstSpawn = false;
+    SendHero(hero);
 }
 
 void Board_Tutorial::Update()

@@ -184,7 +184,7 @@ void Game::DrawTutorialControls()
 // stays however long the player waits.
 void Game::DrawBanner()
 {
-    if (mBoard && mBoard->mHero && mBoard->mHero->InPlay())
+    if (HeroInPlay())
         mBannerAlpha -= kBannerFade;
     gG.SetColor(Color(1.0f, 1.0f, 1.0f, std::min(mBannerAlpha, 1.0f)));
     mLevelBanner.Center(kBannerCentre.mX, kBannerCentre.mY);

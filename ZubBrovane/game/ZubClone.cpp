@@ -148,8 +148,8 @@ bool ZubClone::SteerClimbing()
 
 void ZubClone::Hunt()
 {
-    ZubBrovane* hero = mBoard->mHero;
-    if (!mHunts || !hero || !hero->InPlay())
+    ZubBrovane* hero = HeroInPlay();
+    if (!mHunts || !hero)
         return;
     Point start = mBoard->mHeroStart;
     if (!(gMath.Distance(hero->mPos.mX, hero->mPos.mY, start.mX, start.mY) > kArrivalSpare))

@@ -13,6 +13,7 @@
 #include "gfx/FXImage.h"
 #include "gfx/Graphics.h"
 #include "resources/ResourceTable.h"
+#include "screens/YouLose.h"
 
 #include <algorithm>
 
@@ -109,9 +110,6 @@ constexpr float kFullTurn = 360.0f;
 constexpr int kNumberMargin = 15;
 constexpr int kNumberRim = 6;
 constexpr float kNumberRimSoftness = 0.01f;
-constexpr int kClockUnitsPerMinuteField = 6000;
-constexpr int kClockUnitsPerSecondField = 100;
-constexpr int kSixty = 60;
 
 constexpr const char* kCaptureTheme = "Win Theme Capture";
 constexpr const char* kEscapeTheme = "Win Theme Escape";
@@ -249,7 +247,7 @@ void YouWin::MakeOutlinedText(Sprite& sprite, const String& text)
 
 void YouWin::MakeScoreSprite()
 {
-    MakeOutlinedText(mScoreImage, Sprintf("%.7d", mScore));
+    MakeOutlinedText(mScoreImage, YouLose::ScoreText(mScore));
 }
 
 String YouWin::BonusText() const
@@ -258,9 +256,7 @@ String YouWin::BonusText() const
         return String();
     if (mApp->mGameMode == GameMode::Survival)
         return Sprintf("x%d", mGame->mLives);
-    int t = mGame->mTime;
-    return Sprintf("%.2d:%.2d:%.2d", t / kClockUnitsPerMinuteField,
-                   (t / kClockUnitsPerSecondField) % kSixty, t % kSixty);
+    return mGame->ClockText();
 }
 
 void YouWin::MakeTimeSprite()

@@ -5,10 +5,6 @@
 
 #include "gfx/Graphics.h"
 
-namespace {
-const Color kOpaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
-} // namespace
-
 Slider::Slider()
 {
     mName = "Slider";
@@ -39,7 +35,6 @@ void Slider::Draw()
     {
         gG.SetColor(mBackColor);
         gG.FillRect(0.0f, 0.0f, mRect.mWidth, mRect.mHeight);
-        gG.SetColor(kOpaqueWhite);
     }
     Color thumb = mDragging ? mThumbDragColor : mOverThumb ? mThumbHoverColor : mThumbColor;
     gG.SetColor(thumb);

@@ -268,6 +268,10 @@ TEST(Soak, RandomInputThroughEveryScreenStaysSaneAndKeepsItsMemory)
     std::printf("simulated %.2f hours, resident memory grew %ld kB after the first stretch; "
                 "seen:%s\n",
                 double(played) / kUpdatesPerHour, growthKb, screens.c_str());
+    // The stream is seeded, so even the suite's short soak must reach these; a soak stuck on
+    // one screen would otherwise pass.
+    for (const char* screen : {"title", "menu", "dialog", "game", "paused", "scores"})
+        EXPECT_EQ(soak.mScreens.count(screen), 1u) << "the soak never reached " << screen;
     if (kMemoryMeasured)
     {
         EXPECT_LE(growthKb, kMemorySlackKb) << "resident memory grew from stretch to stretch";

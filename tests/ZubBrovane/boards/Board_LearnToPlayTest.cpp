@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BoardHarness.h"
+#include "BoardPieces.h"
 #include "actors/Animator_DisintegratorBeam.h"
 #include "boards/Board_LearnToPlay.h"
 #include "game/BoardId.h"
@@ -23,16 +24,7 @@ struct Play
     Board_LearnToPlay& board = *static_cast<Board_LearnToPlay*>(h.mBoard);
 
     // The level's bomb at a position, or null.
-    Bomb* BombAt(Point at) const
-    {
-        for (int i = 0; i < board.mPieces.mList.mCount; ++i)
-        {
-            auto* piece = static_cast<GameObject*>(board.mPieces.mList.mData[i]);
-            if (piece->mType == PieceType::Bomb && static_cast<Bomb*>(piece)->mPos == at)
-                return static_cast<Bomb*>(piece);
-        }
-        return nullptr;
-    }
+    Bomb* BombAt(Point at) const { return ::BombAt(board, at); }
 
     int Count(OldObjectManager& list, int type) const
     {
