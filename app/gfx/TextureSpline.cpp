@@ -122,6 +122,15 @@ int TextureSpline::Walk(float startWidth, float widthStep, bool place)
     do
     {
         int segment = std::min(int(t), last - 1);
+        if (!(mSegmentLengths[segment] > 0.0f))
+        {
+            // Two equal points: there is nothing to walk along, and the step would be
+            // endless. Go on from the next segment, or end at the last.
+            if (segment + 1 >= last)
+                break;
+            t = float(segment + 1);
+            continue;
+        }
         float divisor = (firstPass || fresh) ? kFirstStepDivisor : kStepDivisor;
         float step = width / (mSegmentLengths[segment] * divisor);
         if (!(step > 0.0f))
@@ -180,7 +189,7 @@ int TextureSpline::Walk(float startWidth, float widthStep, bool place)
     } while (t <= float(last));
 
     Point end = GetPoint(float(last));
-    if (end != lastPlaced && count < kMaxLines)
+    if (!firstPass && end != lastPlaced && count < kMaxLines)
         emit(end, (end - GetPoint(float(last) - kLookBack)).Unit(), startWidth / 2.0f);
     return count;
 }

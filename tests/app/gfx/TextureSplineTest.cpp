@@ -209,6 +209,33 @@ TEST(TextureSplineTest, DegenerateCurvesPlaceNoLine)
     }
 }
 
+TEST(TextureSplineTest, RepeatedPointsAreWalkedPastToTheEnd)
+{
+    auto sprite = PieceSprite(16, 16);
+    struct Case
+    {
+        const char* name;
+        std::vector<Point> points;
+    };
+    // A ladder straightened to one x can end on two equal points.
+    const Case cases[] = {
+        {"repeated last point", {Point(600, 40), Point(600, 76), Point(600, 76)}},
+        {"repeated first point", {Point(600, 40), Point(600, 40), Point(600, 76)}},
+        {"repeated middle point", {Point(0, 10), Point(50, 10), Point(50, 10), Point(100, 10)}},
+    };
+    for (const Case& c : cases)
+        for (bool linear : {true, false})
+        {
+            TextureSpline spline;
+            Build(spline, sprite.get(), c.points, linear);
+            ASSERT_GT(spline.mLineCount, 1) << c.name;
+            const Line& last = spline.mLines[spline.mLineCount - 1];
+            Point middle((last.mStart.mX + last.mEnd.mX) / 2, (last.mStart.mY + last.mEnd.mY) / 2);
+            EXPECT_NEAR(middle.mX, c.points.back().mX, 0.01f) << c.name << " linear " << linear;
+            EXPECT_NEAR(middle.mY, c.points.back().mY, 0.01f) << c.name << " linear " << linear;
+        }
+}
+
 struct RangeCase
 {
     const char* name;
