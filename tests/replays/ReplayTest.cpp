@@ -114,9 +114,13 @@ struct BoardRecording
 
 // Boards whose own rules a recording proves winnable.
 const BoardRecording kBoardRecordings[] = {
-    {"daredevil.replay", BoardId::Daredevil},       {"daredevil2.replay", BoardId::Daredevil2},
-    {"daredevil3.replay", BoardId::Daredevil3},     {"daredevil4.replay", BoardId::Daredevil4},
+    {"daredevil.replay", BoardId::Daredevil},
+    {"daredevil2.replay", BoardId::Daredevil2},
+    {"daredevil3.replay", BoardId::Daredevil3},
+    {"daredevil4.replay", BoardId::Daredevil4},
     {"itsspreading.replay", BoardId::ItsSpreading},
+    {"mostlyharmless.replay", BoardId::MostlyHarmless},
+    {"smartdarts.replay", BoardId::SmartDarts},
 };
 
 TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)
