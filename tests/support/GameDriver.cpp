@@ -254,6 +254,21 @@ void GameDriver::Run(int updates)
         RunOneUpdate();
 }
 
+bool GameDriver::SkipTo(int boardId)
+{
+    Game* game = mApp->mGame;
+    if (!game)
+        return false;
+    const std::vector<int>& order = game->mBoardOrder;
+    auto at = std::find(order.begin(), order.end(), boardId);
+    if (at == order.end())
+        return false;
+    // The game's next board is the one after its current place.
+    game->mLevelIndex = int(at - order.begin());
+    game->GoNextLevel();
+    return true;
+}
+
 void GameDriver::StopAfter(int update)
 {
     mStopAfter = update;

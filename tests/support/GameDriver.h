@@ -101,6 +101,10 @@ public:
     bool RunUntil(const std::function<bool(const GameReport&)>& done, int limit);
     // Runs exactly this many of the game's own updates (a modal dialog's count as well).
     void Run(int updates);
+    // Moves the game in play on to this board of its order at once, as its own end of a
+    // board does, the boards between passed over unplayed and no cheat noted; false when
+    // there is no game or its order holds no such board.
+    bool SkipTo(int boardId);
     // Plays a recording's input, update by update, until its end (or, without one, its last
     // reading) or a quit; the driver's recorder notes the run as it goes.
     void Play(const InputRecording& recording);
