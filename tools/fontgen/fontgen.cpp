@@ -1,10 +1,10 @@
-// Renders the game's bitmap fonts: each size becomes a folder holding "font.description"
-// and one white data picture whose alpha is the glyph coverage, so that text takes the
-// drawing colour.  Output is byte-for-byte the same on every run.
+// Renders the game's bitmap fonts: each size becomes a ".font" glyph file whose glyph
+// pictures are white with the coverage as alpha, so that text takes the drawing colour, and
+// so that the game can stamp text into pictures of its own (the result screens' numbers,
+// the level banners). Output is byte-for-byte the same on every run.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "gfx/Image.h"
 #include "io/Files.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ namespace {
 
 struct FontSpec
 {
-    const char* folder; // resource folder, lower case
-    int pixelSize;      // em size in pixels
+    const char* name; // resource name, lower case
+    int pixelSize;    // em size in pixels
 };
 
 const FontSpec kFonts[] = {
@@ -31,8 +32,7 @@ const FontSpec kFonts[] = {
 
 const int kFirstCode = 33; // the space gets metrics only; control codes nothing
 const int kLastCode = 126;
-const int kGlyphGap = 2; // transparent pixels between packed glyphs
-const int kMinAtlasWidth = 128;
+const int kCodes = 256;
 
 struct Glyph
 {
@@ -40,17 +40,8 @@ struct Glyph
     int width = 0, height = 0; // bitmap size in pixels
     int advance = 0;
     int offsetX = 0, offsetY = 0;
-    int atlasX = 0, atlasY = 0;
     std::vector<uint8_t> coverage;
 };
-
-int NextPowerOfTwo(int n)
-{
-    int p = 1;
-    while (p < n)
-        p *= 2;
-    return p;
-}
 
 bool RenderGlyph(FT_Face face, int code, int ascender, Glyph& g)
 {
@@ -71,40 +62,6 @@ bool RenderGlyph(FT_Face face, int code, int ascender, Glyph& g)
     return true;
 }
 
-// Shelf packing in code order; glyphs of one font are close in height so shelves stay tidy.
-// The picture is white everywhere; the glyphs' coverage is its alpha.
-Image Pack(std::vector<Glyph>& glyphs)
-{
-    int area = 0;
-    for (const Glyph& g : glyphs)
-        area += (g.width + kGlyphGap) * (g.height + kGlyphGap);
-    int width = std::max(kMinAtlasWidth, NextPowerOfTwo(static_cast<int>(std::sqrt(area * 1.3))));
-    int x = kGlyphGap, y = kGlyphGap, shelf = 0;
-    for (Glyph& g : glyphs)
-    {
-        if (x + g.width + kGlyphGap > width)
-        {
-            x = kGlyphGap;
-            y += shelf + kGlyphGap;
-            shelf = 0;
-        }
-        g.atlasX = x;
-        g.atlasY = y;
-        x += g.width + kGlyphGap;
-        shelf = std::max(shelf, g.height);
-    }
-    Image atlas;
-    atlas.MakeBlank(width, NextPowerOfTwo(y + shelf + kGlyphGap), true);
-    for (size_t i = 0; i < atlas.mBits.size(); i += 4)
-        atlas.mBits[i] = atlas.mBits[i + 1] = atlas.mBits[i + 2] = 255;
-    for (const Glyph& g : glyphs)
-        for (int gy = 0; gy < g.height; ++gy)
-            for (int gx = 0; gx < g.width; ++gx)
-                atlas.PixelAt(g.atlasX + gx, g.atlasY + gy)[3] =
-                    g.coverage[static_cast<size_t>(gy) * g.width + gx];
-    return atlas;
-}
-
 void PutInt(std::vector<uint8_t>& out, int32_t v)
 {
     uint32_t u = static_cast<uint32_t>(v);
@@ -119,32 +76,69 @@ void PutFloat(std::vector<uint8_t>& out, float v)
     PutInt(out, static_cast<int32_t>(u));
 }
 
-// One 33-byte entry; w and h are "last minus first", one less than the glyph's size.
-void PutEntry(std::vector<uint8_t>& out, int code, int x, int y, int w, int h, int advance, int ox,
-              int oy)
+void PutBool(std::vector<uint8_t>& out, bool v)
 {
-    out.push_back(static_cast<uint8_t>(code));
-    PutInt(out, 0);
-    PutFloat(out, static_cast<float>(x));
-    PutFloat(out, static_cast<float>(y));
-    PutFloat(out, static_cast<float>(w));
-    PutFloat(out, static_cast<float>(h));
-    PutInt(out, advance);
-    PutInt(out, ox);
-    PutInt(out, oy);
+    out.push_back(v ? 1 : 0);
 }
 
-bool WriteDescription(const std::string& path, const std::vector<Glyph>& glyphs, int spaceAdvance,
-                      int lineHeight)
+// A defined character: its advance, offset and source rectangle.
+void PutMetrics(std::vector<uint8_t>& out, float advance, int ox, int oy, int w, int h)
+{
+    PutBool(out, true);
+    PutFloat(out, advance);
+    PutFloat(out, static_cast<float>(ox));
+    PutFloat(out, static_cast<float>(oy));
+    PutFloat(out, 0.0f);
+    PutFloat(out, 0.0f);
+    PutFloat(out, static_cast<float>(w));
+    PutFloat(out, static_cast<float>(h));
+}
+
+// The glyph's picture is white, its coverage the alpha, with one spare column and row at
+// the right and bottom that are never drawn.
+void PutPicture(std::vector<uint8_t>& out, const Glyph& g)
+{
+    PutBool(out, true);
+    const int w = g.width + 1;
+    const int h = g.height + 1;
+    PutInt(out, w);
+    PutInt(out, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const bool inside = x < g.width && y < g.height;
+            out.insert(out.end(), {255, 255, 255, 0});
+            if (inside)
+                out.back() = g.coverage[static_cast<size_t>(y) * g.width + x];
+        }
+}
+
+// The space has metrics only; its width is the font's space width.
+bool WriteGlyphFile(const std::string& path, const std::vector<Glyph>& glyphs, int spaceAdvance,
+                    int lineHeight)
 {
     std::vector<uint8_t> out;
-    PutInt(out, 1);
-    PutInt(out, static_cast<int32_t>(glyphs.size() + 1));
-    // The font's line height is the tallest entry's h, so the space carries the line spacing.
-    PutEntry(out, ' ', 0, 0, 0, lineHeight, spaceAdvance, 0, 0);
-    for (const Glyph& g : glyphs)
-        PutEntry(out, g.code, g.atlasX, g.atlasY, g.width - 1, g.height - 1, g.advance, g.offsetX,
-                 g.offsetY);
+    PutFloat(out, static_cast<float>(spaceAdvance));
+    PutFloat(out, static_cast<float>(lineHeight));
+    auto glyph = glyphs.begin();
+    for (int code = 0; code < kCodes; ++code)
+    {
+        if (code == ' ')
+        {
+            PutMetrics(out, 0.0f, 0, 0, 0, lineHeight);
+            PutBool(out, false);
+            continue;
+        }
+        if (glyph == glyphs.end() || glyph->code != code)
+        {
+            PutBool(out, false);
+            continue;
+        }
+        PutMetrics(out, static_cast<float>(glyph->advance), glyph->offsetX, glyph->offsetY,
+                   glyph->width, glyph->height);
+        PutPicture(out, *glyph);
+        ++glyph;
+    }
     if (WriteWholeFile(path.c_str(), out.data(), out.size()))
         return true;
     std::fprintf(stderr, "fontgen: cannot write %s\n", path.c_str());
@@ -173,15 +167,14 @@ bool MakeFont(FT_Library lib, const char* facePath, const std::string& root, con
     int spaceAdvance = static_cast<int>(std::lround(face->glyph->advance.x / 64.0));
     FT_Done_Face(face);
 
-    Image atlas = Pack(glyphs);
-    std::string folder = root + "/" + spec.folder;
-    MakeDirectory((folder + "/").c_str());
-    if (!atlas.SavePNG((folder + "/data0.png").c_str()))
-    {
-        std::fprintf(stderr, "fontgen: cannot write %s/data0.png\n", folder.c_str());
-        return false;
-    }
-    return WriteDescription(folder + "/font.description", glyphs, spaceAdvance, lineHeight);
+    for (const Glyph& g : glyphs)
+        lineHeight = std::max(lineHeight, g.height - 1);
+    const std::string name = root + "/" + spec.name;
+    // A description folder of the same name, as older builds wrote, would be read instead.
+    std::error_code ignored;
+    std::filesystem::remove_all(name, ignored);
+    MakeDirectory(name.c_str());
+    return WriteGlyphFile(name + ".font", glyphs, spaceAdvance, lineHeight);
 }
 
 } // namespace

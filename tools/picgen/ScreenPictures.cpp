@@ -13,6 +13,12 @@ namespace {
 
 using R = ResourceId;
 
+// The villain beside the win screen's iris, a little larger than in play, in a band that
+// ends above the caption the screen writes under him.
+constexpr double kFinaleFigureScale = 1.4;
+constexpr double kFinaleBandWidth = 200;
+constexpr double kFinaleBandHeight = 90;
+
 enum class State
 {
     Normal,
@@ -517,28 +523,35 @@ void ContinuePanel(cairo_t* cr, const Frame& f)
     PanelBox(cr, 2, 2, f.width - 4, f.height + 30, 26, palette::kPanel);
 }
 
-// Beside the closed iris: the villain as he looks in play, hands up behind the bars of a
-// force cage.
-void CapturedPicture(cairo_t* cr, const Frame& f)
+// Beside the closed iris: the villain as he looks in play, standing behind the bars of a
+// force cage. Only the picture's top band is painted, so that the caption below it, which
+// the screen lays over the picture's lower part, stays clear.
+void CapturedPicture(cairo_t* cr, const Frame&)
 {
-    Glow(cr, f.width / 2, f.height / 2, f.width / 2, palette::kCyan, 0.35);
-    HeroPose pose = StandPose();
-    pose.frontArm = {150, 175};
-    pose.backArm = {-150, -175};
-    BigFigure(cr, pose, f.width / 2, f.height - 22, 2.6, false, OttoLook());
-    for (double x = 20; x < f.width; x += 28)
-        Bar(cr, x, 10, x, f.height - 10, 5, palette::kCyan);
-    Bar(cr, 10, 12, f.width - 10, 12, 7, palette::kSteel);
-    Bar(cr, 10, f.height - 12, f.width - 10, f.height - 12, 7, palette::kSteel);
+    const double w = kFinaleBandWidth;
+    const double h = kFinaleBandHeight;
+    // A dark cell, so that the cage reads over the iris' red.
+    RoundedRectPath(cr, 4, 4, w - 8, h - 8, 10);
+    SetColor(cr, palette::kPanel, 0.9);
+    cairo_fill(cr);
+    Glow(cr, w / 2, h / 2, h * 0.6, palette::kCyan, 0.35);
+    BigFigure(cr, StandPose(), w / 2, h - 12, kFinaleFigureScale, false, OttoLook());
+    for (double x = 30; x < w; x += 28)
+        Bar(cr, x, 8, x, h - 8, 2.5, palette::kCyan);
+    Bar(cr, 6, 6, w - 6, 6, 5, palette::kSteel);
+    Bar(cr, 6, h - 6, w - 6, h - 6, 5, palette::kSteel);
 }
 
-// Beside the closed iris: the villain running off on a trail of fire, laughing.
+// Beside the closed iris: the villain running off on a trail of fire, laughing; in the top
+// band too.
 void EscapedPicture(cairo_t* cr, const Frame& f)
 {
-    Glow(cr, f.width / 2 + 40, f.height - 40, 70, palette::kFire, 0.7);
-    Glow(cr, f.width / 2 + 40, f.height - 50, 35, palette::kGold, 0.8);
-    BigFigure(cr, RunPose(0.25), f.width / 2, f.height - 20, 2.4, false, OttoLook());
-    Label(cr, f.face, "MWAHAHA!", f.width / 2, 18, 22, palette::kGold, palette::kFire);
+    const double h = kFinaleBandHeight;
+    const double x = f.width * 0.72;
+    Glow(cr, x + 28, h - 24, 40, palette::kFire, 0.7);
+    Glow(cr, x + 24, h - 28, 20, palette::kGold, 0.8);
+    BigFigure(cr, RunPose(0.25), x, h - 10, kFinaleFigureScale, false, OttoLook());
+    Label(cr, f.face, "MWAHAHA!", f.width * 0.3, h / 2, 22, palette::kGold, palette::kFire);
 }
 
 // The ring laid around the iris' square hole.
