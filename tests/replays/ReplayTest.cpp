@@ -121,6 +121,8 @@ const BoardRecording kBoardRecordings[] = {
     {"itsspreading.replay", BoardId::ItsSpreading},
     {"mostlyharmless.replay", BoardId::MostlyHarmless},
     {"smartdarts.replay", BoardId::SmartDarts},
+    {"getthebombs.replay", BoardId::GetTheBombs},
+    {"popdarts.replay", BoardId::PopDarts},
 };
 
 TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)
