@@ -46,10 +46,11 @@ constexpr int kTrailSpread = 5;
 constexpr float kShadowOffset = 5.0f;
 constexpr int kJitter = 2;
 
-Point Jitter()
+// The shake takes from the drawing's own randomness, so play never depends on the frames drawn.
+Point Jitter(Random& jitter)
 {
-    float x = float(gRand.Get(kJitter, true));
-    float y = float(gRand.Get(kJitter, true));
+    float x = float(jitter.Get(kJitter, true));
+    float y = float(jitter.Get(kJitter, true));
     return Point(x, y);
 }
 
@@ -281,9 +282,9 @@ void SmartDart::DrawDart(SpriteStrip& strip, int frame, float degrees)
     };
     gG.SetColor(Color(0.0f, 0.0f, 0.0f, 1.0f));
     gG.Translate(kShadowOffset, kShadowOffset);
-    picture.Draw(placed(mPos + Jitter()));
+    picture.Draw(placed(mPos + Jitter(mApp->mDrawRand)));
     gG.Translate(-kShadowOffset, -kShadowOffset);
     gG.SetColor(Color(1.0f, 1.0f, 1.0f, 1.0f));
     mSmoke.Draw();
-    picture.Draw(placed(mPos + Jitter()));
+    picture.Draw(placed(mPos + Jitter(mApp->mDrawRand)));
 }
