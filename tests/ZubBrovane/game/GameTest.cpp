@@ -314,6 +314,8 @@ TEST(GameClock, TheClockRunsAsEachModeGivesIt)
          89980, false, false},
         {"not on the first board of the order", GameMode::Normal, 1, 0, true, false, true, false,
          90000, 10, 90000, false, false},
+        {"runs on the last board before the showdown", GameMode::Normal, 40, 39, true, false, true,
+         false, 90000, 10, 89980, false, false},
         {"never on the showdown", GameMode::Normal, 3, 40, true, false, true, false, 90000, 10,
          90000, false, false},
         {"not before the arriving hero has energized", GameMode::Normal, 3, 2, false, false, true,
