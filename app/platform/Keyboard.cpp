@@ -1,12 +1,26 @@
 // The key snapshots and the key-name table.
 #include "platform/Keyboard.h"
 
+#include <SDL_keysym.h>
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 
 namespace {
 constexpr const char* kUnnamed = "???";
+
+// The modifier keys a key press names in its modifier flags.
+struct ModifierKey
+{
+    int mFlag;
+    int mKey;
+};
+constexpr ModifierKey kModifierKeys[] = {
+    {KMOD_LSHIFT, SDLK_LSHIFT}, {KMOD_RSHIFT, SDLK_RSHIFT}, {KMOD_LCTRL, SDLK_LCTRL},
+    {KMOD_RCTRL, SDLK_RCTRL},   {KMOD_LALT, SDLK_LALT},     {KMOD_RALT, SDLK_RALT},
+    {KMOD_LMETA, SDLK_LMETA},   {KMOD_RMETA, SDLK_RMETA},
+};
 
 struct KeyNameEntry
 {
@@ -107,11 +121,25 @@ void Keyboard::Poll(const uint8_t* state, int count)
     int n = std::clamp(count, 0, kKeyCount);
     if (n > 0)
         std::memcpy(snapshot, state, static_cast<size_t>(n));
+    for (int key = 0; key < kKeyCount; ++key)
+        snapshot[key] |= mPressed[key];
+    std::memset(mPressed, 0, sizeof mPressed);
+}
+
+void Keyboard::NotePress(int key, int modifiers)
+{
+    if (!Assigned(key))
+        return;
+    mPressed[key] = 1;
+    for (const ModifierKey& m : kModifierKeys)
+        if (modifiers & m.mFlag)
+            mPressed[m.mKey] = 1;
 }
 
 void Keyboard::Reset()
 {
     std::memset(mState, 0, sizeof mState);
+    std::memset(mPressed, 0, sizeof mPressed);
 }
 
 bool Keyboard::IsDown(int key) const

@@ -1,5 +1,7 @@
 // Keyboard: the polled key state, this update's snapshot and the previous one, and the
-// display names of the key codes shown on the key-customisation page.
+// display names of the key codes shown on the key-customisation page. A key pressed and let
+// go between two snapshots still reads as down in the next one, with the modifier keys held
+// as it was pressed, so a quick tap or chord is never lost.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +21,11 @@ public:
     // read; the rest of the snapshot is clear). Once per update, before that update's
     // events; the application reads the array from its event source, so tests can hold keys.
     void Poll(const uint8_t* state, int count);
-    // Forgets both snapshots, so keys held while the game was in the background do not
-    // count as held.
+    // A key-press event with its modifier flags: the key and the modifier keys the flags
+    // name read as down in the next snapshot, even when they have been let go by then.
+    void NotePress(int key, int modifiers = 0);
+    // Forgets both snapshots and the presses noted since the last, so keys held while the
+    // game was in the background do not count as held.
     void Reset();
 
     // A code outside 0..511 is no key at all: never down, never named.
@@ -32,6 +37,8 @@ public:
     // The buffer the latest Poll wrote; the other one holds the previous update.
     int mCurrent = 0;
     uint8_t mState[2][kKeyCount] = {};
+    // Keys pressed since the last snapshot.
+    uint8_t mPressed[kKeyCount] = {};
     static const char* mKeyName[kKeyCount];
 
 private:

@@ -5,6 +5,7 @@
 
 #include <cctype>
 
+#include "platform/Keyboard.h"
 #include "shell/App.h"
 #include "ui/Gadget.h"
 
@@ -95,6 +96,8 @@ void EventPump::KeyPressed(App& app, const SDL_KeyboardEvent& key)
     int c = key.keysym.sym;
     bool pressed = key.state == SDL_PRESSED;
     bool command = (key.keysym.mod & kCommandModifiers) != 0;
+    if (pressed)
+        gKeyboard.NotePress(c, key.keysym.mod);
     if (pressed && command && c == SDLK_q)
         app.Quit();
     if (pressed && command && c == SDLK_m)

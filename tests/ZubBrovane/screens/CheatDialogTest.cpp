@@ -1,6 +1,6 @@
 // The cheat dialog: the four codes in any letter case and what each does to the game in
 // play, texts that are no code, Enter on an empty box, the controls it blocks, and the
-// board's chord that opens it modally over the paused game.
+// board's chord that opens it modally over the paused game, even when tapped quickly.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -142,6 +142,45 @@ TEST(CheatDialog, TheChordOpensItOverThePausedGameWithTheControlsQuiet)
     driver.RunScript();
     EXPECT_TRUE(driver.App().mGame->mCheated);
     EXPECT_GE(driver.Report().mTime, kRefill - 2 * 10);
+}
+
+TEST(CheatDialog, AChordTappedBetweenTwoUpdatesOpensItAndTheFirstLetterCounts)
+{
+    const int ctrl = GameDriver::kCtrlKey, shift = GameDriver::kShiftKey;
+    const int both = KMOD_LCTRL | KMOD_LSHIFT;
+    struct Case
+    {
+        const char* mName;
+        // The modifiers go down in the update before the rest of the chord comes.
+        bool mSpread;
+    };
+    for (const Case& c : {Case{"pressed and let go before the next update", false},
+                          Case{"spread over two updates", true}})
+    {
+        GameDriver driver(GameSetup{GameMode::Normal, 3, false, {}, false});
+        driver.Hold("", 300);
+        driver.RunScript();
+        const int board = driver.Report().mBoardId;
+        // Events only: none of the keys is held when an update reads the keys.
+        driver.Input().KeyPress(ctrl, KMOD_LCTRL);
+        driver.Input().KeyPress(shift, both);
+        if (c.mSpread)
+            driver.Run(1);
+        driver.Input().KeyPress(GameDriver::kCheatKey, both);
+        driver.Input().KeyRelease(GameDriver::kCheatKey, both);
+        driver.Input().KeyRelease(shift, KMOD_LCTRL);
+        driver.Input().KeyRelease(ctrl);
+        // One update takes the events in, the next reads the keys and opens the dialog,
+        // whose own updates then take the code letter by letter.
+        driver.Hold("", 2);
+        driver.Type("bowtan\r");
+        driver.RunScript();
+        EXPECT_TRUE(driver.App().mGame->mCheated)
+            << c.mName << ": the dialog opened and read the whole code";
+        EXPECT_TRUE(
+            driver.RunUntil([board](const GameReport& r) { return r.mBoardId != board; }, 3000))
+            << c.mName << ": the board was skipped";
+    }
 }
 
 } // namespace

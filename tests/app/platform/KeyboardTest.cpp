@@ -1,6 +1,8 @@
-// Key snapshots (held, previously held, newly down), the key-name table, and the
-// joystick without a device.
+// Key snapshots (held, previously held, newly down, tapped between two), the key-name
+// table, and the joystick without a device.
 #include <gtest/gtest.h>
+
+#include <SDL_keysym.h>
 
 #include <cstdlib>
 #include <vector>
@@ -41,6 +43,59 @@ TEST(KeyboardTest, SnapshotsTellHeldFromNewlyDown)
     EXPECT_TRUE(k.WasDown(kKeyA));
 }
 
+struct PressCase
+{
+    const char* mName;
+    bool mHeldBefore;
+    bool mNoted;
+    bool mHeldAtPoll;
+    bool mReset;
+    bool mDown;
+    bool mWentDown;
+};
+
+TEST(KeyboardTest, AKeyPressedBetweenTwoSnapshotsReadsAsDownInTheNext)
+{
+    const PressCase cases[] = {
+        {"tapped and let go before the poll", false, true, false, false, true, true},
+        {"pressed and still held", false, true, true, false, true, true},
+        {"pressed again while held", true, true, true, false, true, false},
+        {"held, no event", true, false, true, false, true, false},
+        {"forgotten by a reset", false, true, false, true, false, false},
+    };
+    for (const PressCase& c : cases)
+    {
+        Keyboard k;
+        auto before = c.mHeldBefore ? Held({kKeyA}) : Held({});
+        k.Poll(before.data(), static_cast<int>(before.size()));
+        if (c.mNoted)
+            k.NotePress(kKeyA);
+        if (c.mReset)
+            k.Reset();
+        auto now = c.mHeldAtPoll ? Held({kKeyA}) : Held({});
+        k.Poll(now.data(), static_cast<int>(now.size()));
+        EXPECT_EQ(k.IsDown(kKeyA), c.mDown) << c.mName;
+        EXPECT_EQ(k.WentDown(kKeyA), c.mWentDown) << c.mName;
+        k.Poll(now.data(), static_cast<int>(now.size()));
+        EXPECT_EQ(k.IsDown(kKeyA), c.mHeldAtPoll) << c.mName << ": one snapshot only";
+    }
+}
+
+TEST(KeyboardTest, ATappedKeyBringsTheModifiersHeldAsItWasPressed)
+{
+    const int c = 99, leftCtrl = 306, rightShift = 303, leftShift = 304, leftAlt = 308;
+    Keyboard k;
+    auto none = Held({});
+    k.Poll(none.data(), static_cast<int>(none.size()));
+    k.NotePress(c, KMOD_LCTRL | KMOD_RSHIFT);
+    k.Poll(none.data(), static_cast<int>(none.size()));
+    EXPECT_TRUE(k.WentDown(c));
+    EXPECT_TRUE(k.IsDown(leftCtrl));
+    EXPECT_TRUE(k.IsDown(rightShift));
+    EXPECT_FALSE(k.IsDown(leftShift)) << "only the modifiers the press names";
+    EXPECT_FALSE(k.IsDown(leftAlt));
+}
+
 TEST(KeyboardTest, ShortPlatformArrayLeavesTheRestClear)
 {
     Keyboard k;
@@ -58,6 +113,7 @@ TEST(KeyboardTest, CodesOutsideTheTableAreUnassigned)
     k.Poll(all.data(), static_cast<int>(all.size()));
     for (int code : {-1, -300, Keyboard::kKeyCount, 100000})
     {
+        k.NotePress(code);
         EXPECT_FALSE(k.IsDown(code)) << code;
         EXPECT_FALSE(k.WasDown(code)) << code;
         EXPECT_FALSE(k.WentDown(code)) << code;
