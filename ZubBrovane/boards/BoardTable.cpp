@@ -2,9 +2,7 @@
 #include "boards/BoardTable.h"
 
 #include "ZubBrovaneApp.h"
-#include "core/Console.h"
 #include "game/Board.h"
-#include "io/Files.h"
 
 namespace {
 
@@ -266,9 +264,6 @@ void SetUpBoard(Board& board, int id)
     // Before the level is loaded, so that each of its pieces takes the red pictures.
     if (entry.mRed && board.mApp)
         board.mApp->mCurPieces = &board.mApp->mRedPieces;
-    // A board whose level is not there (a damaged installation) is played empty.
-    if (!DoesFileExist(entry.mLevel))
-        gOut.Out("Level file %s is missing; board %d has no pieces", entry.mLevel, id);
     board.Load(entry.mLevel);
     if (entry.mBackground && entry.mBackgroundOptional)
         board.LoadBackground(entry.mBackground);

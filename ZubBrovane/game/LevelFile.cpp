@@ -16,6 +16,7 @@
 #include "game/Ladder.h"
 #include "game/OldObjectManager.h"
 #include "game/Wall.h"
+#include "io/Files.h"
 #include "io/Registry.h"
 
 namespace {
@@ -78,6 +79,12 @@ namespace LevelFile {
 
 void Load(const char* name, OldObjectManager& pieces)
 {
+    // A board whose level is not there (a damaged installation) is played empty.
+    if (!DoesFileExist(name))
+    {
+        gOut.Out("Level file %s is missing; its board has no pieces", name);
+        return;
+    }
     Registry file;
     file.mReadOnly = true;
     file.Open(name);

@@ -10,7 +10,8 @@ class Registry;
 
 namespace LevelFile {
 
-// Appends the pieces of the level file with this resource name; a missing file gives none.
+// Appends the pieces of the level file with this resource name; a missing file gives none
+// and one message naming it.
 void Load(const char* name, OldObjectManager& pieces);
 // The same for the text of a level file held in memory; `name` only appears in messages.
 void LoadText(const char* name, const char* text, int size, OldObjectManager& pieces);

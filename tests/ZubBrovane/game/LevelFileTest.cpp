@@ -264,12 +264,15 @@ TEST_F(LevelFileTest, ALevelHasAtMostSoManyPieces)
     EXPECT_EQ(Count(messages, "\n"), 1) << "one message for all that is left out: " << messages;
 }
 
-TEST_F(LevelFileTest, AMissingFileGivesNoPiecesAndNoMessage)
+TEST_F(LevelFileTest, AMissingFileGivesNoPiecesAndOneMessageNamingIt)
 {
     TempFolder folder;
+    const std::string name = folder / "nothing.dat";
     testing::internal::CaptureStderr();
-    LevelFile::Load((folder / "nothing.dat").c_str(), mLevel.mPieces);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    LevelFile::Load(name.c_str(), mLevel.mPieces);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Count(messages, "\n"), 1) << messages;
+    EXPECT_NE(messages.find(name), std::string::npos) << messages;
     EXPECT_EQ(mLevel.Count(), 0);
 }
 
