@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BoardHarness.h"
+#include "ListRecords.h"
 #include "boards/Board_Daredevil.h"
 #include "game/Bomb.h"
 #include "game/Bonus.h"
@@ -166,11 +167,8 @@ ZubBrovane& HeroInPlay(BoardHarness& h)
 // A late-catch bonus pop-up in the board's front effects, or null.
 const Bonus* LateCatchBonus(Board& board)
 {
-    for (int i = 0; i < board.mFrontEffects.mList.mCount; ++i)
-        if (auto* bonus =
-                dynamic_cast<Bonus*>(static_cast<Object*>(board.mFrontEffects.mList.mData[i])))
-            return bonus;
-    return nullptr;
+    std::vector<Bonus*> bonuses = ObjectsOfKind<Bonus>(board.mFrontEffects.mList);
+    return bonuses.empty() ? nullptr : bonuses.front();
 }
 
 struct CatchCase

@@ -7,6 +7,7 @@
 
 #include "BoardHarness.h"
 #include "BoardPieces.h"
+#include "ListRecords.h"
 #include "actors/Animator_DisintegratorBeam.h"
 #include "boards/Board_LearnToPlay.h"
 #include "game/BoardId.h"
@@ -28,13 +29,11 @@ struct Play
 
     int Count(OldObjectManager& list, int type) const
     {
+        if (type < 0)
+            return int(ObjectsOfKind<Animator_DisintegratorBeam>(list.mList).size());
         int n = 0;
-        for (int i = 0; i < list.mList.mCount; ++i)
-        {
-            auto* o = static_cast<Object*>(list.mList.mData[i]);
-            n += type < 0 ? dynamic_cast<Animator_DisintegratorBeam*>(o) != nullptr
-                          : static_cast<GameObject*>(o)->mType == type;
-        }
+        for (GameObject* piece : ObjectsOfKind<GameObject>(list.mList))
+            n += piece->mType == type;
         return n;
     }
 

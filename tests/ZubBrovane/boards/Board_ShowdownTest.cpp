@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BoardHarness.h"
+#include "ListRecords.h"
 #include "TempFolder.h"
 #include "boards/Board_Showdown.h"
 #include "game/Bomb.h"
@@ -197,11 +198,7 @@ const EndCase kEnds[] = {
 // The win screens laid over the game.
 int WinScreens(ZubBrovaneApp& app)
 {
-    int screens = 0;
-    for (int i = 0; i < app.mGadgets.mList.mCount; ++i)
-        screens +=
-            dynamic_cast<YouWin*>(static_cast<Object*>(app.mGadgets.mList.Fetch(i))) != nullptr;
-    return screens;
+    return int(ObjectsOfKind<YouWin>(app.mGadgets.mList).size());
 }
 
 // Puts the villain, held still, where the case wants him in the next update.
