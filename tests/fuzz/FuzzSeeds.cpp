@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FontFileBytes.h"
+#include "PictureBytes.h"
 #include "gfx/Image.h"
 
 namespace fs = std::filesystem;
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int kCachedSide = 8;
 const unsigned char kExtraData[] = {1, 2, 3, 4, 5};
+// A small paletted picture: four colours, the last one see-through.
+constexpr int kGifSide = 4;
+constexpr int kGifTransparent = 3;
 
 void WriteBytes(const fs::path& path, const std::vector<unsigned char>& bytes)
 {
@@ -24,23 +28,47 @@ void WriteBytes(const fs::path& path, const std::vector<unsigned char>& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-// A corner of the first generated picture, as a dump and as a dump with extra data.
-bool WriteCachedSeeds(const fs::path& resources, const fs::path& seeds)
+// A corner of the first generated picture; empty when there is none.
+Image GeneratedCorner(const fs::path& resources)
 {
     std::vector<fs::path> pictures;
     for (const auto& entry : fs::directory_iterator(resources / "textures"))
         if (entry.path().extension() == ".png")
             pictures.push_back(entry.path());
+    Image corner;
     if (pictures.empty())
-        return false;
+        return corner;
     std::sort(pictures.begin(), pictures.end());
     Image whole;
     whole.LoadBits(pictures.front().c_str());
-    Image corner;
     corner.Copy(&whole, 0, 0, kCachedSide, kCachedSide);
+    return corner;
+}
+
+// The corner as a dump and as a dump with extra data.
+bool WriteCachedSeeds(Image corner, const fs::path& seeds)
+{
     bool ok = corner.Cache((seeds / "corner.cached").c_str());
     corner.SetExtraData(kExtraData, sizeof kExtraData);
     return corner.Cache((seeds / "extra.cached").c_str()) && ok;
+}
+
+// The corner as a PNG and as a plain and a progressive JPEG, and a small GIF with a
+// see-through colour, plain and interlaced.
+void WritePictureSeeds(const Image& corner, const fs::path& seeds)
+{
+    WriteBytes(seeds / "corner.png", PngBytes(corner));
+    WriteBytes(seeds / "corner.jpg", JpegBytes(corner));
+    WriteBytes(seeds / "progressive.jpg", JpegBytes(corner, true));
+    const std::vector<Rgba> palette = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 255}};
+    std::vector<unsigned char> indices(kGifSide * kGifSide);
+    for (size_t i = 0; i < indices.size(); ++i)
+        indices[i] = static_cast<unsigned char>(i % palette.size());
+    WriteBytes(seeds / "paletted.gif",
+               GifBytes(kGifSide, kGifSide, indices, palette, kGifTransparent));
+    WriteBytes(seeds / "interlaced.gif",
+               GifBytes(kGifSide, kGifSide, indices, palette, kGifTransparent, true));
 }
 
 void WriteGlyphFileSeeds(const fs::path& seeds)
@@ -79,10 +107,13 @@ int main(int argc, char** argv)
     const fs::path resources = argv[1];
     const fs::path seeds = argv[2];
     for (const char* target : {"CachedImageFuzz", "FontGlyphFileFuzz", "FontDescriptionFuzz",
-                               "LevelFileFuzz", "ParseXMLFuzz"})
+                               "LevelFileFuzz", "ParseXMLFuzz", "PictureFileFuzz"})
         fs::create_directories(seeds / target);
     WriteGlyphFileSeeds(seeds / "FontGlyphFileFuzz");
-    if (!WriteCachedSeeds(resources, seeds / "CachedImageFuzz") ||
+    const Image corner = GeneratedCorner(resources);
+    if (corner.HasPixels())
+        WritePictureSeeds(corner, seeds / "PictureFileFuzz");
+    if (!corner.HasPixels() || !WriteCachedSeeds(corner, seeds / "CachedImageFuzz") ||
         !CopyGeneratedSeeds(resources, seeds))
     {
         std::fprintf(stderr, "FuzzSeeds: the generated resources in %s are incomplete\n", argv[1]);
