@@ -73,9 +73,13 @@ void ZubBrovaneApp::TraceState(std::string& events, std::string& detail) const
     detail.clear();
     if (mGame)
         TraceGame(events, detail);
-    // The game is won once the showdown ends, with the villain captured or escaped.
+    // The game is won once the showdown ends, with the villain captured or escaped, and the
+    // win screen's verdict says whether the mode's medal came with it.
     if (mYouWin)
+    {
         events += mYouWin->mCaptured ? " won captured" : " won escaped";
+        events += mYouWin->mMedalEarned ? " success" : " failed";
+    }
 }
 
 void ZubBrovaneApp::TraceGame(std::string& events, std::string& detail) const

@@ -90,6 +90,9 @@ const EventKind kEventKinds[] = {
 };
 
 constexpr int kFieldLimit = 0xffff;
+// Game modes and board ids are small numbers.
+constexpr int kMaxMode = 99;
+constexpr int kMaxBoardId = 99;
 // No display scales a page up further than this.
 constexpr float kMaxScale = 100.0f;
 
@@ -187,6 +190,19 @@ bool ParseItem(std::istringstream& in, InputStep& step)
     return false;
 }
 
+// "game MODE", or "game MODE board ID" for a game moved on at once to a board of its order.
+bool IsGameStart(const std::string& start)
+{
+    std::istringstream words(start);
+    std::string screen, board;
+    int mode = 0, id = 0;
+    if (!(words >> screen >> mode) || screen != "game" || mode < 0 || mode > kMaxMode)
+        return false;
+    if ((words >> std::ws).eof())
+        return true;
+    return (words >> board) && board == "board" && ReadNumbers(words, &id, 1, kMaxBoardId);
+}
+
 } // namespace
 
 SDL_Event KeyEvent(Uint8 type, int key, int modifiers)
@@ -239,11 +255,8 @@ bool InputRecording::Parse(const std::string& text, std::string& error)
         else if (keyword == "start")
         {
             std::getline(words >> std::ws, mStart);
-            std::istringstream mode(mStart);
-            std::string screen;
-            mode >> screen;
-            if (mStart != "title" && !(screen == "game" && ReadNumbers(mode, &value, 1, 99)))
-                return fail("a run starts at \"title\" or at \"game MODE\"");
+            if (mStart != "title" && !IsGameStart(mStart))
+                return fail("a run starts at \"title\", \"game MODE\" or \"game MODE board ID\"");
         }
         else if (keyword == "loaded")
         {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,22 +65,35 @@ struct EndCase
     const char* mScreen;
     int mBoardId;
     int mLevelIndex;
+    // What the end line says of the win screen; null before the game is won.
+    const char* mWin;
 };
 
 TEST(GameReplays, RecordedRunsEndOnTheirScreens)
 {
     const EndCase cases[] = {
         // From the title through the first profile to the tutorial, left for board 1.
-        {"game-tutorial.replay", "game", 1, 2},
+        {"game-tutorial.replay", "game", 1, 2, nullptr},
         // Then board 1 won from its start: the game moves on to the next board.
-        {"game-board1.replay", "game", 2, 3},
+        {"game-board1.replay", "game", 2, 3, nullptr},
+        // The showdown of a normal game: the hero catches bombs until the lift is high and
+        // jumps into the villain as he runs for his ladder; the medal is won.
+        {"game-showdown-captured.replay", "win", 40, 41, " won captured success "},
+        // The same until the villain runs; the hero walks away and he climbs off the top:
+        // the game is won all the same, but the win screen says "FAILED!".
+        {"game-showdown-escaped.replay", "win", 40, 41, " won escaped failed "},
     };
     for (const EndCase& c : cases)
     {
-        const GameReplayResult replay = PlayRun(Load(RecordingFolder() / c.mFile));
+        const InputRecording recording = Load(RecordingFolder() / c.mFile);
+        const GameReplayResult replay = PlayRun(recording);
         EXPECT_EQ(replay.mReport.mScreen, c.mScreen) << c.mFile;
         EXPECT_EQ(replay.mReport.mBoardId, c.mBoardId) << c.mFile;
         EXPECT_EQ(replay.mReport.mLevelIndex, c.mLevelIndex) << c.mFile;
+        if (c.mWin)
+            EXPECT_NE(replay.mRun.mEnd.find(c.mWin), std::string::npos) << replay.mRun.mEnd;
+        else
+            EXPECT_EQ(replay.mRun.mEnd.find(" won "), std::string::npos) << replay.mRun.mEnd;
     }
 }
 
@@ -124,6 +138,33 @@ TEST(GameReplays, ARunWhoseInputChangesNamesTheUpdateWhereThePathsPart)
     const std::string parted = recording.Compare(replay.mRun.mTrace, replay.mRun.mEnd);
     EXPECT_EQ(parted.rfind("the paths part at update " + std::to_string(pausedAt) + ":", 0), 0u)
         << parted;
+}
+
+// A game that plays differently from the one recorded (here the villain's course, drawn from
+// another seed) fails the recording at the first update whose trace differs, and every line
+// before it is still the recorded one.
+TEST(GameReplays, AChangedShowdownNamesTheFirstUpdateWhereThePathsPart)
+{
+    const char* const files[] = {"game-showdown-captured.replay", "game-showdown-escaped.replay"};
+    for (const char* file : files)
+    {
+        const InputRecording recording = Load(RecordingFolder() / file);
+        InputRecording changed = recording;
+        ++changed.mSeed;
+        const GameReplayResult replay = PlayRun(changed);
+        const std::string parted = recording.Compare(replay.mRun.mTrace, replay.mRun.mEnd);
+        const std::string lead = "the paths part at update ";
+        ASSERT_EQ(parted.rfind(lead, 0), 0u) << file << ": " << parted;
+        const int at = std::atoi(parted.c_str() + lead.size());
+        EXPECT_GT(at, 0) << parted;
+        EXPECT_LT(at, recording.EndUpdate()) << parted;
+        for (size_t i = 0;
+             i < recording.mTrace.size() && std::atoi(recording.mTrace[i].c_str()) < at; ++i)
+        {
+            ASSERT_LT(i, replay.mRun.mTrace.size()) << file;
+            EXPECT_EQ(replay.mRun.mTrace[i], recording.mTrace[i]) << file << ": " << parted;
+        }
+    }
 }
 
 } // namespace

@@ -114,6 +114,8 @@ GameDriver::GameDriver(const GameSetup& setup)
         mApp->mShowTutorial = setup.mShowTutorial;
         mApp->GoGame(setup.mMode);
         mRecorder->Recording().mStart = "game " + std::to_string(setup.mMode);
+        if (setup.mBoard >= 0 && SkipTo(setup.mBoard))
+            mRecorder->Recording().mStart += " board " + std::to_string(setup.mBoard);
         return;
     }
     // As the game starts: the saved state read, the title up while loading, and the mouse's

@@ -71,6 +71,9 @@ struct GameSetup
     // From the title: loading completes at the start of this update (the loader's work
     // itself is done before the first).
     int mLoadedAt = 1;
+    // Not from the title: the game moves on at once to this board of its order, the boards
+    // before it passed over unplayed; -1 starts at the order's first.
+    int mBoard = -1;
 };
 
 class GameDriver

@@ -13,7 +13,8 @@ GameSetup SetupOf(const InputRecording& recording)
     setup.mSeed = recording.mSeed;
     std::istringstream start(recording.mStart);
     std::string screen;
-    start >> screen >> setup.mMode;
+    std::string board;
+    start >> screen >> setup.mMode >> board >> setup.mBoard;
     setup.mFromTitle = screen == "title";
     setup.mLoadedAt = recording.mLoadedAt;
     return setup;

@@ -11,7 +11,7 @@
 namespace {
 
 const char* const kRun = "seed 77\n"
-                         "start game 2\n"
+                         "start game 2 board 40\n"
                          "loaded 12\n"
                          "scale 1.27999997 1.27999997\n"
                          "script hold 20 L\n"
@@ -35,7 +35,7 @@ TEST(InputRecording, ARecordingReadsBackAsWritten)
     std::string error;
     ASSERT_TRUE(run.Parse(kRun, error)) << error;
     EXPECT_EQ(run.mSeed, 77);
-    EXPECT_EQ(run.mStart, "game 2");
+    EXPECT_EQ(run.mStart, "game 2 board 40");
     EXPECT_EQ(run.mLoadedAt, 12);
     ASSERT_EQ(run.mSteps.size(), 4u);
     const InputStep& first = run.mSteps[1];
@@ -69,6 +69,10 @@ TEST(InputRecording, DamagedRecordingsAreRefusedWithTheLineAtFault)
         {"seed 3 4\n", "line 1: the seed is not a number"},
         {"start menu\n", "line 1: a run starts at"},
         {"start game x\n", "line 1: a run starts at"},
+        {"start game 0 board\n", "line 1: a run starts at"},
+        {"start game 0 board 400\n", "line 1: a run starts at"},
+        {"start game 0 level 4\n", "line 1: a run starts at"},
+        {"start game 0 board 4 5\n", "line 1: a run starts at"},
         {"loaded -1\n", "line 1: loading completes at an update number"},
         {"scale 0 1\n", "line 1: a scale is two numbers above 0"},
         {"scale nan 1\n", "line 1: a scale is two numbers above 0"},
