@@ -50,7 +50,9 @@ void GadgetManager::DeleteKilled()
 template <class Step>
 void GadgetManager::Pass(Step step)
 {
-    DeleteKilled();
+    if (mPasses == 0)
+        DeleteKilled();
+    ++mPasses;
     for (Gadget* g : ListWalk<Gadget>(mList, LIST_SITE))
     {
         if (g->mPauseCount == 0 && !g->mKilled)
@@ -64,6 +66,7 @@ void GadgetManager::Pass(Step step)
             mKilledList.Append(AsObject(g));
         }
     }
+    --mPasses;
 }
 
 void GadgetManager::Update()

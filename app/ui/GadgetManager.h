@@ -71,6 +71,9 @@ public:
 private:
     template <class Step>
     void Pass(Step step);
+    // Passes of this manager under way: a modal loop inside a step runs another. Killed
+    // gadgets are deleted only when none is, so no pass is left holding a deleted one.
+    int mPasses = 0;
     void DeleteKilled();
     void ReleaseMouseIfCovered();
 };

@@ -72,6 +72,7 @@ long SoakBoard(const std::string& level, long budget, std::mt19937& random)
     BoardHarness h(LevelText({}), int(random() % 1000) + 1);
     h.LoadLevel(level);
     int liveBombs = h.mBoard->GetLiveBombCount();
+    const int soaked = h.mGame->mLevelIndex;
     int score = 0;
     long played = 0;
     while (played < budget && h.mGame->mBoard)
@@ -82,8 +83,9 @@ long SoakBoard(const std::string& level, long budget, std::mt19937& random)
         {
             h.Step(held);
             Board* board = h.mGame->mBoard;
-            if (!board)
-                break;
+            // Won: the game has moved on to the next board, whose bombs are its own.
+            if (!board || h.mGame->mLevelIndex != soaked)
+                return played + 1;
             const ZubBrovane* hero = board->mHero;
             EXPECT_TRUE(!hero || (std::isfinite(hero->mPos.mX) && std::isfinite(hero->mPos.mY)))
                 << level << " update " << played;

@@ -494,6 +494,44 @@ TEST_F(GadgetTest, ModalLoopRunsUntilReleasedAndTheOuterPassStops)
         << "everything keeps updating during the loop";
 }
 
+// In its second update it kills its victim and runs a modal loop of its own.
+class KillingGadget : public RecordingGadget
+{
+public:
+    using RecordingGadget::RecordingGadget;
+    void Update() override
+    {
+        RecordingGadget::Update();
+        if (++mUpdates != 2)
+            return;
+        mVictim->Kill();
+        Throttle();
+    }
+    Gadget* mVictim = nullptr;
+    int mUpdates = 0;
+};
+
+TEST_F(GadgetTest, AGadgetKilledInsideNestedModalLoopsLivesUntilItsOwnUpdateHasReturned)
+{
+    // The killer's loop runs inside the dialog's: its passes find the dialog killed while the
+    // dialog's update (its own loop) is still under way and must not delete it.
+    auto* killer = new KillingGadget("killer", mLog, Rect(0, 0, 10, 10));
+    mApp->mGadgets += killer;
+    bool destroyed = false;
+    auto* dialog = new ModalGadget("dialog", mLog, Rect(0, 0, 10, 10));
+    dialog->mDestroyed = &destroyed;
+    killer->mVictim = dialog;
+    mApp->mGadgets += dialog;
+    auto* releaser = new ReleasingGadget("releaser", mLog, Rect(0, 0, 10, 10));
+    releaser->mDialog = killer;
+    mApp->mGadgets += releaser;
+    mApp->mGadgets.Update();
+    EXPECT_FALSE(destroyed) << "deleted while its update was still running";
+    EXPECT_EQ(mLog.back(), "dialog:returned");
+    mApp->mGadgets.Update();
+    EXPECT_TRUE(destroyed) << "deleted once no pass holds it";
+}
+
 TEST_F(GadgetTest, ModalLoopEndsOnQuitOrAtOnceWhenKilled)
 {
     auto* dialog = new ModalGadget("dialog", mLog, Rect(0, 0, 10, 10));
