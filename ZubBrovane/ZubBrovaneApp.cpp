@@ -243,7 +243,6 @@ void ZubBrovaneApp::GoYouWin(bool captured)
     int score = mGame ? mGame->mScore : 0;
     if (mGame)
         mLastGameCheated = mGame->mCheated;
-    RecoverTime();
     mYouWin = new YouWin(this, score, captured);
     mGadgets += mYouWin;
 }

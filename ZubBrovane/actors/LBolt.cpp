@@ -21,7 +21,7 @@ const Rect kFlightArea(-50.0f, -50.0f, 900.0f, 624.0f);
 constexpr float kHitLength = 47.0f;
 constexpr float kHitWidth = 8.0f;
 constexpr float kNearMissMargin = 4.0f;
-const Point kHeroRadii(11.0f, 22.0f);
+const Point kHeroRadii(Player::kHeroBodyX, Player::kHeroBodyY);
 // A hit puts the blast this many steps short of the target's centre.
 constexpr float kHitSetBack = 5.0f;
 constexpr float kBlastShrink = -0.05f;

@@ -45,6 +45,11 @@ public:
     // keeps its default.
     void ReadControls(Registry& settings);
     void WriteControls(Registry& settings);
+    // True in the one update a control goes down.
+    bool WentDown(int control) const
+    {
+        return mControlPressed[control] && mControlChanged[control];
+    }
 
     int mUpControl = kDefaultUpKey;
     int mDownControl = kDefaultDownKey;

@@ -107,7 +107,7 @@ void Game::Update()
 {
     if (mMenu)
         return;
-    if (mApp->mControlPressed[Control::Menu] && mApp->mControlChanged[Control::Menu])
+    if (mApp->WentDown(Control::Menu))
     {
         mApp->mSoundClickButton.Play(kFullVolume);
         Notify(&mInGameMenuButton);
@@ -127,7 +127,7 @@ void Game::Update()
     if ((mLevelIndex > 1 || IsChallengeRun()) && mIntroZoom < kIntroZoomEnd)
         mIntroZoom *= kIntroZoomStep;
     // Jump ends the tutorial, once.
-    bool jumpPressed = mApp->mControlPressed[Control::Jump] && mApp->mControlChanged[Control::Jump];
+    bool jumpPressed = mApp->WentDown(Control::Jump);
     if (!IsChallengeRun() && mLevelIndex == 1 && jumpPressed && !mPlayNowButton.mDisabled)
     {
         mApp->mSoundClickButton.Play(kFullVolume);

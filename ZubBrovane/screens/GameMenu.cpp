@@ -360,7 +360,7 @@ void GameMenu::MoveHilite()
     {
         if (&(this->*move.mFrom) != from)
             continue;
-        bool pressed = mApp->mControlPressed[move.mControl] && mApp->mControlChanged[move.mControl];
+        bool pressed = mApp->WentDown(move.mControl);
         Button& to = this->*move.mTo;
         if (pressed && (mUnlocked || !move.mNeedsUnlock) && IsPlaced(to))
             SwitchHilitedButton(&to);

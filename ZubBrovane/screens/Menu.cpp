@@ -57,11 +57,6 @@ const Move kMoves[] = {
     {&Menu::mQuitButton, &Menu::mOptionsButton, &Menu::mResumeButton},
 };
 
-bool NewPress(const ZubBrovaneApp& app, int control)
-{
-    return app.mControlPressed[control] && app.mControlChanged[control];
-}
-
 } // namespace
 
 Menu::Menu(ZubBrovaneApp* app, Game* game) : HiliteMenu(app), mGame(game)
@@ -126,7 +121,7 @@ void Menu::Update()
     FollowMouse({&mResumeButton, &mOptionsButton, &mQuitButton});
     if (PressHilitedButton())
         return;
-    if (NewPress(*mApp, Control::Menu))
+    if (mApp->WentDown(Control::Menu))
         Notify(&mResumeButton);
     Navigate();
 }
@@ -178,7 +173,7 @@ void Menu::Navigate()
     {
         for (int control : {int(Control::Up), int(Control::Down)})
         {
-            if (!NewPress(*mApp, control))
+            if (!mApp->WentDown(control))
                 continue;
             for (const Move& move : kMoves)
             {

@@ -75,11 +75,11 @@ long SoakBoard(const std::string& level, long budget, std::mt19937& random)
     const int soaked = h.mGame->mLevelIndex;
     int score = 0;
     long played = 0;
-    while (played < budget && h.mGame->mBoard)
+    while (played < budget)
     {
         const std::string held = RandomHeld(random);
         const int hold = int(random() % kLongestHold) + 1;
-        for (int i = 0; i < hold && played < budget && h.mGame->mBoard; ++i, ++played)
+        for (int i = 0; i < hold && played < budget; ++i, ++played)
         {
             h.Step(held);
             Board* board = h.mGame->mBoard;

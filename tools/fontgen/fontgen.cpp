@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -171,9 +170,8 @@ bool MakeFont(FT_Library lib, const char* facePath, const std::string& root, con
         lineHeight = std::max(lineHeight, g.height - 1);
     const std::string name = root + "/" + spec.name;
     // A description folder of the same name, as older builds wrote, would be read instead.
-    std::error_code ignored;
-    std::filesystem::remove_all(name, ignored);
-    MakeDirectory(name.c_str());
+    DeleteDirectory(name.c_str());
+    MakeDirectory((root + "/").c_str());
     return WriteGlyphFile(name + ".font", glyphs, spaceAdvance, lineHeight);
 }
 
