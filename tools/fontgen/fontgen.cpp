@@ -171,7 +171,7 @@ bool MakeFont(FT_Library lib, const char* facePath, const std::string& root, con
     const std::string name = root + "/" + spec.name;
     // A description folder of the same name, as older builds wrote, would be read instead.
     DeleteDirectory(name.c_str());
-    MakeDirectory((root + "/").c_str());
+    MakeDirectory(name.c_str()); // the folders the font file lies in
     return WriteGlyphFile(name + ".font", glyphs, spaceAdvance, lineHeight);
 }
 
