@@ -2,9 +2,9 @@
 #include "actors/EBolt.h"
 
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_Sprite.h"
 #include "core/Math.h"
 #include "core/Random.h"
+#include "effects/Animator_Sprite.h"
 #include "game/Board.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "actors/LBolt.h"
 
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_Sprite.h"
 #include "core/Math.h"
 #include "core/Matrix.h"
 #include "core/Random.h"
+#include "effects/Animator_Sprite.h"
 #include "game/Board.h"
 #include "game/Bonus.h"
 #include "game/ZubBrovane.h"
@@ -133,8 +133,8 @@ void LBolt::PayCloseCall()
 {
     if (--mNearMissTime != 0)
         return;
-    ZubBrovane* hero = mBoard->mHero;
-    if (!hero || !hero->InPlay())
+    ZubBrovane* hero = HeroInPlay();
+    if (!hero)
         return;
     Bonus::Award(hero, ResourceId::BonusCloseCall, kCloseCallTime, kCloseCallScore);
     mCloseCallPossible = false;

@@ -2,9 +2,9 @@
 #include "actors/PopDart.h"
 
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_Sprite.h"
 #include "boards/Board_PopDarts.h"
 #include "core/Random.h"
+#include "effects/Animator_Sprite.h"
 #include "game/ZubBrovane.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_SmokyBit.h"
 #include "core/Math.h"
 #include "core/Matrix.h"
 #include "core/Random.h"
+#include "effects/Animator_SmokyBit.h"
 #include "game/Board.h"
 #include "game/Bonus.h"
 #include "game/Game.h"

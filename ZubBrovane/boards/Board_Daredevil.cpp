@@ -110,7 +110,7 @@ void Board_Daredevil::Prepare(int id, const std::vector<LitBomb>& fuses)
 
 void Board_Daredevil::GotBomb(Bomb* bomb)
 {
-    if (!mHero || !mHero->InPlay())
+    if (!HeroInPlay())
         return;
     if (!bomb->mFuseLit || bomb->mFuse > kLateCatchFuse)
         return;

@@ -2,11 +2,11 @@
 #include "boards/Board_GetTheBombs.h"
 
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_DisintegratorBeam.h"
 #include "actors/SmartDart.h"
 #include "boards/BoardTable.h"
 #include "core/Matrix.h"
 #include "core/Random.h"
+#include "effects/Animator_DisintegratorBeam.h"
 #include "game/Bomb.h"
 #include "game/Bonus.h"
 #include "game/ZubBrovane.h"
@@ -86,7 +86,7 @@ void Board_GetTheBombs::UpdateLandingBonus()
     --mBonusCountdown;
     if (mBonusCountdown >= kBonusFrom)
         return;
-    if (!mHero || !mHero->InPlay() || mHero->mMode != HeroMode::Walk)
+    if (!HeroInPlay() || mHero->mMode != HeroMode::Walk)
         return;
     mBonusCountdown = 0;
     Bonus::Award(mHero, ResourceId::BonusBonus, kBonusTime, kBonusScore);

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_Sprite.h"
 #include "boards/BoardTable.h"
 #include "core/Random.h"
+#include "effects/Animator_Sprite.h"
 #include "game/Bomb.h"
 #include "game/ZubBrovane.h"
 
@@ -45,7 +45,7 @@ void Board_ItsSpreading::Update()
     {
         // Bombs that land on a hero standing still are his too.
         mHero->mAlwaysCheckBombs = true;
-        if (mHero->InPlay())
+        if (HeroInPlay())
             mHeroSeen = true;
     }
     bool pulse = mHopTimer.mChanged;

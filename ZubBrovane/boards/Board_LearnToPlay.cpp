@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "actors/Animator_DisintegratorBeam.h"
 #include "boards/BoardTable.h"
+#include "effects/Animator_DisintegratorBeam.h"
 #include "game/Bomb.h"
 #include "game/Game.h"
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_DisintegratorBeam.h"
 #include "actors/PopDart.h"
 #include "core/Random.h"
+#include "effects/Animator_DisintegratorBeam.h"
 #include "game/Bomb.h"
 #include "game/Bonus.h"
 #include "game/ZubBrovane.h"
@@ -75,7 +75,7 @@ void Board_PopDarts::UpdateSave()
     if (!mSavePending)
         return;
     // A hero who leaves play before he catches hold has lost the save.
-    if (!mHero || !mHero->InPlay())
+    if (!HeroInPlay())
     {
         mSavePending = false;
         return;

@@ -35,7 +35,7 @@ void Board_Showdown::GotBombBase(Bomb*)
 {
     if (mLiftDrop != 0)
         return;
-    mGame->mScore += kCatchScore;
+    mGame->AddScore(kCatchScore);
     if (!mLift)
         return;
     float before = LiftHeight();

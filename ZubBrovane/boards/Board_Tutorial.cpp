@@ -4,7 +4,7 @@
 
 #include "ZubBrovaneApp.h"
 #include "boards/BoardTable.h"
-#include "game/ZubBrovaneTutor.h"
+#include "boards/ZubBrovaneTutor.h"
 
 namespace {
 

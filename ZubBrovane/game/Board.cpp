@@ -7,6 +7,7 @@
 
 #include "ZubBrovaneApp.h"
 #include "core/Math.h"
+#include "core/Random.h"
 #include "game/Bomb.h"
 #include "game/Bonus.h"
 #include "game/Chain.h"
@@ -56,6 +57,8 @@ constexpr float kFreeFallSpeed = 3.135f;
 constexpr int kFreeFallTime = 6000;
 constexpr int kFreeFallScore = 5000;
 constexpr int kBombScore = 100;
+// The pick-up sound's pitch varies by up to this much above normal.
+constexpr float kBombPitchSpread = 0.25f;
 
 } // namespace
 
@@ -183,10 +186,10 @@ void Board::Complete()
     if (mFlawless && mGame->mLevelIndex >= kFlawlessFromLevel)
     {
         ++mGame->mBonusCount;
-        mGame->mScore += kFlawlessScore;
+        mGame->AddScore(kFlawlessScore);
         mGame->mFlawlessFlash = kFlawlessFlash;
     }
-    if (!mHero->InPlay() && mHero->mCanDeathDefy)
+    if (!HeroInPlay() && mHero->mCanDeathDefy)
     {
         Bonus::Award(mHero, ResourceId::BonusDeathDefying, kDeathDefyingTime, kDeathDefyingScore);
         deathDefying = true;
@@ -242,12 +245,30 @@ void Board::SendHero(ZubBrovane* hero)
     mFirstSpawn = false;
 }
 
+void Board::TakeBomb(Bomb* bomb)
+{
+    if (mExploding)
+        return;
+    GotBombBase(bomb);
+    mApp->mSoundGetBomb.PlayPitched(1.0f + kBombPitchSpread * gRand.GetFraction(), 1.0f);
+    bomb->mTaken = true;
+}
+
+void Board::TakeEveryBomb()
+{
+    for (Object* o : ListWalk<Object>(mPieces.mList, LIST_SITE))
+    {
+        if (auto* bomb = dynamic_cast<Bomb*>(o))
+            bomb->mTaken = true;
+    }
+}
+
 void Board::GotBombBase(Bomb* bomb)
 {
     if (mExploding)
         return;
     GotBomb(bomb);
-    mGame->mScore += kBombScore;
+    mGame->AddScore(kBombScore);
     CheckBombs();
 }
 
@@ -283,12 +304,13 @@ int Board::CountBombs(const std::function<bool(const Bomb&)>& counts) const
 
 void Board::SkipBoard()
 {
-    for (Object* o : ListWalk<Object>(mPieces.mList, LIST_SITE))
-    {
-        if (auto* bomb = dynamic_cast<Bomb*>(o))
-            bomb->mTaken = true;
-    }
+    TakeEveryBomb();
     CheckBombs();
+}
+
+ZubBrovane* Board::HeroInPlay() const
+{
+    return mHero && mHero->InPlay() ? mHero : nullptr;
 }
 
 PickResult Board::PickGameObject(int x, int y)

@@ -90,7 +90,15 @@ public:
     virtual void MakeNewZub();
     // A new hero of any kind becomes the board's and arrives by ship at the hero start.
     void SendHero(ZubBrovane* hero);
-    // The hero has reached an untaken bomb; he marks it taken after this returns.
+    // The one way a bomb is taken in play: the board's own rules and points for it
+    // (GotBombBase), the pick-up sound, and the bomb marked taken, to shrink away. Nothing
+    // happens once the board is exploding.
+    void TakeBomb(Bomb* bomb);
+    // Every bomb is marked taken at once, without points, sounds or the board's hook: the
+    // skip cheat and the tutorial's "play now".
+    void TakeEveryBomb();
+    // The board's rules for a bomb being taken, run by TakeBomb while the bomb still counts
+    // as untaken: the points and the completion test, unless a board class rules otherwise.
     virtual void GotBombBase(Bomb* bomb);
     // The board class's hook for a bomb taken, keyed on its exact position.
     virtual void GotBomb(Bomb*) {}
@@ -117,6 +125,11 @@ public:
     void Explode();
     // One update of the explosion.
     void UpdateExplode();
+
+    // The hero while he is in play (alive, present, moved since he appeared, neither
+    // energizing nor dying), else null: what shoots, hits, chases or pays only a hero in
+    // play asks this, at each use.
+    ZubBrovane* HeroInPlay() const;
 
     // The level pieces under one pixel.
     PickResult PickGameObject(int x, int y);

@@ -2,10 +2,10 @@
 #include "game/Bomb.h"
 
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_Sprite.h"
 #include "core/Math.h"
 #include "core/Matrix.h"
 #include "core/Random.h"
+#include "effects/Animator_Sprite.h"
 #include "game/Board.h"
 #include "game/Game.h"
 #include "game/ZubBrovane.h"
@@ -80,9 +80,8 @@ void Bomb::Explode()
     LayBlast(board);
     board->CheckBombs();
     LaySmokeRing(board);
-    ZubBrovane* hero = board->mHero;
-    if (hero && hero->InPlay() &&
-        gMath.Distance(hero->mPos.mX, hero->mPos.mY, mPos.mX, mPos.mY) < kKillReach)
+    ZubBrovane* hero = board->HeroInPlay();
+    if (hero && gMath.Distance(hero->mPos.mX, hero->mPos.mY, mPos.mX, mPos.mY) < kKillReach)
         hero->DeathByExplosion(mPos);
 }
 

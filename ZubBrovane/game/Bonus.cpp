@@ -113,13 +113,13 @@ void Bonus::Pay()
     Game* game = mBoard->mGame;
     game->mTime += mTimeBonus;
     game->mTimeBonusFlash = kTimeBonusFlash;
-    game->mScore += mScoreBonus;
+    game->AddScore(mScoreBonus);
 }
 
 bool Bonus::TouchedByHero() const
 {
-    ZubBrovane* hero = mBoard->mHero;
-    if (!hero || !hero->InPlay())
+    ZubBrovane* hero = mBoard->HeroInPlay();
+    if (!hero)
         return false;
     Rect body(hero->mPos.mX - kBodyHalfWidth, hero->mPos.mY - kBodyHalfHeight,
               2.0f * kBodyHalfWidth, 2.0f * kBodyHalfHeight);

@@ -40,7 +40,7 @@ void ControlStates::WriteControls(Registry& settings)
 
 void ControlStates::UpdateControlStates()
 {
-    if (mControlsBlocked)
+    if (ControlsBlocked())
     {
         for (int c = 0; c < Control::Count; ++c)
             mControlPressed[c] = mControlChanged[c] = false;

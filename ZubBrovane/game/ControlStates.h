@@ -62,8 +62,8 @@ public:
 
     bool mControlPressed[Control::Count] = {};
     bool mControlChanged[Control::Count] = {};
-    // Set by modal dialogs that take the keyboard for themselves.
-    bool mControlsBlocked = false;
+    // A ControlBlock lives: every flag stays clear.
+    bool ControlsBlocked() const { return mBlocks > 0; }
 
     // SDL key symbols: arrow keys, space and escape.
     static constexpr int kDefaultUpKey = 273;
@@ -74,5 +74,10 @@ public:
     static constexpr int kDefaultMenuKey = 27;
 
 private:
+    friend class ControlBlock;
+
     static JoystickSample Sample(const Joystick& joystick);
+
+    // The ControlBlocks alive; only they change it.
+    int mBlocks = 0;
 };

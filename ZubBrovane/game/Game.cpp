@@ -9,7 +9,6 @@
 #include "core/Random.h"
 #include "game/Board.h"
 #include "game/Bomb.h"
-#include "game/ZubBrovane.h"
 #include "io/Registry.h"
 #include "screens/Menu.h"
 #include "screens/PauseOverlay.h"
@@ -100,7 +99,7 @@ bool Game::OnLastBoardOfChallengeRun() const
 
 bool Game::HeroInPlay() const
 {
-    return mBoard && mBoard->mHero && mBoard->mHero->InPlay();
+    return mBoard && mBoard->HeroInPlay();
 }
 
 void Game::Update()
@@ -217,13 +216,12 @@ void Game::PlayNow()
     if (!mBoard)
         return;
     mBoard->mComplete = true;
+    mBoard->TakeEveryBomb();
+    // They go at once instead of shrinking away.
     for (Object* o : ListWalk<Object>(mBoard->mPieces.mList, LIST_SITE))
     {
         if (auto* bomb = dynamic_cast<Bomb*>(o))
-        {
-            bomb->mTaken = true;
             bomb->Kill();
-        }
     }
 }
 

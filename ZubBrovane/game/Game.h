@@ -55,6 +55,8 @@ public:
     // The showdown is over and the game is won, with the villain captured or escaped; the
     // win screen is laid over the game.
     void Win(bool captured);
+    // The one way points reach the score: bombs, bonuses and board events all add here.
+    void AddScore(int points) { mScore += points; }
     // A board hands on the hero's spoken lines; the game neither shows nor plays speech.
     void SpeakScript(const char*) {}
 

@@ -10,8 +10,7 @@ Player::Player() : mApp(gApp) {}
 
 ZubBrovane* Player::HeroInPlay() const
 {
-    ZubBrovane* hero = mBoard ? mBoard->mHero : nullptr;
-    return hero && hero->InPlay() ? hero : nullptr;
+    return mBoard ? mBoard->HeroInPlay() : nullptr;
 }
 
 bool Player::Touches(const ZubBrovane& hero, Point radii, Point body) const

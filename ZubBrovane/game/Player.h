@@ -30,9 +30,8 @@ public:
     // Takes the application from gApp; the creator sets the board.
     Player();
 
-    // The board's hero while he is in play (alive, present, moved since he appeared, neither
-    // energizing nor dying), else null: actors fire at, hit and chase only him, and ask at
-    // each use.
+    // Board::HeroInPlay of the actor's board (null without one): actors fire at, hit and
+    // chase only a hero in play, and ask at each use.
     ZubBrovane* HeroInPlay() const;
     // Whether the ellipse of `radii` around the actor overlaps the hero's body: an ellipse of
     // `body` around his position, 11 by 22 px unless the actor sees him otherwise.

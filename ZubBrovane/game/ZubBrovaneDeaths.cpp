@@ -2,10 +2,10 @@
 // effects, and what the death needs to play out (ZubBrovaneDying.cpp runs it). Also the
 // pop dart's knock, which is no death, and the removal without a death picture.
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_Bubble.h"
-#include "actors/Animator_Sprite.h"
 #include "core/Math.h"
 #include "core/Random.h"
+#include "effects/Animator_Bubble.h"
+#include "effects/Animator_Sprite.h"
 #include "game/ZubBrovane.h"
 
 namespace {

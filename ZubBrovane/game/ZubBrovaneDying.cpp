@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_Sprite.h"
 #include "core/Math.h"
 #include "core/Matrix.h"
 #include "core/Random.h"
+#include "effects/Animator_Sprite.h"
 #include "game/Girder.h"
 #include "game/ZubBrovane.h"
 #include "gfx/Graphics.h"

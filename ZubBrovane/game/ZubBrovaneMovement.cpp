@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_Bubble.h"
-#include "actors/Animator_Splash.h"
-#include "actors/Animator_Sprite.h"
 #include "core/Math.h"
 #include "core/Random.h"
+#include "effects/Animator_Bubble.h"
+#include "effects/Animator_Splash.h"
+#include "effects/Animator_Sprite.h"
 #include "game/Bomb.h"
 #include "game/Game.h"
 #include "game/Ladder.h"
@@ -83,7 +83,6 @@ constexpr float kWallJumpReach = 20.0f;
 
 // Bombs within this distance are taken.
 constexpr float kBombReach = 20.0f;
-constexpr float kBombPitchSpread = 0.25f;
 
 // Water: the surface counts from 10 px below him; bubbles and the splash of entering.
 constexpr float kWaterBottom = 525.0f;
@@ -676,8 +675,6 @@ void ZubBrovane::TakeBombs(Point start)
         PassoverBomb(bomb);
         if (mIsClone)
             continue;
-        mBoard->GotBombBase(bomb);
-        mApp->mSoundGetBomb.PlayPitched(1.0f + kBombPitchSpread * gRand.GetFraction(), 1.0f);
-        bomb->mTaken = true;
+        mBoard->TakeBomb(bomb);
     }
 }

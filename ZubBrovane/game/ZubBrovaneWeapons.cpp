@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_Sprite.h"
 #include "actors/EBolt.h"
 #include "actors/LBolt.h"
 #include "core/Math.h"
 #include "core/Random.h"
+#include "effects/Animator_Sprite.h"
 #include "game/ZubBrovane.h"
 
 namespace {

@@ -29,11 +29,9 @@ void FillRect(const Rect& r)
 
 } // namespace
 
-CheatDialog::CheatDialog()
+CheatDialog::CheatDialog() : mControlBlock(*gApp)
 {
     Size();
-    gApp->mControlsBlocked = true;
-    gApp->UpdateControlStates();
     mEditBox.Size(kBox);
     mEditBox.mBackColor = kBlack;
     mEditBox.mTextColor = kRed;
@@ -41,11 +39,6 @@ CheatDialog::CheatDialog()
     mEditBox.mNotify = this;
     AddChildGadget(&mEditBox);
     mEditBox.FocusKeyboard();
-}
-
-CheatDialog::~CheatDialog()
-{
-    gApp->mControlsBlocked = false;
 }
 
 void CheatDialog::Draw()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/String.h"
+#include "game/ControlBlock.h"
 #include "ui/EditBox.h"
 #include "ui/Gadget.h"
 
@@ -14,7 +15,6 @@ class CheatDialog : public Gadget
 public:
     // Takes the keyboard from the controls while it exists.
     CheatDialog();
-    ~CheatDialog() override;
 
     void Draw() override;
     // Enter on a non-empty code: the code is applied to the game in play, if it is one, and
@@ -24,6 +24,7 @@ public:
     // Applies a code, in any letter case, to a game; false for a text that is no code.
     static bool ApplyCode(Game& game, const String& code);
 
+    ControlBlock mControlBlock;
     EditBox mEditBox;
 
     static constexpr const char* kRefillClock = "PLUXWARD";

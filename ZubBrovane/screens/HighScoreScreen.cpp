@@ -95,9 +95,7 @@ void HighScoreScreen::OpenNameEntry(int row)
     mNameEdit.mLimitWidth = true;
     mNameEdit.mMaxWidth = static_cast<int>(kEditWidth);
     mNameEdit.SetText(ProfileName());
-    // The keys are the name's while it is typed: the space bar must not press the button.
-    mApp->mControlsBlocked = true;
-    mApp->UpdateControlStates();
+    mNameControlBlock.emplace(*mApp);
     AddChildGadget(&mNameEdit);
 }
 
@@ -106,6 +104,7 @@ void HighScoreScreen::FinishNameEntry()
     String name = mNameEdit.mText.mLength > 0 ? mNameEdit.mText : ProfileName();
     mApp->mHighScoreList.SetName(mEditRow, name);
     mEditRow = -1;
+    mNameControlBlock.reset();
     mApp->mHighScoreList.Save();
 }
 
@@ -115,12 +114,10 @@ void HighScoreScreen::Notify(void* sender)
     {
         RemoveChildGadget(&mNameEdit);
         FinishNameEntry();
-        mApp->mControlsBlocked = false;
         return;
     }
     if (mEditRow != -1)
         FinishNameEntry();
-    mApp->mControlsBlocked = false;
     mApp->GoGameMenu();
 }
 

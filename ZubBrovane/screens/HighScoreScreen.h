@@ -3,6 +3,9 @@
 // menu it only shows the table. Its one button leads back to the main menu.
 #pragma once
 
+#include <optional>
+
+#include "game/ControlBlock.h"
 #include "gfx/Sprite.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
@@ -33,6 +36,8 @@ public:
     Button mMainMenuButton;
     // A child only while a name is entered.
     EditBox mNameEdit;
+    // The keys are the name's while it is typed: the space bar must not press the button.
+    std::optional<ControlBlock> mNameControlBlock;
     int mScore;
     // The row whose name is being entered, or -1.
     int mEditRow = -1;

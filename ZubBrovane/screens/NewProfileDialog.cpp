@@ -13,11 +13,8 @@ constexpr float kFullVolume = 1.0f;
 const Color kClear(0.0f, 0.0f, 0.0f, 0.0f);
 } // namespace
 
-NewProfileDialog::NewProfileDialog(ZubBrovaneApp* app) : mApp(app)
+NewProfileDialog::NewProfileDialog(ZubBrovaneApp* app) : mApp(app), mControlBlock(*app)
 {
-    // The keys are the box's while the dialog is open: no control reacts to them.
-    mApp->mControlsBlocked = true;
-    mApp->UpdateControlStates();
     Size();
     mOkButton.QuickSetup(this, &mApp->mOkButton, Point(kOkLeft, kOkTop), &mApp->mSoundClickButton,
                          &mApp->mSoundHilite);
@@ -34,11 +31,6 @@ NewProfileDialog::NewProfileDialog(ZubBrovaneApp* app) : mApp(app)
     mNameBox.mNotify = this;
     mNameBox.FocusKeyboard();
     AddChildGadget(&mNameBox);
-}
-
-NewProfileDialog::~NewProfileDialog()
-{
-    mApp->mControlsBlocked = false;
 }
 
 void NewProfileDialog::Draw()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Geometry.h"
+#include "game/ControlBlock.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/Gadget.h"
@@ -14,14 +15,14 @@ class NewProfileDialog : public Gadget
 {
 public:
     explicit NewProfileDialog(ZubBrovaneApp* app);
-    // Gives the controls back to the screens under it.
-    ~NewProfileDialog() override;
 
     void Draw() override;
     // OK's click and the box's Enter arrive here alike.
     void Notify(void* sender) override;
 
     ZubBrovaneApp* mApp;
+    // The keys are the box's while the dialog is open: no control reacts to them.
+    ControlBlock mControlBlock;
     Button mOkButton;
     EditBox mNameBox;
 

@@ -134,11 +134,9 @@ void SetUpSlider(Slider& slider, const Rect& rect, float value)
 
 } // namespace
 
-OptionsDialog::OptionsDialog(ZubBrovaneApp* app) : mApp(app)
+OptionsDialog::OptionsDialog(ZubBrovaneApp* app) : mApp(app), mControlBlock(*app)
 {
     Size();
-    mApp->mControlsBlocked = true;
-    mApp->UpdateControlStates();
     SetUpSlider(mSoundSlider, kSoundSliderRect, gAudio.mSoundVolume);
     SetUpSlider(mMusicSlider, kMusicSliderRect, gAudio.mMusicVolume);
     mPreviewSound = mApp->mSoundGetBomb.GetSoundInstance();
@@ -151,11 +149,6 @@ OptionsDialog::OptionsDialog(ZubBrovaneApp* app) : mApp(app)
     mark.MakeBlank(kMarkWidth, kMarkHeight, true);
     mark.Fill(White(1.0f), true);
     mMark.Load(&mark);
-}
-
-OptionsDialog::~OptionsDialog()
-{
-    mApp->mControlsBlocked = false;
 }
 
 void OptionsDialog::Attach(Button& button, const Rect& rect)

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/ControlBlock.h"
 #include "game/ControlStates.h"
 #include "gfx/Sprite.h"
 #include "ui/Button.h"
@@ -21,7 +22,6 @@ public:
     // Opens on the main page with the controls blocked, so that neither the hero nor a menu
     // reacts to the keys meant for the dialog.
     explicit OptionsDialog(ZubBrovaneApp* app);
-    ~OptionsDialog() override;
 
     // Takes the key being captured on the keyboard page.
     void Update() override;
@@ -35,6 +35,7 @@ public:
     void GoCustomize();
 
     ZubBrovaneApp* mApp;
+    ControlBlock mControlBlock;
     Slider mSoundSlider;
     Slider mMusicSlider;
     // One channel of the bomb pickup, so that previews of the volume never overlap.

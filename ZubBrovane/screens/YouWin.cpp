@@ -3,10 +3,10 @@
 #include "screens/YouWin.h"
 
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_Sprite.h"
 #include "audio/Sound.h"
 #include "core/Math.h"
 #include "core/RectComplex.h"
+#include "effects/Animator_Sprite.h"
 #include "game/Board.h"
 #include "game/Game.h"
 #include "game/ProgressRecord.h"

@@ -9,8 +9,8 @@
 
 #include "BoardHarness.h"
 #include "ListRecords.h"
-#include "actors/Animator_Sprite.h"
 #include "actors/LBolt.h"
+#include "effects/Animator_Sprite.h"
 #include "game/Board.h"
 #include "game/Bonus.h"
 #include "game/Game.h"

@@ -5,9 +5,9 @@
 
 #include "HeroRange.h"
 #include "ListRecords.h"
-#include "actors/Animator_Sprite.h"
 #include "actors/PopDart.h"
 #include "boards/Board_PopDarts.h"
+#include "effects/Animator_Sprite.h"
 #include "game/ZubBrovane.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "BoardHarness.h"
-#include "actors/Animator_Sprite.h"
 #include "boards/Board_ItsSpreading.h"
+#include "effects/Animator_Sprite.h"
 #include "game/Bomb.h"
 #include "game/Game.h"
 #include "game/GameObject.h"

@@ -10,9 +10,9 @@
 #include "BoardHarness.h"
 #include "BoardPieces.h"
 #include "ListRecords.h"
-#include "actors/Animator_DisintegratorBeam.h"
 #include "actors/SuperDart.h"
 #include "boards/Board_SmartDarts.h"
+#include "effects/Animator_DisintegratorBeam.h"
 #include "game/GameObject.h"
 
 namespace {

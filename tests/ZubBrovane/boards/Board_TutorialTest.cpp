@@ -11,9 +11,9 @@
 #include "FrameCapture.h"
 #include "LoadedAppTest.h"
 #include "boards/Board_Tutorial.h"
+#include "boards/ZubBrovaneTutor.h"
 #include "game/Game.h"
 #include "game/ZubBrovane.h"
-#include "game/ZubBrovaneTutor.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The board's probe and cuts: what PickGameObject reports under one pixel, which pieces the
-// whole-piece and band cuts take, the skip that ends a board, and the loops a board winds
-// down when it goes.
+// whole-piece and band cuts take, the taking of bombs and the skip that ends a board, the
+// hero-in-play query, and the loops a board winds down when it goes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/Girder.h"
 #include "game/Ladder.h"
 #include "game/Wall.h"
+#include "game/ZubBrovane.h"
 
 namespace {
 
@@ -120,6 +122,88 @@ TEST(BoardBombs, TakingABombWhenTwoAreLeftDoesNotComplete)
     static_cast<Bomb*>(Piece(h.mBoard, 0))->mTaken = true;
     h.mBoard->GotBombBase(static_cast<Bomb*>(Piece(h.mBoard, 1)));
     EXPECT_TRUE(h.mBoard->mComplete) << "the last one, not yet marked, completes";
+}
+
+// Taking a bomb is one call: the board's rules and points run while it still counts as
+// untaken, then it is marked taken; an exploding board takes nothing.
+TEST(BoardBombs, TakeBombPaysMarksAndCompletesOnlyOnTheLast)
+{
+    struct Case
+    {
+        const char* mName;
+        int mAlreadyTaken;
+        bool mExploding;
+        int mPoints;
+        bool mTaken;
+        bool mComplete;
+    };
+    const Case cases[] = {
+        {"the first of three", 0, false, 100, true, false},
+        {"the second of three", 1, false, 100, true, false},
+        {"the last one", 2, false, 100, true, true},
+        {"while the board explodes", 0, true, 0, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        BoardHarness h(LevelText({{PieceType::Bomb, "(100,100)"},
+                                  {PieceType::Bomb, "(200,100)"},
+                                  {PieceType::Bomb, "(300,100)"}}));
+        for (int i = 0; i < c.mAlreadyTaken; ++i)
+            h.mBoard->TakeBomb(static_cast<Bomb*>(Piece(h.mBoard, i)));
+        h.mBoard->mExploding = c.mExploding;
+        int score = h.mGame->mScore;
+        auto* bomb = static_cast<Bomb*>(Piece(h.mBoard, c.mAlreadyTaken));
+        h.mBoard->TakeBomb(bomb);
+        EXPECT_EQ(h.mGame->mScore - score, c.mPoints) << c.mName;
+        EXPECT_EQ(bomb->mTaken, c.mTaken) << c.mName;
+        EXPECT_EQ(h.mBoard->mComplete, c.mComplete) << c.mName;
+        EXPECT_EQ(h.mBoard->GetLiveBombCount(), 3 - c.mAlreadyTaken - (c.mTaken ? 1 : 0))
+            << c.mName;
+    }
+}
+
+TEST(BoardBombs, TakingEveryBombMarksThemAllWithoutPointsOrCompletion)
+{
+    BoardHarness h(LevelText({{PieceType::Bomb, "(100,100)"},
+                              {PieceType::Girder, "(100,300),(700,300)"},
+                              {PieceType::Bomb, "(200,100)"}}));
+    int score = h.mGame->mScore;
+    h.mBoard->TakeEveryBomb();
+    EXPECT_EQ(h.mBoard->GetLiveBombCount(), 0);
+    EXPECT_EQ(h.mBoard->GetBombCount(), 2) << "they shrink away, they are not removed";
+    EXPECT_EQ(h.mGame->mScore, score);
+    EXPECT_FALSE(h.mBoard->mComplete) << "the caller decides how the board ends";
+}
+
+// Actors, bonuses, blasts and boards all ask the board whether its hero is in play.
+TEST(BoardHero, TheHeroIsInPlayOnlyPresentAliveMovedAndNeitherEnergizingNorDying)
+{
+    struct Case
+    {
+        const char* mName;
+        std::function<void(ZubBrovane&)> mSet;
+        bool mInPlay;
+    };
+    const Case cases[] = {
+        {"landed and moved", [](ZubBrovane&) {}, true},
+        {"not yet moved", [](ZubBrovane& z) { z.mHasMoved = false; }, false},
+        {"not present", [](ZubBrovane& z) { z.mPresent = false; }, false},
+        {"dead", [](ZubBrovane& z) { z.mAlive = false; }, false},
+        {"energizing", [](ZubBrovane& z) { z.mMode = HeroMode::Energize; }, false},
+        {"dying", [](ZubBrovane& z) { z.mMode = HeroMode::Dying; }, false},
+    };
+    for (const Case& c : cases)
+    {
+        BoardHarness h(LevelText({{PieceType::Girder, "(100,500),(700,500)"}}));
+        h.mBoard->mHeroStart = Point(400.0f, 470.0f);
+        ASSERT_TRUE(h.ArriveHero()) << c.mName;
+        ZubBrovane* hero = h.Hero();
+        hero->mHasMoved = true;
+        c.mSet(*hero);
+        EXPECT_EQ(h.mBoard->HeroInPlay(), c.mInPlay ? hero : nullptr) << c.mName;
+    }
+    BoardHarness empty(LevelText({}));
+    EXPECT_EQ(empty.mBoard->HeroInPlay(), nullptr) << "no hero yet";
 }
 
 TEST(BoardLoops, ABoardGoingWindsDownTheLoopsLeftRunning)

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "PieceApp.h"
-#include "actors/Animator_Sprite.h"
 #include "core/Random.h"
+#include "effects/Animator_Sprite.h"
 #include "game/Board.h"
 #include "game/Bomb.h"
 #include "game/Game.h"

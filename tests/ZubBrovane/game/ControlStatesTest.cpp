@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
+#include "game/ControlBlock.h"
 #include "game/ControlStates.h"
 #include "platform/Keyboard.h"
 
@@ -102,23 +104,53 @@ TEST_F(ControlStatesTest, SecondRefreshInOneUpdateGivesTheSameKeyFlags)
         << "the refresh must set the flag again from the key frames";
 }
 
-TEST_F(ControlStatesTest, BlockedControlsAreAllSilentUntilUnblocked)
+void ExpectAllSilent(const ControlStates& states, const char* when)
+{
+    for (int c = 0; c < Control::Count; ++c)
+    {
+        EXPECT_FALSE(states.mControlPressed[c]) << when << ": control " << c;
+        EXPECT_FALSE(states.mControlChanged[c]) << when << ": control " << c;
+    }
+}
+
+TEST_F(ControlStatesTest, ABlockSilencesEveryControlAtOnceUntilItEnds)
 {
     PollKeys({kSpace, kLeftArrow, kEscape});
     mStates.UpdateControlStates();
-    mStates.mControlsBlocked = true;
-    mStates.UpdateControlStates();
-    for (int c = 0; c < Control::Count; ++c)
     {
-        EXPECT_FALSE(mStates.mControlPressed[c]) << "control " << c;
-        EXPECT_FALSE(mStates.mControlChanged[c]) << "control " << c;
+        ControlBlock block(mStates);
+        EXPECT_TRUE(mStates.ControlsBlocked());
+        ExpectAllSilent(mStates, "as the block begins, before the next update");
+        PollKeys({kSpace, kLeftArrow, kEscape});
+        mStates.UpdateControlStates();
+        ExpectAllSilent(mStates, "an update under the block");
     }
+    EXPECT_FALSE(mStates.ControlsBlocked());
     // Unblocked while the keys are still held: held, but no new press.
-    mStates.mControlsBlocked = false;
     PollKeys({kSpace, kLeftArrow, kEscape});
     mStates.UpdateControlStates();
     EXPECT_TRUE(mStates.mControlPressed[Control::Jump]);
     EXPECT_FALSE(mStates.mControlChanged[Control::Jump]);
+}
+
+// A dialog opened over another that blocks the controls must not hand them back when it
+// closes while the one below is still open.
+TEST_F(ControlStatesTest, NestedBlocksReleaseTheControlsOnlyWhenTheLastEnds)
+{
+    auto outer = std::make_unique<ControlBlock>(mStates);
+    {
+        ControlBlock inner(mStates);
+    }
+    EXPECT_TRUE(mStates.ControlsBlocked()) << "the outer block still holds them";
+    PollKeys({kSpace});
+    mStates.UpdateControlStates();
+    ExpectAllSilent(mStates, "after the inner block ended");
+    outer.reset();
+    EXPECT_FALSE(mStates.ControlsBlocked());
+    PollKeys({});
+    PollKeys({kSpace});
+    mStates.UpdateControlStates();
+    EXPECT_TRUE(mStates.WentDown(Control::Jump)) << "a new press counts once both have ended";
 }
 
 // The joystick is polled only when enabled and the menu key is not held; each poll flips

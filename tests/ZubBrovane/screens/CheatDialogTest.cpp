@@ -51,7 +51,7 @@ TEST(CheatDialog, EachCodeChangesTheGameAndMarksItCheated)
         Game& game = app.Start(GameMode::Normal);
         auto* dialog = new CheatDialog();
         app->mGadgets += dialog;
-        EXPECT_TRUE(app->mControlsBlocked) << c.mName;
+        EXPECT_TRUE(app->ControlsBlocked()) << c.mName;
         dialog->mThrottleResult = -1;
         dialog->mEditBox.SetText(c.mText);
         dialog->Notify(&dialog->mEditBox);
@@ -63,9 +63,9 @@ TEST(CheatDialog, EachCodeChangesTheGameAndMarksItCheated)
         EXPECT_EQ(game.mSlowMotion, c.mSlowMotion) << c.mName;
         dialog->Kill();
         app.Step();
-        EXPECT_TRUE(app->mControlsBlocked) << c.mName << ": still there for one update";
+        EXPECT_TRUE(app->ControlsBlocked()) << c.mName << ": still there for one update";
         app.Step();
-        EXPECT_FALSE(app->mControlsBlocked) << c.mName;
+        EXPECT_FALSE(app->ControlsBlocked()) << c.mName;
     }
 }
 

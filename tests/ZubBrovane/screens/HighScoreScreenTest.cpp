@@ -76,7 +76,7 @@ TEST_F(HighScoreScreenTest, AFinalScoreEntersOnlyWhenItBeatsARowAndTiesGoBelow)
         EXPECT_EQ(screen->mEditRow, c.mRow) << c.mName;
         bool entered = c.mRow >= 0;
         EXPECT_EQ(screen->mNameEdit.mParent == screen, entered) << c.mName;
-        EXPECT_EQ(mApp.mControlsBlocked, entered) << c.mName;
+        EXPECT_EQ(mApp.ControlsBlocked(), entered) << c.mName;
         int lowest = !entered ? kLowest : c.mRow == 9 ? kLowest + 1 : kLowest + kRowStep;
         EXPECT_EQ(mApp.mHighScoreList.GetScore(9), lowest)
             << c.mName << ": the lowest row drops out when a score enters";
@@ -91,7 +91,7 @@ TEST_F(HighScoreScreenTest, AFinalScoreEntersOnlyWhenItBeatsARowAndTiesGoBelow)
         }
         EXPECT_EQ(mApp.ReadHighScoreFile(), "") << c.mName << ": nothing is saved before a name";
         screen->Notify(&screen->mMainMenuButton);
-        mApp.mControlsBlocked = false;
+        EXPECT_FALSE(mApp.ControlsBlocked()) << c.mName << ": the button gives the controls back";
         mApp.mLastGameCheated = false;
         mApp.mFolder.WriteFile(ZubBrovaneApp::kHighScoreFile, "");
     }
@@ -126,7 +126,7 @@ TEST_F(HighScoreScreenTest, EnterStoresTheTypedNameSavesAndGivesTheControlsBack)
     EXPECT_EQ(Name(3), "Zed");
     EXPECT_EQ(screen->mEditRow, -1);
     EXPECT_NE(screen->mNameEdit.mParent, screen) << "the box leaves the screen";
-    EXPECT_FALSE(mApp.mControlsBlocked);
+    EXPECT_FALSE(mApp.ControlsBlocked());
     std::string saved = mApp.ReadHighScoreFile();
     EXPECT_NE(saved.find("NAME3=Zed\r\nSCORE3=750\r\n"), std::string::npos) << saved;
     EXPECT_FALSE(screen->mKilled) << "Enter stays on the table";
@@ -138,13 +138,13 @@ TEST_F(HighScoreScreenTest, EnterOnAnEmptyBoxDoesNothingButTheButtonStoresThePro
     screen->mNameEdit.SetText("");
     PressEnter(screen);
     EXPECT_EQ(screen->mEditRow, 3) << "an empty name is not accepted by Enter";
-    EXPECT_TRUE(mApp.mControlsBlocked);
+    EXPECT_TRUE(mApp.ControlsBlocked());
     EXPECT_EQ(mApp.ReadHighScoreFile(), "");
 
     screen->Notify(&screen->mMainMenuButton);
     EXPECT_EQ(Name(3), "Ada");
     EXPECT_NE(mApp.ReadHighScoreFile().find("NAME3=Ada\r\n"), std::string::npos);
-    EXPECT_FALSE(mApp.mControlsBlocked);
+    EXPECT_FALSE(mApp.ControlsBlocked());
     EXPECT_TRUE(screen->mKilled) << "the button leads back to the main menu";
     EXPECT_EQ(mApp.mHighScoreScreen, nullptr);
 }

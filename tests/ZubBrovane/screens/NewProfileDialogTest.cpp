@@ -117,12 +117,12 @@ TEST_F(NewProfileDialogTest, TheControlsAreBlockedWhileTheDialogExists)
 {
     mApp.mControlPressed[Control::Jump] = mApp.mControlChanged[Control::Jump] = true;
     NewProfileDialog* dialog = Open();
-    EXPECT_TRUE(mApp.mControlsBlocked);
+    EXPECT_TRUE(mApp.ControlsBlocked());
     EXPECT_FALSE(mApp.mControlPressed[Control::Jump]) << "the flags are cleared at once";
     EXPECT_FALSE(mApp.mControlChanged[Control::Jump]);
     mApp.mGadgets -= dialog;
     delete dialog;
-    EXPECT_FALSE(mApp.mControlsBlocked);
+    EXPECT_FALSE(mApp.ControlsBlocked());
 }
 
 } // namespace

@@ -163,7 +163,7 @@ TEST_F(OptionsDialogTest, ItOpensOnTheCurrentChoicesWithTheControlsQuiet)
         EXPECT_FLOAT_EQ(dialog->mMusicSlider.mValue, gAudio.mMusicVolume) << c.mName;
         dialog->Kill();
         mDriver.Run(2);
-        EXPECT_FALSE(App().mControlsBlocked)
+        EXPECT_FALSE(App().ControlsBlocked())
             << c.mName << ": the controls are back once it has gone";
     }
 }
@@ -376,7 +376,7 @@ TEST(OptionsFromTheMenus, BothMenusRunItModallyAndStayOpenUnderIt)
         EXPECT_TRUE(watch->mControlsQuiet) << c.mName;
         EXPECT_EQ(watch->Open(), nullptr) << c.mName;
         EXPECT_TRUE(c.mAfter(app)) << c.mName;
-        EXPECT_FALSE(app.mControlsBlocked) << c.mName;
+        EXPECT_FALSE(app.ControlsBlocked()) << c.mName;
     }
 }
 

@@ -1,5 +1,5 @@
 // Animator_DisintegratorBeam: the zig-zag through the beam's length, its life and drawing.
-#include "actors/Animator_DisintegratorBeam.h"
+#include "effects/Animator_DisintegratorBeam.h"
 
 #include "ZubBrovaneApp.h"
 #include "core/Matrix.h"

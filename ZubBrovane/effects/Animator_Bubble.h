@@ -3,7 +3,7 @@
 // sideways at a third of its speed for a number of updates and then bursts.
 #pragma once
 
-#include "actors/Animator_Sprite.h"
+#include "effects/Animator_Sprite.h"
 
 class Board;
 

@@ -1,5 +1,5 @@
 // ZubBrovaneTutor: the tutorial hero's controls, handed over by his board.
-#include "game/ZubBrovaneTutor.h"
+#include "boards/ZubBrovaneTutor.h"
 
 #include "boards/Board_Tutorial.h"
 

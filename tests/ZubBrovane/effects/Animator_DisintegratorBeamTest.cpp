@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "PieceApp.h"
-#include "actors/Animator_DisintegratorBeam.h"
 #include "core/Random.h"
+#include "effects/Animator_DisintegratorBeam.h"
 #include "game/Board.h"
 #include "game/Game.h"
 

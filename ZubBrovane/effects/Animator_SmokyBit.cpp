@@ -1,5 +1,5 @@
 // Animator_SmokyBit: the puff's random start, its drift and fade, and its additive drawing.
-#include "actors/Animator_SmokyBit.h"
+#include "effects/Animator_SmokyBit.h"
 
 #include "ZubBrovaneApp.h"
 #include "core/Math.h"

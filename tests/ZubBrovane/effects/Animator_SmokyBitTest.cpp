@@ -2,8 +2,8 @@
 // after 40 to 63 updates.
 #include <gtest/gtest.h>
 
-#include "actors/Animator_SmokyBit.h"
 #include "core/Random.h"
+#include "effects/Animator_SmokyBit.h"
 
 namespace {
 

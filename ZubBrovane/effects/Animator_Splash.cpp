@@ -1,5 +1,5 @@
 // Animator_Splash: the half turn and the squashed drawing at the water line.
-#include "actors/Animator_Splash.h"
+#include "effects/Animator_Splash.h"
 
 #include <cmath>
 

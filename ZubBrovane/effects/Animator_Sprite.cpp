@@ -1,5 +1,5 @@
 // Animator_Sprite: one update of a sprite effect and its drawing.
-#include "actors/Animator_Sprite.h"
+#include "effects/Animator_Sprite.h"
 
 #include <algorithm>
 

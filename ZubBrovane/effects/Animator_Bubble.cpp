@@ -1,5 +1,5 @@
 // Animator_Bubble: rising under water and drifting along the surface as the board draws it.
-#include "actors/Animator_Bubble.h"
+#include "effects/Animator_Bubble.h"
 
 #include "core/Random.h"
 #include "game/Board.h"

@@ -3,7 +3,7 @@
 // It always sits on the water surface as the board last drew it, whatever its own y.
 #pragma once
 
-#include "actors/Animator_Sprite.h"
+#include "effects/Animator_Sprite.h"
 
 class Board;
 

@@ -9,10 +9,10 @@
 
 #include "CaseName.h"
 #include "ZubBrovaneApp.h"
-#include "actors/Animator_Bubble.h"
-#include "actors/Animator_Splash.h"
-#include "actors/Animator_Sprite.h"
 #include "core/Random.h"
+#include "effects/Animator_Bubble.h"
+#include "effects/Animator_Splash.h"
+#include "effects/Animator_Sprite.h"
 #include "game/Board.h"
 #include "game/Game.h"
 
