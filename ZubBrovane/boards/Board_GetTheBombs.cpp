@@ -5,8 +5,6 @@
 #include "actors/SmartDart.h"
 #include "boards/BoardTable.h"
 #include "core/Matrix.h"
-#include "core/Random.h"
-#include "effects/Animator_DisintegratorBeam.h"
 #include "game/Bomb.h"
 #include "game/Bonus.h"
 #include "game/ZubBrovane.h"
@@ -14,23 +12,26 @@
 namespace {
 
 // The lower traps: each bomb cuts the ladder on the other side, under a beam from the side.
-const Point kLowerRightBomb(543.0f, 477.0f);
-const Point kLowerRightCut(175.0f, 437.0f);
-const Point kLowerRightBeam(-50.0f, 437.0f);
-const Point kLowerRightBeamEnd(155.0f, 437.0f);
-const Point kLowerLeftBomb(250.0f, 478.0f);
-const Point kLowerLeftCut(623.0f, 431.0f);
-const Point kLowerLeftBeam(850.0f, 437.0f);
-const Point kLowerLeftBeamEnd(634.0f, 437.0f);
-// The upper traps: each corner bomb cuts the top girder under a beam from above.
-const Point kUpperLeftBomb(71.0f, 77.0f);
-const Rect kUpperLeftCut(301.0f, 48.0f, 70.0f, 70.0f);
-const Point kUpperLeftBeam(100.0f, -30.0f);
-const Point kUpperLeftBeamEnd(336.0f, 78.0f);
-const Point kUpperRightBomb(726.0f, 77.0f);
-const Rect kUpperRightCut(429.0f, 48.0f, 70.0f, 70.0f);
-const Point kUpperRightBeam(665.0f, -30.0f);
-const Point kUpperRightBeamEnd(464.0f, 78.0f);
+// The upper traps: each corner bomb cuts the top girder under a beam from above, the left one
+// in the first cut slot, the right one in the second.
+std::vector<DisintegratorTrap> Traps()
+{
+    return {
+        {{Point(543.0f, 477.0f)},
+         {{TrapCut::Whole, Rect(175.0f, 437.0f, 0.0f, 0.0f)}},
+         {{Point(-50.0f, 437.0f), Point(155.0f, 437.0f)}}},
+        {{Point(250.0f, 478.0f)},
+         {{TrapCut::Whole, Rect(623.0f, 431.0f, 0.0f, 0.0f)}},
+         {{Point(850.0f, 437.0f), Point(634.0f, 437.0f)}}},
+        {{Point(71.0f, 77.0f)},
+         {{TrapCut::Band1, Rect(301.0f, 48.0f, 70.0f, 70.0f)}},
+         {{Point(100.0f, -30.0f), Point(336.0f, 78.0f)}}},
+        {{Point(726.0f, 77.0f)},
+         {{TrapCut::Band2, Rect(429.0f, 48.0f, 70.0f, 70.0f)}},
+         {{Point(665.0f, -30.0f), Point(464.0f, 78.0f)}}},
+    };
+}
+
 // The bombs beside the cuts, at whole pixels.
 constexpr int kLeftLedgeX = 320;
 constexpr int kLeftLedgeY = 61;
@@ -52,7 +53,7 @@ const Gear kGears[] = {
 
 } // namespace
 
-Board_GetTheBombs::Board_GetTheBombs(Game* game) : Board(game)
+Board_GetTheBombs::Board_GetTheBombs(Game* game) : Board(game), mTraps(Traps())
 {
     SetUpBoard(*this, BoardId::GetTheBombs);
 }
@@ -65,18 +66,9 @@ const char* Board_GetTheBombs::Name()
 void Board_GetTheBombs::Update()
 {
     Board::Update();
-    UpdateDarts();
+    if (mDarts.Due(mActors))
+        mActors += new SmartDart(this);
     UpdateLandingBonus();
-}
-
-void Board_GetTheBombs::UpdateDarts()
-{
-    if (mActors.FindID(ActorID::Dart))
-        return;
-    if (--mDartCountdown >= 1)
-        return;
-    mDartCountdown = kDartDelay + gRand.Get(kDartDelayRange);
-    mActors += new SmartDart(this);
 }
 
 void Board_GetTheBombs::UpdateLandingBonus()
@@ -95,32 +87,11 @@ void Board_GetTheBombs::UpdateLandingBonus()
 void Board_GetTheBombs::GotBomb(Bomb* bomb)
 {
     const Point at = bomb->mPos;
-    if (at == kLowerRightBomb)
-    {
-        Disintegrate(int(kLowerRightCut.mX), int(kLowerRightCut.mY));
-        mFrontEffects += new Animator_DisintegratorBeam(this, kLowerRightBeam, kLowerRightBeamEnd);
-    }
-    if (at == kLowerLeftBomb)
-    {
-        Disintegrate(int(kLowerLeftCut.mX), int(kLowerLeftCut.mY));
-        mFrontEffects += new Animator_DisintegratorBeam(this, kLowerLeftBeam, kLowerLeftBeamEnd);
-    }
-    if (at == kUpperLeftBomb)
-    {
-        Disintegrate1(kUpperLeftCut);
-        mFrontEffects += new Animator_DisintegratorBeam(this, kUpperLeftBeam, kUpperLeftBeamEnd);
-        mLeftTrapSprung = true;
-    }
-    if (at == kUpperRightBomb)
-    {
-        Disintegrate2(kUpperRightCut);
-        mFrontEffects += new Animator_DisintegratorBeam(this, kUpperRightBeam, kUpperRightBeamEnd);
-        mRightTrapSprung = true;
-    }
+    mTraps.Spring(*this, at);
     const int x = int(at.mX);
     const int y = int(at.mY);
-    if ((mLeftTrapSprung && x == kLeftLedgeX && y == kLeftLedgeY) ||
-        (mRightTrapSprung && x == kRightLedgeX && y == kRightLedgeY))
+    if ((LeftTrapSprung() && x == kLeftLedgeX && y == kLeftLedgeY) ||
+        (RightTrapSprung() && x == kRightLedgeX && y == kRightLedgeY))
         mBonusCountdown = kBonusWindow;
 }
 

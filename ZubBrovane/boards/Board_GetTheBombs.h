@@ -4,7 +4,9 @@
 // Three gears turn behind the level.
 #pragma once
 
+#include "actors/DartSpawner.h"
 #include "game/Board.h"
+#include "game/DisintegratorTraps.h"
 
 class Board_GetTheBombs : public Board
 {
@@ -19,16 +21,20 @@ public:
     void GotBomb(Bomb* bomb) override;
     const char* Name() override;
 
-    // Updates until the next dart; it counts only while no dart flies.
-    int mDartCountdown = kFirstDart;
+    // The first dart comes after 800 updates, each later one 200 to 599 after the last has
+    // gone.
+    DartSpawner mDarts{kFirstDart, kDartDelay, kDartDelayRange};
     // The upper traps have cut the top girder.
-    bool mLeftTrapSprung = false;
-    bool mRightTrapSprung = false;
+    bool LeftTrapSprung() const { return mTraps.Sprung(kUpperLeftTrap); }
+    bool RightTrapSprung() const { return mTraps.Sprung(kUpperRightTrap); }
+
+    DisintegratorTraps mTraps;
     // Updates left of the landing bonus's window; 0 when none is open.
     int mBonusCountdown = 0;
 
-    // The first dart comes after 800 updates, each later one 200 to 599 after the last has
-    // gone.
+    // The rows of the upper traps in the board's table.
+    static constexpr int kUpperLeftTrap = 2;
+    static constexpr int kUpperRightTrap = 3;
     static constexpr int kFirstDart = 800;
     static constexpr int kDartDelay = 200;
     static constexpr int kDartDelayRange = 400;
@@ -40,6 +46,5 @@ public:
     static constexpr int kBonusScore = 1000;
 
 private:
-    void UpdateDarts();
     void UpdateLandingBonus();
 };

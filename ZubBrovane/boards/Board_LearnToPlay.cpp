@@ -10,20 +10,19 @@
 
 namespace {
 
-// A keyed bomb, the pixel whose piece the trap cuts, and the beam that shoots in from the
-// side of the screen to it.
-struct Trap
+// Each keyed bomb cuts one of the two walls in the middle under a beam from its side of the
+// screen.
+std::vector<DisintegratorTrap> Traps()
 {
-    Point mBomb;
-    Point mCut;
-    Point mBeamFrom;
-    Point mBeamTo;
-};
-
-const Trap kTraps[] = {
-    {{202.0f, 297.0f}, {370.0f, 219.0f}, {-50.0f, 216.0f}, {360.0f, 219.0f}},
-    {{595.0f, 297.0f}, {429.0f, 219.0f}, {850.0f, 216.0f}, {439.0f, 219.0f}},
-};
+    return {
+        {{Point(202.0f, 297.0f)},
+         {{TrapCut::Whole, Rect(370.0f, 219.0f, 0.0f, 0.0f)}},
+         {{Point(-50.0f, 216.0f), Point(360.0f, 219.0f)}}},
+        {{Point(595.0f, 297.0f)},
+         {{TrapCut::Whole, Rect(429.0f, 219.0f, 0.0f, 0.0f)}},
+         {{Point(850.0f, 216.0f), Point(439.0f, 219.0f)}}},
+    };
+}
 
 // The hero's lines once he has seen a trap.
 const char* const kSpeech = "\t\t\t\t\t\t\t\t\t\tSay(\"Zub\",\"A Disintegrator Trap!\");"
@@ -32,7 +31,7 @@ const char* const kSpeech = "\t\t\t\t\t\t\t\t\t\tSay(\"Zub\",\"A Disintegrator T
 
 } // namespace
 
-Board_LearnToPlay::Board_LearnToPlay(Game* game) : Board(game)
+Board_LearnToPlay::Board_LearnToPlay(Game* game) : Board(game), mTraps(Traps())
 {
     SetUpBoard(*this, BoardId::LearnToPlay);
 }
@@ -44,18 +43,10 @@ const char* Board_LearnToPlay::Name()
 
 void Board_LearnToPlay::GotBomb(Bomb* bomb)
 {
-    for (const Trap& trap : kTraps)
-    {
-        if (!(bomb->mPos == trap.mBomb))
-            continue;
-        Disintegrate(int(trap.mCut.mX), int(trap.mCut.mY));
-        mFrontEffects += new Animator_DisintegratorBeam(this, trap.mBeamFrom, trap.mBeamTo);
-        if (mSpeechStarted)
-            return;
-        mSpeechStarted = true;
-        mSpeechCountdown = kSpeechDelay;
+    if (mTraps.Spring(*this, bomb->mPos) < 0 || mSpeechStarted)
         return;
-    }
+    mSpeechStarted = true;
+    mSpeechCountdown = kSpeechDelay;
 }
 
 void Board_LearnToPlay::Update()

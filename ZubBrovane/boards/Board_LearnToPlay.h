@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Board.h"
+#include "game/DisintegratorTraps.h"
 
 class Board_LearnToPlay : public Board
 {
@@ -16,6 +17,7 @@ public:
     void GotBomb(Bomb* bomb) override;
     const char* Name() override;
 
+    DisintegratorTraps mTraps;
     // Updates until the hero's lines are handed on; -1 while idle.
     int mSpeechCountdown = kSpeechIdle;
     // A trap has been sprung and the countdown started.

@@ -19,30 +19,29 @@ const Point kFirstDropBomb(85.0f, 209.0f);
 const Point kSecondDropBomb(713.0f, 209.0f);
 
 // The bomb over the hero's arrival cuts the floor and ladder under it; later heroes arrive at
-// the top of the page instead.
-const Point kTopBomb(400.0f, 32.0f);
-const Point kTopBeam(400.0f, 600.0f);
-const Point kTopBeamEnd(400.0f, 126.0f);
-const Rect kTopCut(377.0f, 95.0f, 44.0f, 53.0f);
-// The bomb under the second floor opens it from above.
-const Point kMiddleBomb(399.0f, 278.0f);
-const Point kMiddleBeam(400.0f, 0.0f);
-const Point kMiddleBeamEnd(400.0f, 214.0f);
-const Rect kMiddleCut(351.0f, 196.0f, 94.0f, 36.0f);
-// Either of the outer bombs of the bottom floor cuts both side ladders.
-constexpr float kBottomRow = 469.0f;
-constexpr float kOuterBombs[] = {221.0f, 577.0f};
-const Point kLeftSideBeam(-50.0f, 239.0f);
-const Point kLeftSideCut(306.0f, 439.0f);
-const Point kRightSideBeam(850.0f, 239.0f);
-const Point kRightSideCut(489.0f, 439.0f);
-// Either of the inner bombs cuts the floor above them.
-constexpr float kInnerBombs[] = {352.0f, 448.0f};
-const Point kFloorBeamLeft(0.0f, 0.0f);
-const Point kFloorBeamLeftEnd(350.0f, 383.0f);
-const Point kFloorBeamRight(800.0f, 0.0f);
-const Point kFloorBeamRightEnd(450.0f, 383.0f);
-const Rect kFloorCut(265.0f, 356.0f, 262.0f, 54.0f);
+// the top of the page instead. The bomb under the second floor opens it from above. Either of
+// the outer bombs of the bottom floor cuts both side ladders, either of the inner bombs the
+// floor above them.
+std::vector<DisintegratorTrap> Traps()
+{
+    return {
+        {{Point(400.0f, 32.0f)},
+         {{TrapCut::Band1, Rect(377.0f, 95.0f, 44.0f, 53.0f)}},
+         {{Point(400.0f, 600.0f), Point(400.0f, 126.0f)}}},
+        {{Point(399.0f, 278.0f)},
+         {{TrapCut::Band1, Rect(351.0f, 196.0f, 94.0f, 36.0f)}},
+         {{Point(400.0f, 0.0f), Point(400.0f, 214.0f)}}},
+        {{Point(221.0f, 469.0f), Point(577.0f, 469.0f)},
+         {{TrapCut::Whole, Rect(306.0f, 439.0f, 0.0f, 0.0f)},
+          {TrapCut::Whole, Rect(489.0f, 439.0f, 0.0f, 0.0f)}},
+         {{Point(-50.0f, 239.0f), Point(306.0f, 439.0f)},
+          {Point(850.0f, 239.0f), Point(489.0f, 439.0f)}}},
+        {{Point(352.0f, 469.0f), Point(448.0f, 469.0f)},
+         {{TrapCut::Band1, Rect(265.0f, 356.0f, 262.0f, 54.0f)}},
+         {{Point(0.0f, 0.0f), Point(350.0f, 383.0f)},
+          {Point(800.0f, 0.0f), Point(450.0f, 383.0f)}}},
+    };
+}
 
 // The dust where a dropped girder lands, in blue-white puffs blown out from each end.
 constexpr int kDustPuffs = 10;
@@ -59,14 +58,9 @@ constexpr float kDustOutward = 4.0f;
 constexpr float kDustUpDown = 2.0f;
 constexpr float kDustFriction = 0.95f;
 
-bool OneOf(float x, const float (&keys)[2])
-{
-    return x == keys[0] || x == keys[1];
-}
-
 } // namespace
 
-Board_SmartDarts::Board_SmartDarts(Game* game) : Board(game)
+Board_SmartDarts::Board_SmartDarts(Game* game) : Board(game), mTraps(Traps())
 {
     SetUpBoard(*this, BoardId::SmartDarts);
     for (GirderDrop& drop : mDrops)
@@ -169,32 +163,8 @@ void Board_SmartDarts::GotBomb(Bomb* bomb)
         StartDrop(mDrops[0]);
     else if (at == kSecondDropBomb)
         StartDrop(mDrops[1]);
-    else if (at == kTopBomb)
-    {
-        mFrontEffects += new Animator_DisintegratorBeam(this, kTopBeam, kTopBeamEnd);
-        Disintegrate1(kTopCut);
+    else if (mTraps.Spring(*this, at) == kTopTrap)
         mHeroStart = Point(kTopStartX, kTopStartY);
-    }
-    else if (at == kMiddleBomb)
-    {
-        mFrontEffects += new Animator_DisintegratorBeam(this, kMiddleBeam, kMiddleBeamEnd);
-        Disintegrate1(kMiddleCut);
-    }
-    else if (!mSideCut && at.mY == kBottomRow && OneOf(at.mX, kOuterBombs))
-    {
-        mFrontEffects += new Animator_DisintegratorBeam(this, kLeftSideBeam, kLeftSideCut);
-        Disintegrate(int(kLeftSideCut.mX), int(kLeftSideCut.mY));
-        mFrontEffects += new Animator_DisintegratorBeam(this, kRightSideBeam, kRightSideCut);
-        Disintegrate(int(kRightSideCut.mX), int(kRightSideCut.mY));
-        mSideCut = true;
-    }
-    else if (!mFloorCut && at.mY == kBottomRow && OneOf(at.mX, kInnerBombs))
-    {
-        mFrontEffects += new Animator_DisintegratorBeam(this, kFloorBeamLeft, kFloorBeamLeftEnd);
-        mFrontEffects += new Animator_DisintegratorBeam(this, kFloorBeamRight, kFloorBeamRightEnd);
-        Disintegrate1(kFloorCut);
-        mFloorCut = true;
-    }
 }
 
 void Board_SmartDarts::Draw()

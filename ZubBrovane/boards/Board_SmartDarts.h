@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/Board.h"
+#include "game/DisintegratorTraps.h"
 
 class GameObject;
 
@@ -40,10 +41,10 @@ public:
 
     // The first holds the level's last girder, the second the one before it.
     GirderDrop mDrops[2];
-    // The middle floor, and the ladders beside it, have been cut.
-    bool mFloorCut = false;
-    bool mSideCut = false;
+    DisintegratorTraps mTraps;
 
+    // The row of the top bomb's trap in the board's table.
+    static constexpr int kTopTrap = 0;
     // Where heroes arrive once the top bomb has cut the floor under the first arrival.
     static constexpr float kTopStartX = 400.0f;
     static constexpr float kTopStartY = 20.0f;

@@ -123,6 +123,7 @@ const BoardRecording kBoardRecordings[] = {
     {"smartdarts.replay", BoardId::SmartDarts},
     {"getthebombs.replay", BoardId::GetTheBombs},
     {"popdarts.replay", BoardId::PopDarts},
+    {"theropes.replay", BoardId::TheRopes},
 };
 
 TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)

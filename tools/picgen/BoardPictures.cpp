@@ -169,16 +169,6 @@ void Contagious(cairo_t* cr, const Frame& f)
     }
 }
 
-// A beam emitter in a wall, pointing its red eye along (dx, dy).
-void BeamEmitter(cairo_t* cr, double x, double y, double dx, double dy)
-{
-    Rgb metal = Mix(palette::kSteelDark, palette::kSpace, 0.35);
-    cairo_arc(cr, x, y, 22, 0, 2 * kPi);
-    Solid(cr, metal, x - 22, y - 22, x + 22, y + 22, 2);
-    Bar(cr, x, y, x + dx * 30, y + dy * 30, 8, palette::kSteel);
-    Glow(cr, x + dx * 34, y + dy * 34, 18, palette::kHeroRed, 0.6);
-}
-
 // Run Zub run: a dim workshop hall with tall windows onto an orange world, the beam
 // emitters at the height of the lower traps and the warning stripes of the floor.
 void RunZubRun(cairo_t* cr, const Frame& f)
@@ -261,7 +251,6 @@ std::vector<Recipe> BoardRecipes()
         {R::BackgroundPopDarts, PopDarts},
         {R::BackgroundMostlyHarmless, MostlyHarmless},
         {R::BackgroundSuperDarts, SuperDarts},
-        {R::BackgroundAcrobatics, StandIn(palette::kMagenta, 101)},
         {R::BackgroundBombed, StandIn(palette::kOrange, 102)},
         {R::BackgroundHeavy, StandIn(palette::kSteel, 103)},
         {R::BackgroundHaywire2, StandIn(palette::kGreen, 104)},

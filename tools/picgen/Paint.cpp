@@ -181,3 +181,12 @@ void Starfield(cairo_t* cr, double w, double h, uint32_t seed)
         cairo_fill(cr);
     }
 }
+
+void BeamEmitter(cairo_t* cr, double x, double y, double dx, double dy)
+{
+    Rgb metal = Mix(palette::kSteelDark, palette::kSpace, 0.35);
+    cairo_arc(cr, x, y, 22, 0, 2 * kPi);
+    Solid(cr, metal, x - 22, y - 22, x + 22, y + 22, 2);
+    Bar(cr, x, y, x + dx * 30, y + dy * 30, 8, palette::kSteel);
+    Glow(cr, x + dx * 34, y + dy * 34, 18, palette::kHeroRed, 0.6);
+}

@@ -68,6 +68,9 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 // A thick stroke from (x0, y0) to (x1, y1) in `color` with an ink rim.
 void Bar(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb color);
 
+// A disintegrator trap's beam emitter in a wall, pointing its red eye along (dx, dy).
+void BeamEmitter(cairo_t* cr, double x, double y, double dx, double dy);
+
 // Text centred on (cx, cy) in the game's face, filled with a vertical gradient, ink outline;
 // made smaller when needed to fit `maxWidth` (0: no limit).
 void Label(cairo_t* cr, cairo_font_face_t* face, const char* text, double cx, double cy,

@@ -37,3 +37,5 @@ std::vector<Recipe> EffectRecipes();
 std::vector<Recipe> ActorRecipes();
 std::vector<Recipe> ScreenRecipes();
 std::vector<Recipe> BoardRecipes();
+// The boards with a twist: their backgrounds and the pictures they load themselves.
+std::vector<Recipe> TwistRecipes();

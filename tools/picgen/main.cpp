@@ -22,8 +22,8 @@ namespace {
 std::map<ResourceId, Painter> CollectRecipes()
 {
     std::map<ResourceId, Painter> painters;
-    for (auto theme :
-         {HeroRecipes, PieceRecipes, EffectRecipes, ActorRecipes, ScreenRecipes, BoardRecipes})
+    for (auto theme : {HeroRecipes, PieceRecipes, EffectRecipes, ActorRecipes, ScreenRecipes,
+                       BoardRecipes, TwistRecipes})
     {
         for (Recipe& recipe : theme())
             painters[recipe.id] = recipe.paint;

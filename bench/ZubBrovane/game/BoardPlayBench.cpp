@@ -7,8 +7,9 @@
 // some seconds: it prints the updates and frames a second and the processor share of the whole
 // process, all its threads counted (target: at most one core of a two-core machine, so run it
 // under `taskset -c 0,1` as well). With "showdown" the board is the last one, made as the game
-// makes it: the villain walks the top dropping his bombs, which fall onto the lift.
-// Usage: BoardPlayBench [frames] [paced seconds] [showdown].
+// makes it: the villain walks the top dropping his bombs, which fall onto the lift; with a board
+// number it is that board, made as the game makes it, its bombs taken as the hero comes by.
+// Usage: BoardPlayBench [frames] [paced seconds] [showdown | board number].
 #include <SDL.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -263,6 +264,7 @@ int main(int argc, char** argv)
     int frames = argc > 1 ? std::max(0, std::atoi(argv[1])) : kDefaultFrames;
     double pacedSeconds = argc > 2 ? std::max(0.0, std::atof(argv[2])) : kDefaultPacedSeconds;
     const bool showdown = argc > 3 && std::string(argv[3]) == "showdown";
+    const int boardId = showdown ? int(BoardId::Showdown) : argc > 3 ? std::atoi(argv[3]) : -1;
     BenchHome home("/tmp/zub-boardplay-XXXXXX", kSettings);
     if (!home.Made())
         return 1;
@@ -278,7 +280,7 @@ int main(int argc, char** argv)
     // Its own update reads the application (the mode, the controls) once it is in the list.
     game->mApp = app.get();
     app->mGadgets += game;
-    Board* board = showdown ? MakeBoard(game, BoardId::Showdown) : MakeBombedBoard(game);
+    Board* board = BoardId::IsValid(boardId) ? MakeBoard(game, boardId) : MakeBombedBoard(game);
     game->mBoard = board;
     game->AddChildGadget(board);
     app->mScript.mBoard = board;

@@ -1,7 +1,6 @@
-// Board 2: one smart dart at a time, the first after 800 updates and each later one 200 to
-// 599 updates after the last has gone; the four traps on their keyed bombs, each cutting the
-// piece its beam points at; the landing bonus for a hero on his feet from the eleventh update
-// after taking a bomb beside a sprung cut.
+// Board 2: the four traps on their keyed bombs, each cutting the piece its beam points at; the
+// landing bonus for a hero on his feet from the eleventh update after taking a bomb beside a
+// sprung cut. Its darts are timed with the other boards' in DartSpawnerTest.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,7 +8,6 @@
 #include "BoardHarness.h"
 #include "BoardPieces.h"
 #include "ListRecords.h"
-#include "actors/SmartDart.h"
 #include "boards/Board_GetTheBombs.h"
 #include "effects/Animator_DisintegratorBeam.h"
 #include "game/Bonus.h"
@@ -42,40 +40,6 @@ struct RunZubRun
 
     BoardHarness mHarness;
 };
-
-TEST(Board_GetTheBombs, OneDartAtATimeTheFirstAfter800UpdatesTheNextAfterTheLastHasGone)
-{
-    RunZubRun r;
-    r.mHarness.Run(799);
-    EXPECT_EQ(r.B().mActors.CountID(ActorID::Dart), 0);
-    r.mHarness.Step();
-    ASSERT_EQ(r.B().mActors.CountID(ActorID::Dart), 1);
-    int delay = r.B().mDartCountdown;
-    int idle = 0;
-    int spawns = 0;
-    for (int update = 0; update < 20000 && spawns < 4; ++update)
-    {
-        EXPECT_GE(delay, 200);
-        EXPECT_LE(delay, 599);
-        bool flying = r.B().mActors.CountID(ActorID::Dart) > 0;
-        r.mHarness.Step();
-        int now = r.B().mActors.CountID(ActorID::Dart);
-        ASSERT_LE(now, 1);
-        if (now == 0)
-        {
-            ++idle;
-            continue;
-        }
-        if (flying || idle == 0)
-            continue;
-        // The countdown ran only in the updates without a dart; the last of them made one.
-        EXPECT_EQ(idle + 1, delay);
-        delay = r.B().mDartCountdown;
-        idle = 0;
-        ++spawns;
-    }
-    EXPECT_EQ(spawns, 4);
-}
 
 struct TrapCase
 {
@@ -112,8 +76,8 @@ TEST(Board_GetTheBombs, TheUpperTrapsLeaveTheGirderBesideTheirCuts)
     Board_GetTheBombs& b = r.B();
     TakeBombAt(b, Point(71.0f, 77.0f));
     TakeBombAt(b, Point(726.0f, 77.0f));
-    EXPECT_TRUE(b.mLeftTrapSprung);
-    EXPECT_TRUE(b.mRightTrapSprung);
+    EXPECT_TRUE(b.LeftTrapSprung());
+    EXPECT_TRUE(b.RightTrapSprung());
     for (float x : {290.0f, 400.0f, 510.0f})
         EXPECT_TRUE(GirderAt(b, Point(x, 87.0f))) << x;
     for (float x : {305.0f, 365.0f, 435.0f, 495.0f})
@@ -127,7 +91,7 @@ TEST(Board_GetTheBombs, OtherBombsSpringNoTrap)
     for (Point at : {Point(60.0f, 375.0f), Point(300.0f, 165.0f), Point(320.0f, 61.0f)})
         TakeBombAt(b, at);
     EXPECT_EQ(r.Beams(), 0);
-    EXPECT_FALSE(b.mLeftTrapSprung);
+    EXPECT_FALSE(b.LeftTrapSprung());
     EXPECT_EQ(b.mBonusCountdown, 0) << "the ledge bomb before its trap";
 }
 
