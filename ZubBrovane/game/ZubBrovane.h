@@ -366,6 +366,16 @@ private:
     void UpdateEnergize();
     // Returns false when a landing killed him and the update ends.
     bool UpdateFall(PickResult& feet);
+    // The feet probes `dy` rows below where he is: the far foot's pick, the girder he
+    // stands on, and whether he can land there (a floor under the far foot and under one of
+    // the near ones).
+    struct FeetProbe
+    {
+        PickResult mFeet;
+        Girder* mGirder = nullptr;
+        bool mCanLand = false;
+    };
+    FeetProbe FeetAt(int dy) const;
     void UpdateWalk(const PickResult& feet);
     void WalkSideways(const PickResult& feet);
     void AdvanceRunFrame();

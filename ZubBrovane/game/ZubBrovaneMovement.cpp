@@ -400,19 +400,28 @@ bool ZubBrovane::UpdateFall(PickResult& feet)
 {
     float speed = mVelocityY;
     float y1 = mPos.mY;
+    int startRow = ProbeY();
     mPos.mY += speed;
     mVelocityY = std::min(mVelocityY + kGravity * mSpeedFactor, kMaxFallSpeed * mSpeedFactor);
-    feet = Probe(-kFeetSpread, kFloorY);
-    PickResult left = Probe(-kFeetSpread, kFeetY);
-    PickResult centre = Probe(0, kFeetY);
-    PickResult right = Probe(kFeetSpread, kFeetY);
-    for (const PickResult* p : {&centre, &left, &right, &feet})
-    {
-        if (!mStandingOn)
-            mStandingOn = p->mGirder;
-    }
     bool descending = mMode == HeroMode::Walk || mVelocityY > 0.0f;
-    if (IsFloor(feet) && descending && (IsFloor(left) || IsFloor(centre) || IsFloor(right)))
+    FeetProbe probe = FeetAt(0);
+    bool landed = descending && probe.mCanLand;
+    // A fast fall moves him further in one update than the band of rows in which he can
+    // land on a girder: the rows he passed are tried too, from the top, so that he meets
+    // every girder he crosses instead of falling through it, and stops where he met it.
+    for (int row = startRow + 1; descending && !landed && row < ProbeY(); ++row)
+    {
+        FeetProbe passed = FeetAt(row - ProbeY());
+        if (passed.mCanLand)
+        {
+            mPos.mY += float(row - ProbeY());
+            probe = passed;
+            landed = true;
+        }
+    }
+    feet = probe.mFeet;
+    mStandingOn = probe.mGirder;
+    if (landed)
     {
         if (mVelocityY > kDeadlyLanding || mDoomed)
         {
@@ -429,6 +438,22 @@ bool ZubBrovane::UpdateFall(PickResult& feet)
         mMode = HeroMode::Jump;
     }
     return true;
+}
+
+ZubBrovane::FeetProbe ZubBrovane::FeetAt(int dy) const
+{
+    FeetProbe probe;
+    probe.mFeet = Probe(-kFeetSpread, kFloorY + dy);
+    PickResult left = Probe(-kFeetSpread, kFeetY + dy);
+    PickResult centre = Probe(0, kFeetY + dy);
+    PickResult right = Probe(kFeetSpread, kFeetY + dy);
+    for (const PickResult* p : {&centre, &left, &right, &probe.mFeet})
+    {
+        if (!probe.mGirder)
+            probe.mGirder = p->mGirder;
+    }
+    probe.mCanLand = IsFloor(probe.mFeet) && (IsFloor(left) || IsFloor(centre) || IsFloor(right));
+    return probe;
 }
 
 void ZubBrovane::UpdateWalk(const PickResult& feet)
