@@ -69,7 +69,7 @@ public:
     static const ResourceTable& Loading();     // everything the loader thread loads, in order
     static const ResourceTable& TitleScreen(); // pictures the title screen loads itself
     static const ResourceTable& Bonuses();     // pictures each bonus pop-up loads itself
-    static const ResourceTable& Boards();      // backgrounds each board loads itself
+    static const ResourceTable& Boards();      // backgrounds and decor boards load themselves
     static const ResourceTable& Finale();      // pictures the result screens load themselves
     // Every table: what the generators draw, and where each name must be unique.
     static std::array<const ResourceTable*, 5> All();

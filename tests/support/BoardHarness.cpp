@@ -58,6 +58,8 @@ BoardHarness::BoardHarness(const std::string& level, int seed, BoardMaker make, 
         mApp.mSoundRopeHiss.Load(kSilentSound, 1);
         mApp.mLoopRopeHiss.Setup(&mApp.mSoundRopeHiss);
         mApp.mLoopRopeHissLow.Setup(&mApp.mSoundRopeHiss);
+        mApp.mSoundSiren.Load(kSilentSound, 0);
+        mApp.mLoopSiren.Setup(&mApp.mSoundSiren);
     }
     mGame = new Game(&mApp);
     // The game has started the first board of its order; the board under test replaces it at

@@ -253,7 +253,6 @@ std::vector<Recipe> BoardRecipes()
         {R::BackgroundSuperDarts, SuperDarts},
         {R::BackgroundBombed, StandIn(palette::kOrange, 102)},
         {R::BackgroundHeavy, StandIn(palette::kSteel, 103)},
-        {R::BackgroundHaywire2, StandIn(palette::kGreen, 104)},
         {R::BackgroundContagious, Contagious},
         {R::BackgroundReptilia, StandIn(palette::kGreenDark, 106)},
         {R::BackgroundCannonball, StandIn(palette::kGold, 107)},

@@ -39,3 +39,5 @@ std::vector<Recipe> ScreenRecipes();
 std::vector<Recipe> BoardRecipes();
 // The boards with a twist: their backgrounds and the pictures they load themselves.
 std::vector<Recipe> TwistRecipes();
+// The robot boards: their halls, the search-light beam and the monitor's message.
+std::vector<Recipe> RobotRecipes();

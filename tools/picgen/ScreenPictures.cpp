@@ -298,13 +298,6 @@ void TextLine(cairo_t* cr, cairo_font_face_t* face, const char* text, double x, 
     cairo_show_text(cr, text);
 }
 
-void HaywireMessage(cairo_t* cr, const Frame& f)
-{
-    TextLine(cr, f.face, "ALERT: SECURITY ROBOTS", 2, 11, 10, palette::kGreen);
-    TextLine(cr, f.face, "HAVE GONE HAYWIRE!", 2, 22, 10, palette::kGreen);
-    TextLine(cr, f.face, "DO NOT GET CAUGHT.", 2, 39, 10, palette::kGold);
-}
-
 void Dialog(cairo_t* cr, const Frame& f, const char* title)
 {
     PanelBox(cr, 2, 2, f.width - 4, f.height - 4, 22, palette::kPanel);
@@ -591,7 +584,6 @@ std::vector<Recipe> ScreenRecipes()
          Banner("CLICK HERE TO PLAY NOW", 26, palette::kWhite, Rgb{0.8, 0.85, 1.0})},
         {R::RandomizeLevelsCheck, Check},
         {R::Panel, Panel},
-        {R::BackgroundHaywireMessage, HaywireMessage},
         {R::ExitButton, Button("EXIT", palette::kHeroRedDark, 20)},
         {R::NormalGame, Button("NORMAL GAME", palette::kGreenDark, 24)},
         {R::MainMenuButton, Button("MAIN MENU", palette::kPanelLight, 24)},

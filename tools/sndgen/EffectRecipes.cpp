@@ -3,8 +3,7 @@
 // explosions, hiss), and envelopes short enough to keep the game's busy moments clear.
 #include "EffectRecipes.h"
 
-#include <cmath>
-#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -13,13 +12,6 @@ constexpr float kLoud = 1.0f;
 constexpr float kMedium = 0.8f;
 constexpr float kSoft = 0.6f;
 constexpr float kQuiet = 0.45f;
-
-// Robot voices: one chirp per syllable, sung through a sweeping resonant filter.
-constexpr float kSyllableSeconds = 0.12f;
-constexpr float kSyllableGap = 0.025f;
-constexpr float kVoiceHz = 180.0f;
-constexpr float kFormantLowHz = 500.0f;
-constexpr float kFormantSpanHz = 1800.0f;
 
 Tone Sine(float hz, float endHz = 0.0f)
 {
@@ -55,35 +47,6 @@ EffectRecipe Once(const char* name, float level, std::vector<Tone> tones)
 EffectRecipe Loop(const char* name, float level, float seconds, std::vector<Tone> tones)
 {
     return {name, Playback::Loop, level, seconds, std::move(tones)};
-}
-
-// A chirping robot phrase whose melody and vowels follow from the phrase itself.
-EffectRecipe RobotVoice(const char* name, int syllables)
-{
-    static const float kContour[] = {0.0f, 3.0f, 5.0f, 2.0f, 7.0f, 0.0f, 5.0f, 3.0f};
-    std::uint32_t hash = SeedOf(name);
-    std::vector<Tone> tones;
-    for (int i = 0; i < syllables; ++i)
-    {
-        const float start = i * (kSyllableSeconds + kSyllableGap);
-        const float pitch = kVoiceHz * std::pow(2.0f, kContour[hash % 8] / 12.0f);
-        const float fall = i == syllables - 1 ? 0.75f : 1.05f;
-        const float formant = kFormantLowHz + kFormantSpanHz * ((hash >> 8) % 100) / 100.0f;
-        const float nextFormant = kFormantLowHz + kFormantSpanHz * ((hash >> 16) % 100) / 100.0f;
-        tones.push_back(Saw(pitch, pitch * fall)
-                            .At(start)
-                            .Env(0.01f, kSyllableSeconds * 0.6f, kSyllableSeconds * 0.4f)
-                            .Vibrato(30.0f, 0.02f)
-                            .Lowpass(formant, nextFormant, 0.8f));
-        tones.push_back(Square(pitch * 0.5f, pitch * 0.5f * fall)
-                            .At(start)
-                            .Duty(0.3f)
-                            .Env(0.01f, kSyllableSeconds * 0.6f, kSyllableSeconds * 0.4f)
-                            .Lowpass(1200.0f)
-                            .Gain(0.3f));
-        hash = hash * 1664525u + 1013904223u;
-    }
-    return Once(name, kMedium, std::move(tones));
 }
 
 std::vector<EffectRecipe> MakeRecipes()
@@ -392,10 +355,6 @@ std::vector<EffectRecipe> MakeRecipes()
         Once("sounds\\launchmissile", kMedium,
              {Hiss().Env(0.01f, 0.2f, 0.5f).Lowpass(800, 5000),
               Saw(150, 600).Env(0.01f, 0.2f, 0.4f).Lowpass(2000).Gain(0.4f)}),
-        RobotVoice("sounds\\protectthehuman", 5),
-        RobotVoice("sounds\\evacuatingthehuman", 8),
-        RobotVoice("sounds\\iwillprotectyouhuman", 7),
-        RobotVoice("sounds\\thehumanisprotected", 7),
     };
 }
 
@@ -403,6 +362,11 @@ std::vector<EffectRecipe> MakeRecipes()
 
 const std::vector<EffectRecipe>& EffectRecipes()
 {
-    static const std::vector<EffectRecipe> recipes = MakeRecipes();
+    static const std::vector<EffectRecipe> recipes = [] {
+        std::vector<EffectRecipe> all = MakeRecipes();
+        for (EffectRecipe& line : RobotVoiceRecipes())
+            all.push_back(std::move(line));
+        return all;
+    }();
     return recipes;
 }

@@ -22,3 +22,5 @@ struct EffectRecipe
 
 // Every effect the game loads: the shared ones and the robot voices of the robot boards.
 const std::vector<EffectRecipe>& EffectRecipes();
+// The four spoken lines of the robot boards (RobotVoices.cpp).
+std::vector<EffectRecipe> RobotVoiceRecipes();
