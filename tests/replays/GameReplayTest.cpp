@@ -76,6 +76,9 @@ TEST(GameReplays, RecordedRunsEndOnTheirScreens)
         {"game-tutorial.replay", "game", 1, 2, nullptr},
         // Then board 1 won from its start: the game moves on to the next board.
         {"game-board1.replay", "game", 2, 3, nullptr},
+        // Robot Rampage in a normal game, every bomb taken past the robots with no hero lost:
+        // the game moves on to the board after it in the order.
+        {"game-haywire.replay", "game", 4, 5, nullptr},
         // The showdown of a normal game: the hero catches bombs until the lift is high and
         // jumps into the villain as he runs for his ladder; the medal is won.
         {"game-showdown-captured.replay", "win", 40, 41, " won captured success "},

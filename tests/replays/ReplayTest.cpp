@@ -124,6 +124,7 @@ const BoardRecording kBoardRecordings[] = {
     {"getthebombs.replay", BoardId::GetTheBombs},
     {"popdarts.replay", BoardId::PopDarts},
     {"theropes.replay", BoardId::TheRopes},
+    {"haywire.replay", BoardId::Haywire},
 };
 
 TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)

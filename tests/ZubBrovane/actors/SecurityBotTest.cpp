@@ -3,13 +3,16 @@
 // sent where they already stand; slides and climbs that end standing on the next floor and
 // give back the slide hiss once; climbs without a usable ladder and levels without a floor
 // that neither hang nor stall the route; the grab at its reach and only of a hero in play, the
-// carry under the siren and the throw at the next wait; the loops given back when it goes.
+// carry under the siren and the throw at the next wait, their lines dropped while another is
+// spoken; the loops given back when it goes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "AudioFake.h"
 #include "BoardHarness.h"
+#include "actors/RobotVoices.h"
 #include "actors/SecurityBot.h"
 #include "game/Board.h"
 #include "game/GameObject.h"
@@ -469,6 +472,45 @@ TEST(SecurityBot, ACarryWaitsForAHeroWhoHasGoneBeforeItsThrow)
     board.mHero = hero;
     robot.Update();
     EXPECT_FALSE(robot.mCarrying);
+}
+
+TEST(SecurityBot, ItsGrabAndThrowLinesAreDroppedWhileAnotherLineIsSpoken)
+{
+    struct Case
+    {
+        const char* mName;
+        bool mSpeaking;
+    };
+    for (const Case& c : {Case{"all quiet", false}, Case{"a line being spoken", true}})
+    {
+        SCOPED_TRACE(c.mName);
+        AudioFake audio;
+        GrabScene s(200.0f);
+        RobotVoices voices;
+        voices.Load();
+        auto grabLines = [&]() {
+            return AudioFake::Playing(voices.mVoiceEvacuatingTheHuman) +
+                AudioFake::Playing(voices.mVoiceIWillProtectYouHuman);
+        };
+        if (c.mSpeaking)
+            voices.mVoiceProtectTheHuman.Play(1.0f);
+        SecurityBot& robot =
+            s.p.Add(s.Hero()->mPos + Point(30.0f, 0.0f), "Wait();RunTo(260);Wait();");
+        robot.mVoices = &voices;
+        s.p.mHarness.Step();
+        ASSERT_TRUE(robot.mCarrying);
+        EXPECT_EQ(grabLines(), c.mSpeaking ? 0 : 1);
+        // Kept on until the throw, or stopped: either way nothing waits to be said later.
+        audio.Pass(300);
+        ASSERT_FALSE(voices.IsVoicePlaying());
+        if (c.mSpeaking)
+            voices.mVoiceProtectTheHuman.Play(1.0f);
+        ASSERT_GT(s.p.RunUntilStanding(robot), 0);
+        s.p.mHarness.Step();
+        ASSERT_FALSE(robot.mCarrying);
+        EXPECT_EQ(AudioFake::Playing(voices.mVoiceTheHumanIsProtected), c.mSpeaking ? 0 : 1);
+        EXPECT_EQ(grabLines(), 0) << "no grab line held back for later";
+    }
 }
 
 TEST(SecurityBot, ItGivesBackTheLoopsItHoldsWhenItGoesAndNoOthers)
