@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/Board.h"
 #include "game/Bomb.h"
+#include "game/GameObject.h"
 
 Bomb* BombAt(Board& board, Point at)
 {
@@ -35,4 +38,42 @@ bool GirderAt(Board& board, Point at)
 bool LadderAt(Board& board, Point at)
 {
     return board.PickGameObject(int(at.mX), int(at.mY)).mLadder != nullptr;
+}
+
+namespace {
+
+std::vector<const GameObject*> PiecesOfType(Board& board, int type)
+{
+    std::vector<const GameObject*> found;
+    for (int i = 0; i < board.mPieces.mList.mCount; ++i)
+    {
+        auto* piece = static_cast<const GameObject*>(board.mPieces.mList.mData[i]);
+        if (piece->mType == type && piece->mPoints.size() >= 2)
+            found.push_back(piece);
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<Point> LadderTopsWithoutGirder(Board& board, float rise)
+{
+    const std::vector<const GameObject*> girders = PiecesOfType(board, PieceType::Girder);
+    std::vector<Point> unserved;
+    for (const GameObject* ladder : PiecesOfType(board, PieceType::Ladder))
+    {
+        const Point top =
+            ladder->mPoints[0].mY < ladder->mPoints[1].mY ? ladder->mPoints[0] : ladder->mPoints[1];
+        bool served = false;
+        for (const GameObject* girder : girders)
+        {
+            const Point a = girder->mPoints[0], b = girder->mPoints[1];
+            served = served ||
+                (a.mY == b.mY && a.mY == top.mY + rise && top.mX >= std::min(a.mX, b.mX) &&
+                 top.mX <= std::max(a.mX, b.mX));
+        }
+        if (!served)
+            unserved.push_back(top);
+    }
+    return unserved;
 }

@@ -1,6 +1,9 @@
 // BoardPieces: finding the pieces of a board's level in tests of its keyed events: the bomb
-// at an exact place, and whether a girder, ladder or wall lies under a pixel.
+// at an exact place, and whether a girder, ladder or wall lies under a pixel; and the ladders
+// of a level that do not rise above a girder as a climbing hero needs.
 #pragma once
+
+#include <vector>
 
 #include "core/Geometry.h"
 
@@ -13,3 +16,6 @@ Bomb* BombAt(Board& board, Point at);
 void TakeBombAt(Board& board, Point at);
 bool GirderAt(Board& board, Point at);
 bool LadderAt(Board& board, Point at);
+// The tops of the ladders that do not lie `rise` px straight above a girder running under
+// them, so that a hero climbing to the top could not step off onto it.
+std::vector<Point> LadderTopsWithoutGirder(Board& board, float rise);

@@ -9,6 +9,7 @@
 
 #include "AudioFake.h"
 #include "BoardHarness.h"
+#include "BoardPieces.h"
 #include "actors/SecurityBot.h"
 #include "boards/Board_Haywire.h"
 #include "game/Bomb.h"
@@ -105,6 +106,13 @@ TEST(Board_Haywire, BothRobotsWalkTheirRoutesTwiceAndComeHomeWithoutStalling)
             EXPECT_NEAR(rests[i][leg].mFloor, expected.mFloor, 1.0f);
         }
     }
+}
+
+TEST(Board_Haywire, EveryLadderRisesThirteenPixelsAboveTheGirderItServes)
+{
+    Haywire h;
+    for (Point top : LadderTopsWithoutGirder(h.B(), 13.0f))
+        ADD_FAILURE() << "the ladder topping out at " << top.mX << "," << top.mY;
 }
 
 TEST(Board_Haywire, ABombTakenSpeaksTheAlarmUnlessBothRobotsAreOnTheMoveOrALineIsSpoken)
