@@ -100,12 +100,12 @@ void Robot::AnimateClimb()
 
 ZubBrovane* Robot::HeroToGrab(Point before, Point reach, Point still) const
 {
-    ZubBrovane* hero = mBoard->mHero;
+    ZubBrovane* hero = HeroInPlay();
     if (!hero)
         return nullptr;
     Point radii(mPos.mX == before.mX ? still.mX : reach.mX,
                 mPos.mY == before.mY ? still.mY : reach.mY);
-    if (!Touches(*hero, radii) || !hero->InPlay() || mBoard->GetBombCount() == 0)
+    if (!Touches(*hero, radii) || mBoard->GetBombCount() == 0)
         return nullptr;
     return hero;
 }

@@ -15,8 +15,8 @@ void RobotJumpBonus::Update(Board& board, const std::vector<Robot*>& robots)
 
 void RobotJumpBonus::Arm(Board& board, const std::vector<Robot*>& robots)
 {
-    ZubBrovane* hero = board.mHero;
-    if (mJumpBonusPending || !hero || !hero->InPlay() || hero->mMode != HeroMode::Jump)
+    ZubBrovane* hero = board.HeroInPlay();
+    if (mJumpBonusPending || !hero || hero->mMode != HeroMode::Jump)
         return;
     const Point feet = hero->mPos + Point(0.0f, kFeetBelow);
     for (const Robot* robot : robots)
@@ -36,8 +36,8 @@ void RobotJumpBonus::Pay(Board& board)
 {
     if (!mJumpBonusPending)
         return;
-    ZubBrovane* hero = board.mHero;
-    if (!hero || !hero->InPlay())
+    ZubBrovane* hero = board.HeroInPlay();
+    if (!hero)
     {
         mJumpBonusPending = false;
         return;
