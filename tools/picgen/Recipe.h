@@ -41,3 +41,5 @@ std::vector<Recipe> BoardRecipes();
 std::vector<Recipe> TwistRecipes();
 // The robot boards: their halls, the search-light beam and the monitor's message.
 std::vector<Recipe> RobotRecipes();
+// The boards whose level moves: their backgrounds.
+std::vector<Recipe> MoverBoardRecipes();

@@ -23,7 +23,7 @@ std::map<ResourceId, Painter> CollectRecipes()
 {
     std::map<ResourceId, Painter> painters;
     for (auto theme : {HeroRecipes, PieceRecipes, EffectRecipes, ActorRecipes, ScreenRecipes,
-                       BoardRecipes, TwistRecipes, RobotRecipes})
+                       BoardRecipes, TwistRecipes, RobotRecipes, MoverBoardRecipes})
     {
         for (Recipe& recipe : theme())
             painters[recipe.id] = recipe.paint;
