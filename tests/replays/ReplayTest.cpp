@@ -125,6 +125,7 @@ const BoardRecording kBoardRecordings[] = {
     {"popdarts.replay", BoardId::PopDarts},
     {"theropes.replay", BoardId::TheRopes},
     {"haywire.replay", BoardId::Haywire},
+    {"orbital.replay", BoardId::Orbital},
 };
 
 TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)

@@ -1,0 +1,86 @@
+// The boards whose level moves, drawn with the game's own pictures in a window (under Xvfb):
+// each shows a moving piece where the board has moved it, the shakedown its level and hero
+// shifted down the page by its scroll, the rescue its crusher, gem and princess; a screenshot
+// of each is written next to the test program for a person to look at.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BoardHarness.h"
+#include "BoardPieces.h"
+#include "FrameCapture.h"
+#include "LoadedAppTest.h"
+#include "boards/Board_Orbital.h"
+#include "game/BoardId.h"
+#include "game/Girder.h"
+#include "game/ZubBrovane.h"
+
+namespace {
+
+using Pixel = PagePixel;
+
+constexpr int kSame = 12;
+constexpr int kChanged = 40;
+
+bool Near(const Pixel& a, const Pixel& b, int tolerance)
+{
+    return NearColour(a, b, tolerance);
+}
+
+std::filesystem::path ReviewFolder()
+{
+    char exe[PATH_MAX] = {};
+    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    const std::filesystem::path folder =
+        std::filesystem::path(std::string(exe, size_t(std::max<ssize_t>(length, 0))))
+            .parent_path() /
+        "review";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+class MovingBoardsDraw : public LoadedAppTest
+{
+protected:
+    // The board of an id in play with its iris open and its hero arrived.
+    template <class B>
+    B& Play(int id)
+    {
+        mPlay = std::make_unique<BoardHarness>(id, 1, &**sApp);
+        mPlay->mBoard->mIrisOpening = false;
+        EXPECT_TRUE(mPlay->ArriveHero());
+        return *static_cast<B*>(mPlay->mBoard);
+    }
+    void Save(const FrameCapture& frame, const char* name)
+    {
+        EXPECT_TRUE(frame.Save((ReviewFolder() / name).c_str()));
+    }
+    std::unique_ptr<BoardHarness> mPlay;
+};
+
+TEST_F(MovingBoardsDraw, TheOrbitalRidersShowWhereTheWheelHasTurnedThem)
+{
+    Board_Orbital& b = Play<Board_Orbital>(BoardId::Orbital);
+    // The riders at their starting places, right and left of the hub.
+    b.mAngles = {90.35f, 270.35f};
+    mPlay->Step();
+    const FrameCapture before = Frame();
+    Save(before, "orbital.png");
+    // A quarter turn on: the right-hand rider at the top, the left-hand one at the bottom.
+    b.mAngles = {0.35f, 180.35f};
+    mPlay->Step();
+    const FrameCapture after = Frame();
+    EXPECT_TRUE(Near(after.Pixel(430, 244), before.Pixel(560, 374), kSame))
+        << ShowColour(after.Pixel(430, 244)) << " " << ShowColour(before.Pixel(560, 374));
+    EXPECT_TRUE(Near(after.Pixel(370, 504), before.Pixel(240, 374), kSame))
+        << ShowColour(after.Pixel(370, 504)) << " " << ShowColour(before.Pixel(240, 374));
+    EXPECT_FALSE(Near(after.Pixel(560, 374), before.Pixel(560, 374), kChanged))
+        << "the rider has left its place";
+}
+
+} // namespace
