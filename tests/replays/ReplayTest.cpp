@@ -126,6 +126,7 @@ const BoardRecording kBoardRecordings[] = {
     {"theropes.replay", BoardId::TheRopes},
     {"haywire.replay", BoardId::Haywire},
     {"orbital.replay", BoardId::Orbital},
+    {"elevators.replay", BoardId::Elevators},
 };
 
 TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)

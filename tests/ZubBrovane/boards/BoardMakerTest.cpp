@@ -3,6 +3,8 @@
 // 15 only; a board whose level file is missing is built empty with a message naming it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -144,6 +146,14 @@ std::vector<std::string> LevelPieces(const char* level)
     return pieces;
 }
 
+// The kind of each piece, without its points.
+std::vector<std::string> Kinds(std::vector<std::string> pieces)
+{
+    for (std::string& piece : pieces)
+        piece = piece.substr(0, piece.find(' '));
+    return pieces;
+}
+
 bool IsRed(int id)
 {
     return id >= BoardId::BallsOfSteel && id <= BoardId::Sauna;
@@ -169,7 +179,17 @@ TEST(BoardMaker, EachIdMakesItsOwnClassOnItsOwnLevelWithItsNameAndStart)
         std::vector<std::string> level = LevelPieces(row.mLevel);
         if (row.mId == BoardId::SmartDarts)
             level.resize(level.size() - 2);
-        EXPECT_EQ(Pieces(board->mPieces), level);
+        std::vector<std::string> pieces = Pieces(board->mPieces);
+        // The elevators place their lift girders and the shakedown stretches its ladders and
+        // ropes over its seams as they are built, and the shakedown adds hidden copies of its
+        // ropes after its level; what they change is tested with each board.
+        if (row.mId == BoardId::Elevators || row.mId == BoardId::Shakedown)
+        {
+            pieces.resize(std::min(pieces.size(), level.size()));
+            pieces = Kinds(pieces);
+            level = Kinds(level);
+        }
+        EXPECT_EQ(pieces, level);
         EXPECT_FALSE(board->mPieces.mList.mCount == 0) << "a level to play";
         const std::string background = std::string("textures\\backgrounds\\") + row.mBackground;
         const bool shown = *row.mBackground && DoesImageExist(background.c_str());

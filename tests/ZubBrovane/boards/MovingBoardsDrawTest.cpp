@@ -15,6 +15,7 @@
 #include "BoardPieces.h"
 #include "FrameCapture.h"
 #include "LoadedAppTest.h"
+#include "boards/Board_Elevators.h"
 #include "boards/Board_Orbital.h"
 #include "game/BoardId.h"
 #include "game/Girder.h"
@@ -81,6 +82,24 @@ TEST_F(MovingBoardsDraw, TheOrbitalRidersShowWhereTheWheelHasTurnedThem)
         << ShowColour(after.Pixel(370, 504)) << " " << ShowColour(before.Pixel(240, 374));
     EXPECT_FALSE(Near(after.Pixel(560, 374), before.Pixel(560, 374), kChanged))
         << "the rider has left its place";
+}
+
+TEST_F(MovingBoardsDraw, TheElevatorGirdersShowWhereTheirShaftsHaveTakenThem)
+{
+    Board_Elevators& b = Play<Board_Elevators>(BoardId::Elevators);
+    // Each shaft's upper girder at 275.
+    b.mRightPhase = 300.0f;
+    b.mLeftPhase = 300.0f;
+    mPlay->Step();
+    const FrameCapture before = Frame();
+    Save(before, "elevators.png");
+    mPlay->Run(60);
+    const FrameCapture after = Frame();
+    EXPECT_TRUE(Near(after.Pixel(630, 335), before.Pixel(630, 275), kSame))
+        << ShowColour(after.Pixel(630, 335)) << " " << ShowColour(before.Pixel(630, 275));
+    EXPECT_TRUE(Near(after.Pixel(130, 215), before.Pixel(130, 275), kSame))
+        << ShowColour(after.Pixel(130, 215)) << " " << ShowColour(before.Pixel(130, 275));
+    EXPECT_FALSE(Near(after.Pixel(630, 275), before.Pixel(630, 275), kChanged));
 }
 
 } // namespace
