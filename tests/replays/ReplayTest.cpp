@@ -127,6 +127,7 @@ const BoardRecording kBoardRecordings[] = {
     {"haywire.replay", BoardId::Haywire},
     {"orbital.replay", BoardId::Orbital},
     {"elevators.replay", BoardId::Elevators},
+    {"heavy.replay", BoardId::Heavy},
 };
 
 TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)

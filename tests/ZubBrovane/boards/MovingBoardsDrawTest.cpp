@@ -16,6 +16,7 @@
 #include "FrameCapture.h"
 #include "LoadedAppTest.h"
 #include "boards/Board_Elevators.h"
+#include "boards/Board_Heavy.h"
 #include "boards/Board_Orbital.h"
 #include "game/BoardId.h"
 #include "game/Girder.h"
@@ -100,6 +101,23 @@ TEST_F(MovingBoardsDraw, TheElevatorGirdersShowWhereTheirShaftsHaveTakenThem)
     EXPECT_TRUE(Near(after.Pixel(130, 215), before.Pixel(130, 275), kSame))
         << ShowColour(after.Pixel(130, 215)) << " " << ShowColour(before.Pixel(130, 275));
     EXPECT_FALSE(Near(after.Pixel(630, 275), before.Pixel(630, 275), kChanged));
+}
+
+TEST_F(MovingBoardsDraw, AHeavyGirderShowsWhereItHasSagged)
+{
+    Board_Heavy& b = Play<Board_Heavy>(BoardId::Heavy);
+    Board_Heavy::SaggingGirder& s = b.mSaggers[3];
+    mPlay->PlaceHero(Point(735.0f, 95.0f - 28.6f));
+    mPlay->Hero()->mHasMoved = true;
+    const FrameCapture before = Frame();
+    mPlay->Run(60);
+    ASSERT_GT(s.mSag, 150.0f);
+    const FrameCapture after = Frame();
+    Save(after, "heavy.png");
+    const int sunk = 95 + int(s.mSag);
+    EXPECT_TRUE(Near(after.Pixel(700, sunk), before.Pixel(700, 95), kSame))
+        << ShowColour(after.Pixel(700, sunk)) << " " << ShowColour(before.Pixel(700, 95));
+    EXPECT_FALSE(Near(after.Pixel(700, 95), before.Pixel(700, 95), kChanged));
 }
 
 } // namespace
