@@ -210,10 +210,16 @@ protected:
     void FadeColors();
     void UpdateLists();
 
-private:
-    // BoardDraw.cpp: the parts of a frame.
+    // BoardDraw.cpp: the parts of a frame that boards drawing their own frames share. The
+    // shake's offset for this frame (none while the board is still); the background with its
+    // decor, or the dark page without one; the flash over the playfield; the pieces, white
+    // while the white colour shows.
+    Point ShakeOffset() const;
+    void DrawBackdrop();
     void DrawFlash();
     void DrawPieces();
+
+private:
     void DrawWater();
     void DrawIris();
     // A band cut of every piece whose bounds meet the rectangle.

@@ -36,12 +36,28 @@ constexpr float kSurfaceLineHeight = 1.0f;
 
 void Board::Draw()
 {
-    // The shake is for the eye only, so it draws from the drawing's own generator.
-    Point shake;
-    if (mShakeTicks != 0)
-        shake = Point(float(mApp->mDrawRand.Get(kShakeReach, true)),
-                      float(mApp->mDrawRand.Get(kShakeReach, true)));
+    const Point shake = ShakeOffset();
     gG.mTranslate += shake;
+    DrawBackdrop();
+    DrawFlash();
+    DrawPieces();
+    mBackEffects.Draw();
+    mActors.Draw();
+    mFrontEffects.Draw();
+    gG.mTranslate -= shake;
+}
+
+// The shake is for the eye only, so it draws from the drawing's own generator.
+Point Board::ShakeOffset() const
+{
+    if (mShakeTicks == 0)
+        return Point();
+    return Point(float(mApp->mDrawRand.Get(kShakeReach, true)),
+                 float(mApp->mDrawRand.Get(kShakeReach, true)));
+}
+
+void Board::DrawBackdrop()
+{
     if (mBackground.mWidth > 0 && mBackground.mHeight > 0)
     {
         mBackground.Draw(0.0f, 0.0f);
@@ -52,12 +68,6 @@ void Board::Draw()
         gG.Clear(kDarkBlue);
     }
     gG.SetColor(kOpaqueWhite);
-    DrawFlash();
-    DrawPieces();
-    mBackEffects.Draw();
-    mActors.Draw();
-    mFrontEffects.Draw();
-    gG.mTranslate -= shake;
 }
 
 void Board::DrawGameObjects()

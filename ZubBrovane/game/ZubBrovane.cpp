@@ -138,6 +138,22 @@ bool ZubBrovane::InPlay() const
         mMode != HeroMode::Dying;
 }
 
+void ZubBrovane::MoveBy(Point d)
+{
+    for (Point* p : {&mPos, &mPrevPos, &mShipPos, &mShipPrevPos, &mLadderAnchor, &mRopeGrabPoint,
+                     &mChainGrabPoint, &mDeathAnchor, &mJetPos})
+        *p += d;
+    if (mLadderShotY != kNoLadderShot)
+        mLadderShotY += d.mY;
+    if (mShipPath.mPointsX.empty())
+        return;
+    for (float& x : mShipPath.mPointsX)
+        x += d.mX;
+    for (float& y : mShipPath.mPointsY)
+        y += d.mY;
+    mShipPath.CalculateSpline(false);
+}
+
 void ZubBrovane::GetControls()
 {
     mControls.Clear();

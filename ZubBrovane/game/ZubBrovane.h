@@ -144,6 +144,9 @@ public:
 
     // In play: alive, present, moved since he appeared, neither energizing nor dying.
     bool InPlay() const;
+    // Moves him by d with every place he keeps (his ship and its path, the anchors of what he
+    // holds), for a board that shifts its coordinates under him without moving him on the page.
+    void MoveBy(Point d);
 
     // Mode changes.
     void GoJumpMode(bool hop, bool sound);

@@ -128,6 +128,7 @@ const BoardRecording kBoardRecordings[] = {
     {"orbital.replay", BoardId::Orbital},
     {"elevators.replay", BoardId::Elevators},
     {"heavy.replay", BoardId::Heavy},
+    {"shakedown.replay", BoardId::Shakedown},
 };
 
 TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)

@@ -18,6 +18,7 @@
 #include "boards/Board_Elevators.h"
 #include "boards/Board_Heavy.h"
 #include "boards/Board_Orbital.h"
+#include "boards/Board_Shakedown.h"
 #include "game/BoardId.h"
 #include "game/Girder.h"
 #include "game/ZubBrovane.h"
@@ -118,6 +119,31 @@ TEST_F(MovingBoardsDraw, AHeavyGirderShowsWhereItHasSagged)
     EXPECT_TRUE(Near(after.Pixel(700, sunk), before.Pixel(700, 95), kSame))
         << ShowColour(after.Pixel(700, sunk)) << " " << ShowColour(before.Pixel(700, 95));
     EXPECT_FALSE(Near(after.Pixel(700, 95), before.Pixel(700, 95), kChanged));
+}
+
+TEST_F(MovingBoardsDraw, TheShakedownShowsItsLevelAndHeroShiftedByItsScroll)
+{
+    Board_Shakedown& b = Play<Board_Shakedown>(BoardId::Shakedown);
+    ZubBrovane* hero = mPlay->Hero();
+    const FrameCapture still = Frame();
+    Save(still, "shakedown.png");
+    // The view 100 px down the level: everything shows 100 px higher on the page, and the
+    // level below its bottom seam shows again under it.
+    b.mScroll = -100.0f;
+    b.mViewTop = 100.0f;
+    b.mViewBottom = 621.0f;
+    const FrameCapture moved = Frame();
+    Save(moved, "shakedown-scrolled.png");
+    EXPECT_TRUE(Near(moved.Pixel(450, 239), still.Pixel(450, 339), kSame))
+        << ShowColour(moved.Pixel(450, 239)) << " " << ShowColour(still.Pixel(450, 339));
+    EXPECT_FALSE(Near(moved.Pixel(450, 339), still.Pixel(450, 339), kChanged));
+    // The top floor's copy a period lower, 600 - 100 on the page.
+    EXPECT_TRUE(Near(moved.Pixel(450, 500), still.Pixel(450, 79), kSame))
+        << ShowColour(moved.Pixel(450, 500)) << " " << ShowColour(still.Pixel(450, 79));
+    const Point at = hero->mPos;
+    EXPECT_TRUE(
+        Near(moved.Pixel(int(at.mX), int(at.mY) - 100), still.Pixel(int(at.mX), int(at.mY)), kSame))
+        << "the hero with the level";
 }
 
 } // namespace
