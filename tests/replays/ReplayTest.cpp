@@ -128,6 +128,7 @@ const BoardRecording kBoardRecordings[] = {
     {"orbital.replay", BoardId::Orbital},
     {"elevators.replay", BoardId::Elevators},
     {"heavy.replay", BoardId::Heavy},
+    {"therescue.replay", BoardId::TheRescue},
     {"shakedown.replay", BoardId::Shakedown},
 };
 

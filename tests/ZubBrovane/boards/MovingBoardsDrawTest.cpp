@@ -19,6 +19,7 @@
 #include "boards/Board_Heavy.h"
 #include "boards/Board_Orbital.h"
 #include "boards/Board_Shakedown.h"
+#include "boards/Board_TheRescue.h"
 #include "game/BoardId.h"
 #include "game/Girder.h"
 #include "game/ZubBrovane.h"
@@ -144,6 +145,26 @@ TEST_F(MovingBoardsDraw, TheShakedownShowsItsLevelAndHeroShiftedByItsScroll)
     EXPECT_TRUE(
         Near(moved.Pixel(int(at.mX), int(at.mY) - 100), still.Pixel(int(at.mX), int(at.mY)), kSame))
         << "the hero with the level";
+}
+
+TEST_F(MovingBoardsDraw, TheRescueShowsTheCrusherTheGemAndThePrincess)
+{
+    Board_TheRescue& b = Play<Board_TheRescue>(BoardId::TheRescue);
+    const FrameCapture before = Frame();
+    Save(before, "therescue.png");
+    // The gem taken and the crusher dropped onto the princess.
+    b.mGemShown = false;
+    b.mCrusherTarget = 229.0f;
+    mPlay->Run(30);
+    const int fell = int(b.mCrusher->mPoints[0].mY) - 141;
+    ASSERT_GE(fell, 88);
+    const FrameCapture after = Frame();
+    Save(after, "therescue-crushed.png");
+    EXPECT_FALSE(Near(after.Pixel(398, 122), before.Pixel(398, 122), kChanged)) << "the gem";
+    EXPECT_FALSE(Near(after.Pixel(398, 345), before.Pixel(398, 345), kChanged))
+        << "the princess hidden by the crusher";
+    EXPECT_TRUE(Near(after.Pixel(300, 200 + fell), before.Pixel(300, 200), kSame))
+        << "the crusher lower: " << ShowColour(after.Pixel(300, 200 + fell));
 }
 
 } // namespace
