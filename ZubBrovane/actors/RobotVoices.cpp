@@ -34,17 +34,16 @@ bool RobotVoices::IsVoicePlaying()
 
 void RobotVoices::SayDefuse()
 {
-    if (IsVoicePlaying())
-        return;
-    mVoiceProtectTheHuman.PlayPitched(1.0f + kPitchRange * gRand.GetFraction(true), kVolume);
+    const float pitch = 1.0f + kPitchRange * gRand.GetFraction(true);
+    if (!IsVoicePlaying())
+        mVoiceProtectTheHuman.PlayPitched(pitch, kVolume);
 }
 
 void RobotVoices::SayGrab()
 {
-    if (IsVoicePlaying())
-        return;
     Sound& line = gRand.Get(2) == 0 ? mVoiceIWillProtectYouHuman : mVoiceEvacuatingTheHuman;
-    line.Play(kVolume);
+    if (!IsVoicePlaying())
+        line.Play(kVolume);
 }
 
 void RobotVoices::SayThrow()

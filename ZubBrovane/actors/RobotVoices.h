@@ -13,8 +13,9 @@ public:
     void Load();
     // Any of the four lines is being spoken.
     bool IsVoicePlaying();
-    // Each line below is spoken only while no line is being spoken; only then is its choice
-    // or pitch drawn.
+    // Each line below is spoken only while no line is being spoken. Its choice or pitch is
+    // drawn from the game's random numbers either way: whether a line is still sounding
+    // depends on the sound device, and play must not.
     // A bomb taken: "protect the human" at a pitch a tenth either side of its own.
     void SayDefuse();
     // A grab: one of its two lines, chosen by a coin.

@@ -1,6 +1,7 @@
 // The robot boards drawn with the game's own pictures in a window (under Xvfb): the security
-// robots in their green where they stand, and the monitor showing the message in dark blue
-// ink only as far as it has been typed.
+// robots in their green where they stand, the monitor showing the message in dark blue ink
+// only as far as it has been typed, the kill robots warm where they stand, and the search
+// light from the ceiling shining only while its flicker is off.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,8 +11,10 @@
 #include "BoardHarness.h"
 #include "FrameCapture.h"
 #include "LoadedAppTest.h"
+#include "actors/KillBot.h"
 #include "actors/SecurityBot.h"
 #include "boards/Board_Haywire.h"
+#include "boards/Board_RATM.h"
 #include "game/Board.h"
 #include "game/BoardId.h"
 
@@ -35,10 +38,28 @@ bool RobotGreen(const Pixel& p)
     return p[1] > 150 && p[1] > p[0] + 40 && p[1] > p[2] + 40;
 }
 
+// The warm tint of a kill robot turns its green to a yellow.
+bool Warm(const Pixel& p)
+{
+    return p[0] > 120 && p[1] > 120 && p[2] < p[0] - 50;
+}
+
 // The monitor's ink over its pale screen.
 bool Ink(const Pixel& p)
 {
     return p[2] > 60 && p[0] < 80 && p[1] < 110 && p[2] > p[0] + 30;
+}
+
+int Brightness(const FrameCapture& frame, int left, int top, int right, int bottom)
+{
+    int sum = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+        {
+            const Pixel p = frame.Pixel(x, y);
+            sum += p[0] + p[1] + p[2];
+        }
+    return sum;
 }
 
 class RobotBoardsDraw : public LoadedAppTest
@@ -69,6 +90,26 @@ TEST_F(RobotBoardsDraw, TheSecurityRobotsShowWhereTheyStandAndTheMonitorOnlyWhat
     }
     EXPECT_GE(Count(frame, Point(114.0f, 103.0f), 33, 4, Ink), 20) << "the first line";
     EXPECT_EQ(Count(frame, Point(111.0f, 131.0f), 30, 4, Ink), 0) << "the last line, not yet";
+}
+
+TEST_F(RobotBoardsDraw, TheKillRobotsShowWarmWhereTheyStandAndTheCeilingLightFlickers)
+{
+    Play(BoardId::RATM);
+    auto& board = *static_cast<Board_RATM*>(mPlay->mBoard);
+    mPlay->Run(50);
+    const FrameCapture frame = Frame();
+    for (const KillBot* robot : board.mKillBots)
+    {
+        SCOPED_TRACE("robot " + std::to_string(robot->mIndex));
+        EXPECT_GE(Count(frame, robot->mPos, 20, 24, Warm), 40);
+    }
+    // At update 0 the ceiling light hangs straight down; beside the middle ladder under it.
+    (*sApp)->mUpdateCount = 0;
+    board.mTrackLights.mLightFlicker.mOn = false;
+    const int lit = Brightness(Frame(), 415, 200, 440, 300);
+    board.mTrackLights.mLightFlicker.mOn = true;
+    const int dark = Brightness(Frame(), 415, 200, 440, 300);
+    EXPECT_GT(lit, dark + dark / 5);
 }
 
 } // namespace
