@@ -79,6 +79,9 @@ TEST(GameReplays, RecordedRunsEndOnTheirScreens)
         // Robot Rampage in a normal game, every bomb taken past the robots with no hero lost:
         // the game moves on to the board after it in the order.
         {"game-haywire.replay", "game", 4, 5, nullptr},
+        // Robot Rampage 2 in a normal game, every bomb taken past the kill robots with no
+        // hero lost.
+        {"game-haywire2.replay", "game", 22, 23, nullptr},
         // The showdown of a normal game: the hero catches bombs until the lift is high and
         // jumps into the villain as he runs for his ladder; the medal is won.
         {"game-showdown-captured.replay", "win", 40, 41, " won captured success "},

@@ -130,6 +130,7 @@ const BoardRecording kBoardRecordings[] = {
     {"heavy.replay", BoardId::Heavy},
     {"therescue.replay", BoardId::TheRescue},
     {"shakedown.replay", BoardId::Shakedown},
+    {"haywire2.replay", BoardId::RATM},
 };
 
 TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)
