@@ -28,6 +28,6 @@ struct BoardEntry
 const BoardEntry& BoardEntryOf(int id);
 
 // What every board class does first, from its row: the red pieces where the board has them,
-// then its level (in place of any loaded before; a missing one is reported and leaves the
-// board empty), its background and its hero start.
+// then its level (in place of any loaded before; a missing or damaged one is reported and
+// leaves the board empty, and the game passes it over), its background and its hero start.
 void SetUpBoard(Board& board, int id);

@@ -93,7 +93,7 @@ Board::~Board()
 void Board::Load(const char* file)
 {
     mPieces.Free();
-    LevelFile::Load(file ? file : kEditorLevel, mPieces);
+    mLevelUnplayable = !LevelFile::Load(file ? file : kEditorLevel, mPieces);
 }
 
 void Board::LoadBackground(const char* name)

@@ -175,6 +175,9 @@ public:
     // No hero of this board has been lost yet.
     bool mFlawless = true;
     bool mExploding = false;
+    // The level file gave no piece (it is missing or damaged): nobody could win the board,
+    // so the game passes it over.
+    bool mLevelUnplayable = false;
     // The picture behind the pieces, loaded by the board class; without one the page is
     // cleared to dark blue.
     Sprite mBackground;

@@ -37,7 +37,8 @@ public:
     // the open one.
     void Notify(void* sender) override;
 
-    // Kills the current board and starts the next one of the order (GameSequence.cpp).
+    // Kills the current board and starts the next one of the order whose level can be
+    // played (GameSequence.cpp).
     virtual void GoNextLevel();
     // -1 toggles the pause, 0 resumes, anything else pauses. Sound and music stop while
     // paused, and the pause overlay lies over the game.

@@ -68,15 +68,20 @@ void Game::GoNextLevel()
 {
     mLevelBanner.Clean();
     mHintSprite.Clean();
-    if (!AdvanceInOrder())
+    // A board whose level file gave no piece could never be won: it is passed over before
+    // it is ever played.
+    do
     {
-        EndOfOrder();
-        return;
-    }
-    if (mBoard)
-        mBoard->Kill();
-    mBoard = nullptr;
-    StartBoard();
+        if (!AdvanceInOrder())
+        {
+            EndOfOrder();
+            return;
+        }
+        if (mBoard)
+            mBoard->Kill();
+        mBoard = nullptr;
+        StartBoard();
+    } while (mBoard->mLevelUnplayable);
 }
 
 // Moves to the next board of the order; false when none is left. The tutorial is passed over

@@ -32,6 +32,10 @@ public:
     // The main loop forgets the time it owes to updates, so that a long pause (a load
     // on first use) is not made up by a burst of updates. Without a loop nothing is owed.
     virtual void RecoverTime() {}
+    // Whether quitting was asked for. The application also looks through the input waiting
+    // to be read for a request to quit, and quits on one, so that long work on the main
+    // thread (a board's load) can ask now and then and stop early.
+    virtual bool QuitAsked() { return mQuit; }
 
     // Read by the loader thread or written by it, without a lock, hence atomic.
     std::atomic<bool> mLoading{false};

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 namespace {
 
@@ -25,6 +24,16 @@ std::string WithoutLineBreaks(const char* text)
         if (*p != '\r' && *p != '\n')
             clean += *p;
     return clean;
+}
+
+// Names compare without regard to ASCII letter case, so the index keys them in lower case.
+std::string IndexKey(const char* name)
+{
+    std::string key(name ? name : "");
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return key;
 }
 
 } // namespace
@@ -72,7 +81,10 @@ void Registry::ReadEntries(IOBuffer& file)
         entry->mKeptLine = !equals;
         entry->mName = equals ? std::string(text, equals).c_str() : text;
         if (equals)
+        {
             entry->mValue = equals + 1;
+            Index(*entry);
+        }
         mEntries.push_back(std::move(entry));
     }
 }
@@ -114,6 +126,7 @@ void Registry::Close()
 {
     Commit();
     mFileName.reset();
+    mIndex.clear();
     mEntries.clear();
     mUnreadable = false;
     mChanged = false;
@@ -126,10 +139,13 @@ void Registry::SetEncryptionKey(const char* key)
 
 RegistryEntry* Registry::GetEntry(const char* name)
 {
-    for (const auto& entry : mEntries)
-        if (!entry->mKeptLine && strcasecmp(entry->mName, name) == 0)
-            return entry.get();
-    return nullptr;
+    auto found = mIndex.find(IndexKey(name));
+    return found == mIndex.end() ? nullptr : found->second;
+}
+
+void Registry::Index(RegistryEntry& entry)
+{
+    mIndex.emplace(IndexKey(entry.mName), &entry);
 }
 
 const char* Registry::Value(const char* name)
@@ -211,6 +227,7 @@ void Registry::Set(const char* name, const std::string& value)
         mEntries.push_back(std::make_unique<RegistryEntry>());
         entry = mEntries.back().get();
         entry->mName = cleanName.c_str();
+        Index(*entry);
     }
     else if (cleanValue == static_cast<const char*>(entry->mValue))
         return;

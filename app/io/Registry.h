@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class IOBuffer;
@@ -48,7 +49,8 @@ public:
     // Scrambles the file with a cycling XOR of this key (none for null).
     void SetEncryptionKey(const char* key);
 
-    // The first entry whose name equals `name` ignoring ASCII case, or null.
+    // The first entry whose name equals `name` ignoring ASCII case, or null. Found through
+    // an index, so a file of many entries is read in time that grows with its length only.
     RegistryEntry* GetEntry(const char* name);
     // Every entry in file order, the kept lines without '=' among them.
     const std::vector<std::unique_ptr<RegistryEntry>>& Entries() const { return mEntries; }
@@ -83,8 +85,12 @@ private:
     void ReadEntries(IOBuffer& file);
     const char* Value(const char* name);
     void Set(const char* name, const std::string& value);
+    // Makes a new entry the one its name finds, unless an earlier entry has that name.
+    void Index(RegistryEntry& entry);
 
     std::vector<std::unique_ptr<RegistryEntry>> mEntries;
+    // The first entry of each name, by its name in lower case; kept lines are not in it.
+    std::unordered_map<std::string, RegistryEntry*> mIndex;
     std::optional<std::string> mFileName;
     std::string mKey;
     bool mUnreadable = false; // the file existed but could not be read

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 bool SdlEventSource::PollEvent(SDL_Event& event)
 {
     return SDL_PollEvent(&event) != 0;
@@ -12,6 +14,13 @@ void SdlEventSource::PushEvent(const SDL_Event& event)
 {
     SDL_Event copy = event;
     SDL_PushEvent(&copy);
+}
+
+int SdlEventSource::PeekEvents(SDL_Event* events, int most)
+{
+    // Gathers what the window system has sent since the last poll.
+    SDL_PumpEvents();
+    return std::max(0, SDL_PeepEvents(events, most, SDL_PEEKEVENT, SDL_ALLEVENTS));
 }
 
 const uint8_t* SdlEventSource::KeyState(int* count)

@@ -16,6 +16,9 @@ public:
     virtual bool PollEvent(SDL_Event& event) = 0;
     // Queues an event for a later PollEvent.
     virtual void PushEvent(const SDL_Event& event) = 0;
+    // Copies up to `most` of the events waiting to be taken, in order, and leaves them
+    // waiting; returns how many it copied.
+    virtual int PeekEvents(SDL_Event* events, int most) = 0;
     // The key-state array and its length.
     virtual const uint8_t* KeyState(int* count) = 0;
     // The mouse position in window pixels.
@@ -31,6 +34,7 @@ class SdlEventSource : public EventSource
 public:
     bool PollEvent(SDL_Event& event) override;
     void PushEvent(const SDL_Event& event) override;
+    int PeekEvents(SDL_Event* events, int most) override;
     const uint8_t* KeyState(int* count) override;
     void MouseState(int* x, int* y) override;
     uint8_t AppState() override;

@@ -136,6 +136,13 @@ bool App::Quit()
     return true;
 }
 
+bool App::QuitAsked()
+{
+    if (!mQuit && mEventPump.QuitWaiting())
+        Quit();
+    return mQuit;
+}
+
 void App::Reboot()
 {
     mReboot = true;

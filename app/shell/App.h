@@ -62,6 +62,8 @@ public:
     virtual void SetAppVersion(String version);
     // Requests the end of the main loop; the request cannot be withdrawn.
     virtual bool Quit();
+    // Quits when the input waiting to be read asks to (the window closed, Ctrl+Q).
+    bool QuitAsked() override;
     // Chooses the cursor shown (the wait cursor while a wait is running) and shows it,
     // as the system cursor or, with custom cursors on, as the drawn one.
     virtual void SetCursor(SDL_Cursor* cursor);

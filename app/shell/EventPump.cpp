@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/Keyboard.h"
@@ -15,6 +16,20 @@ constexpr int kLastCharacter = 127;
 // Ctrl stands for the command key of the desktop the shortcuts come from; the Meta
 // keys count too.
 constexpr int kCommandModifiers = KMOD_CTRL | KMOD_META;
+// SDL keeps no more events than this waiting.
+constexpr int kMostWaitingEvents = 128;
+
+bool CommandKeyPressed(const SDL_KeyboardEvent& key, int code)
+{
+    return key.state == SDL_PRESSED && (key.keysym.mod & kCommandModifiers) != 0 &&
+        key.keysym.sym == code;
+}
+
+bool AsksToQuit(const SDL_Event& event)
+{
+    return event.type == SDL_QUIT ||
+        (event.type == SDL_KEYDOWN && CommandKeyPressed(event.key, SDLK_q));
+}
 } // namespace
 
 EventPump::EventPump() : mSource(std::make_unique<SdlEventSource>()) {}
@@ -66,6 +81,13 @@ void EventPump::Run(App& app)
     app.MouseMove(x, y);
 }
 
+bool EventPump::QuitWaiting()
+{
+    SDL_Event waiting[kMostWaitingEvents];
+    int count = mSource->PeekEvents(waiting, kMostWaitingEvents);
+    return std::any_of(waiting, waiting + count, AsksToQuit);
+}
+
 void EventPump::Handle(App& app, const SDL_Event& event)
 {
     switch (event.type)
@@ -94,13 +116,11 @@ void EventPump::Handle(App& app, const SDL_Event& event)
 void EventPump::KeyPressed(App& app, const SDL_KeyboardEvent& key)
 {
     int c = key.keysym.sym;
-    bool pressed = key.state == SDL_PRESSED;
-    bool command = (key.keysym.mod & kCommandModifiers) != 0;
-    if (pressed)
+    if (key.state == SDL_PRESSED)
         gKeyboard.NotePress(c, key.keysym.mod);
-    if (pressed && command && c == SDLK_q)
+    if (CommandKeyPressed(key, SDLK_q))
         app.Quit();
-    if (pressed && command && c == SDLK_m)
+    if (CommandKeyPressed(key, SDLK_m))
         app.Iconify();
     if (c >= kFirstCharacter && c <= kLastCharacter)
     {

@@ -20,6 +20,9 @@ public:
     EventPump();
 
     void Run(App& app);
+    // True when input waiting to be read asks to quit: the window closed, or Ctrl+Q. Nothing
+    // is taken from the source, so the request is still handled in its turn.
+    bool QuitWaiting();
     EventSource& Source() { return *mSource; }
     void SetSource(std::unique_ptr<EventSource> source) { mSource = std::move(source); }
 

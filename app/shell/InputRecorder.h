@@ -23,6 +23,9 @@ public:
 
     bool PollEvent(SDL_Event& event) override;
     void PushEvent(const SDL_Event& event) override;
+    // Shows nothing: a quit acted on in the middle of an update could not be played again
+    // at the same point, so a recorded run takes it when the next update reads its events.
+    int PeekEvents(SDL_Event*, int) override { return 0; }
     const uint8_t* KeyState(int* count) override;
     void MouseState(int* x, int* y) override;
     uint8_t AppState() override;

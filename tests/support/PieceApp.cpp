@@ -54,6 +54,6 @@ PieceApp::~PieceApp()
 std::string LoadedPieces::Load(const std::string& text, const char* name)
 {
     testing::internal::CaptureStderr();
-    LevelFile::LoadText(name, text.data(), int(text.size()), mPieces);
+    mGavePieces = LevelFile::LoadText(name, text.data(), int(text.size()), mPieces);
     return testing::internal::GetCapturedStderr();
 }

@@ -50,7 +50,8 @@ public:
     LoadedPieces(const LoadedPieces&) = delete;
     LoadedPieces& operator=(const LoadedPieces&) = delete;
 
-    // Appends the pieces of a level text and returns what loading wrote to standard error.
+    // Appends the pieces of a level text and returns what loading wrote to standard error;
+    // mGavePieces tells what the loader said of the text as a whole.
     std::string Load(const std::string& text, const char* name = "levels\\test.dat");
     // The piece at a place in the list, cast to its class.
     template <class Piece = GameObject>
@@ -61,4 +62,5 @@ public:
     int Count() const { return mPieces.mList.mCount; }
 
     OldObjectManager mPieces;
+    bool mGavePieces = false;
 };

@@ -1,6 +1,7 @@
 // The scripted event source.
 #include "ScriptedInput.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/Keyboard.h"
@@ -29,6 +30,13 @@ bool ScriptedInput::PollEvent(SDL_Event& event)
 void ScriptedInput::PushEvent(const SDL_Event& event)
 {
     mQueue.push_back(event);
+}
+
+int ScriptedInput::PeekEvents(SDL_Event* events, int most)
+{
+    int count = std::min(most, int(mQueue.size()));
+    std::copy(mQueue.begin(), mQueue.begin() + count, events);
+    return count;
 }
 
 const uint8_t* ScriptedInput::KeyState(int* count)

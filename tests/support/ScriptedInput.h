@@ -25,6 +25,7 @@ public:
 
     bool PollEvent(SDL_Event& event) override;
     void PushEvent(const SDL_Event& event) override;
+    int PeekEvents(SDL_Event* events, int most) override;
     const uint8_t* KeyState(int* count) override;
     void MouseState(int* x, int* y) override;
     uint8_t AppState() override { return mAppState; }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -13,12 +15,14 @@
 #include "SteppedGame.h"
 #include "ZubBrovaneApp.h"
 #include "audio/Audio.h"
+#include "boards/BoardTable.h"
 #include "game/Board.h"
 #include "game/Bomb.h"
 #include "game/Game.h"
 #include "game/ProgressRecord.h"
 #include "game/ZubBrovane.h"
 #include "io/Registry.h"
+#include "platform/Platform.h"
 #include "screens/PauseOverlay.h"
 
 namespace {
@@ -246,6 +250,51 @@ TEST_F(GameTest, AnEntryThatNamesNoBoardIsPassedOverAndTheEndOfTheOrderLeavesThe
     EXPECT_NE(mApp->mGameMenu, nullptr);
     Step();
     EXPECT_EQ(mApp->mGadgets.mList.mCount, 1) << "only the main menu is left";
+}
+
+// A board whose level file is missing or damaged could never be won: the game passes it
+// over, each such file named once, and an order left with no board ends on the main menu.
+TEST_F(GameTest, ABoardWhoseLevelCannotBePlayedIsPassedOver)
+{
+    mApp->mProfileManager.AddProfile("ADA");
+    const std::string game = static_cast<const char*>(ResourceFolder());
+    TempFolder resources;
+    const auto level = [](int id) {
+        std::string name = BoardEntryOf(id).mLevel;
+        std::replace(name.begin(), name.end(), '\\', '/');
+        return name;
+    };
+    resources.WriteFile(level(BoardId::LearnToPlay), "");
+    resources.WriteFile(level(BoardId::GetTheBombs), std::string("GameObjectCount=1\0\0", 19));
+    std::ifstream sound(game + "/" + level(BoardId::PopDarts), std::ios::binary);
+    resources.WriteFile(level(BoardId::PopDarts),
+                        std::string(std::istreambuf_iterator<char>(sound), {}));
+    WorkingDirectory inside(resources.Path());
+    // The order's third board has no level file at all.
+    mApp->mLevelList = {BoardId::LearnToPlay - 1, BoardId::GetTheBombs - 1, BoardId::Haywire - 1,
+                        BoardId::PopDarts - 1};
+    testing::internal::CaptureStderr();
+    Launch(GameMode::ChallengeRuns);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    ASSERT_NE(mApp->mGame, nullptr) << messages;
+    EXPECT_EQ(mApp->mGame->mBoardId, BoardId::PopDarts) << messages;
+    EXPECT_EQ(mApp->mGame->mLevelIndex, 4);
+    EXPECT_GT(mApp->mGame->mBoard->GetBombCount(), 0);
+    for (int id : {BoardId::LearnToPlay, BoardId::GetTheBombs, BoardId::Haywire})
+    {
+        const std::string name = BoardEntryOf(id).mLevel;
+        const size_t first = messages.find(name);
+        EXPECT_NE(first, std::string::npos) << name << " is named: " << messages;
+        EXPECT_EQ(messages.find(name, first + 1), std::string::npos) << "once: " << messages;
+    }
+
+    TempFolder empty;
+    WorkingDirectory noLevels(empty.Path());
+    testing::internal::CaptureStderr();
+    Launch(GameMode::Normal);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(mApp->mGame, nullptr) << "a game of no playable board ends at once";
+    EXPECT_NE(mApp->mGameMenu, nullptr);
 }
 
 struct ProgressCase

@@ -11,12 +11,14 @@
 
 #include "CaseName.h"
 #include "PieceApp.h"
+#include "ScriptedInput.h"
 #include "TempFolder.h"
 #include "game/Bomb.h"
 #include "game/Girder.h"
 #include "game/LevelFile.h"
 #include "game/Rope.h"
 #include "io/Registry.h"
+#include "shell/InputRecording.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ struct LevelCase
     std::vector<Piece> mPieces;
     // One message is expected for each entry, naming the file and this record.
     std::vector<int> mLeftOut;
+    // When the file gives no piece, the one message about the whole file says this.
+    const char* mUnplayable = nullptr;
 };
 
 const LevelCase kCases[] = {
@@ -68,7 +72,8 @@ const LevelCase kCases[] = {
     {"a negative type is left out",
      "GameObjectCount=1\nObject[1].id=-1\nObject[1].points=(1,1)\n",
      {},
-     {1}},
+     {1},
+     "holds no piece that can be read"},
     {"empty lines are passed over",
      "GameObjectCount=2\n\n\r\nObject[1].id=5\nObject[1].points=(1,1)\n\nObject[2].id=5\n"
      "Object[2].points=(2,2)\n",
@@ -89,11 +94,21 @@ const LevelCase kCases[] = {
      "Object[2].points=(2,2)\n",
      {{PieceType::Bomb, {{1, 1}}}},
      {}},
-    {"a missing count loads nothing", "Object[1].id=5\nObject[1].points=(1,1)\n", {}, {}},
+    {"a missing count loads nothing",
+     "Object[1].id=5\nObject[1].points=(1,1)\n",
+     {},
+     {},
+     "has no piece count"},
     {"a negative count loads nothing",
      "GameObjectCount=-4\nObject[1].id=5\nObject[1].points=(1,1)\n",
      {},
-     {}},
+     {},
+     "has the piece count \"-4\", which is no number above 0"},
+    {"a count that is no number loads nothing",
+     "GameObjectCount=many\nObject[1].id=5\nObject[1].points=(1,1)\n",
+     {},
+     {},
+     "has the piece count \"many\", which is no number above 0"},
     {"a record without points is left out",
      "GameObjectCount=2\nObject[1].id=0\nObject[1].sizing=4\nObject[2].id=5\n"
      "Object[2].points=(2,2)\n",
@@ -102,7 +117,8 @@ const LevelCase kCases[] = {
     {"a record whose points text holds no group is left out",
      "GameObjectCount=1\nObject[1].id=5\nObject[1].points=1,2\n",
      {},
-     {1}},
+     {1},
+     "holds no piece that can be read"},
     {"groups joined by one or two commas",
      "GameObjectCount=2\nObject[1].points=(1,2),(3,4)\nObject[2].points=(1,2),,(3,4)\n",
      {{PieceType::Girder, {{1, 2}, {3, 4}}}, {PieceType::Girder, {{1, 2}, {3, 4}}}},
@@ -168,7 +184,8 @@ const LevelCase kCases[] = {
     {"a record number with a leading zero is no record",
      "GameObjectCount=1\nObject[01].id=5\nObject[01].points=(1,1)\n",
      {},
-     {}},
+     {},
+     "holds no piece that can be read"},
     {"a ladder stands at its first point's x",
      "GameObjectCount=1\nObject[1].id=1\nObject[1].points=(100,50),(130,250),(90,300)\n",
      {{PieceType::Ladder, {{100, 50}, {100, 250}, {100, 300}}}},
@@ -180,7 +197,8 @@ const LevelCase kCases[] = {
     {"a point that is no number is damage",
      "GameObjectCount=1\nObject[1].points=(0,0),(nan,4)\n",
      {},
-     {1}},
+     {1},
+     "holds no piece that can be read"},
     {"an absurd count stops after the last record present",
      "GameObjectCount=2147483647\nObject[1].id=5\nObject[1].points=(1,1)\n"
      "Object[2000000000].id=5\nObject[2000000000].points=(2,2)\n",
@@ -189,7 +207,8 @@ const LevelCase kCases[] = {
     {"a record number beyond any int is no record",
      "GameObjectCount=2147483647\nObject[99999999999].id=5\nObject[99999999999].points=(1,1)\n",
      {},
-     {}},
+     {},
+     "holds no piece that can be read"},
 };
 
 class LevelFileTest : public testing::TestWithParam<LevelCase>
@@ -233,9 +252,16 @@ TEST_P(LevelFileTest, LoadsThePiecesTheRecordsDescribe)
         EXPECT_FLOAT_EQ(got->mOffset, want.mOffset) << "piece " << i;
         EXPECT_EQ(got->mSmooth, want.mSmooth) << "piece " << i;
     }
-    EXPECT_EQ(Count(messages, "levels\\test.dat"), int(c.mLeftOut.size())) << messages;
+    EXPECT_EQ(Count(messages, "levels\\test.dat"), int(c.mLeftOut.size()) + (c.mUnplayable ? 1 : 0))
+        << messages;
     for (int record : c.mLeftOut)
         EXPECT_EQ(Count(messages, "record " + std::to_string(record) + " "), 1) << messages;
+    if (c.mUnplayable)
+    {
+        EXPECT_EQ(Count(messages, std::string(c.mUnplayable) + "; its board cannot be played"), 1)
+            << messages;
+    }
+    EXPECT_EQ(mLevel.mGavePieces, !c.mUnplayable) << messages;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, LevelFileTest, testing::ValuesIn(kCases), CaseName<LevelCase>);
@@ -274,6 +300,123 @@ TEST_F(LevelFileTest, AMissingFileGivesNoPiecesAndOneMessageNamingIt)
     EXPECT_EQ(Count(messages, "\n"), 1) << messages;
     EXPECT_NE(messages.find(name), std::string::npos) << messages;
     EXPECT_EQ(mLevel.Count(), 0);
+}
+
+struct WholeFileCase
+{
+    const char* mName;
+    std::string mBytes;
+    const char* mProblem;
+};
+
+// Files that are no level at all: each gives no piece and one message naming the file and
+// what is wrong with it, read from memory and from a file alike.
+TEST_F(LevelFileTest, AFileThatIsNoLevelIsReportedAsAWhole)
+{
+    const std::string record = "Object[1].id=5\nObject[1].points=(1,1)\n";
+    const WholeFileCase cases[] = {
+        {"empty", "", "is empty"},
+        {"only empty lines", "\r\n\r\n\n", "has no piece count"},
+        {"a NUL among the records", "GameObjectCount=1\n" + record + std::string(1, '\0'),
+         "is not a text file"},
+        {"a picture under a level's name", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         "is not a text file"},
+        {"a control byte in a value", "GameObjectCount=1\x01\n" + record, "is not a text file"},
+        {"a count of nought", "GameObjectCount=0\n" + record,
+         "has the piece count \"0\", which is no number above 0"},
+        {"an empty count", "GameObjectCount=\n" + record,
+         "has the piece count \"\", which is no number above 0"},
+    };
+    TempFolder folder;
+    for (const WholeFileCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        const std::string name = folder / "damaged.dat";
+        folder.WriteFile("damaged.dat", c.mBytes);
+        LoadedPieces fromFile;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LevelFile::Load(name.c_str(), fromFile.mPieces));
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fromFile.Count(), 0);
+        EXPECT_EQ(Count(messages, "\n"), 1) << messages;
+        EXPECT_EQ(Count(messages, name + " " + c.mProblem + "; its board cannot be played"), 1)
+            << messages;
+
+        LoadedPieces fromMemory;
+        const std::string again = fromMemory.Load(c.mBytes);
+        EXPECT_FALSE(fromMemory.mGavePieces);
+        EXPECT_EQ(fromMemory.Count(), 0);
+        EXPECT_EQ(Count(again, std::string("levels\\test.dat ") + c.mProblem), 1) << again;
+    }
+}
+
+// A level that has grown beyond any the game needs is not read at all; one just within
+// the limit loads.
+TEST_F(LevelFileTest, AFileLargerThanALevelCanBeIsRefusedUnread)
+{
+    const std::string level = "GameObjectCount=1\r\nObject[1].id=5\r\nObject[1].points=(4,5)\r\n";
+    const std::string note = "a note line that pads the file\r\n";
+    std::string text = level;
+    while (text.size() + note.size() <= size_t(LevelFile::kMaxFileBytes))
+        text += note;
+    text.append(size_t(LevelFile::kMaxFileBytes) - text.size(), 'x');
+    TempFolder folder;
+    folder.WriteFile("largest.dat", text);
+    folder.WriteFile("too-large.dat", text + "x");
+
+    EXPECT_TRUE(LevelFile::Load((folder / "largest.dat").c_str(), mLevel.mPieces));
+    EXPECT_EQ(mLevel.Count(), 1);
+
+    LoadedPieces tooLarge;
+    const std::string name = folder / "too-large.dat";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LevelFile::Load(name.c_str(), tooLarge.mPieces));
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tooLarge.Count(), 0);
+    EXPECT_EQ(Count(messages, name + " is larger than a level can be"), 1) << messages;
+}
+
+// Ctrl+Q or the window's close button while a long level loads ends the load early and
+// quits; the request stays queued for the event pump.
+TEST_F(LevelFileTest, AQuitAskedForWhileALevelLoadsEndsTheLoad)
+{
+    std::string text = "GameObjectCount=" + std::to_string(LevelFile::kMaxPieces) + "\n";
+    for (int i = 1; i <= LevelFile::kMaxPieces; ++i)
+        text += "Object[" + std::to_string(i) + "].id=5\nObject[" + std::to_string(i) +
+            "].points=(1,1)\n";
+    const struct
+    {
+        const char* mName;
+        SDL_Event mEvent;
+        bool mQuits;
+    } requests[] = {
+        {"Ctrl+Q", KeyEvent(SDL_KEYDOWN, SDLK_q, KMOD_LCTRL), true},
+        {"the window closed", SDL_Event{SDL_QUIT}, true},
+        {"a Q without Ctrl", KeyEvent(SDL_KEYDOWN, SDLK_q, KMOD_NONE), false},
+    };
+    ScriptedInput& input = ScriptedInput::Install(*mApp);
+    for (const auto& request : requests)
+    {
+        SCOPED_TRACE(request.mName);
+        mApp->mQuit = false;
+        input.mQueue.clear();
+        input.KeyPress(SDLK_a);
+        input.mQueue.push_back(request.mEvent);
+        LoadedPieces level;
+        level.Load(text);
+        EXPECT_EQ(bool(mApp->mQuit), request.mQuits);
+        EXPECT_GT(level.Count(), 0);
+        if (request.mQuits)
+        {
+            EXPECT_LT(level.Count(), LevelFile::kMaxPieces) << "the load went on to its end";
+        }
+        else
+        {
+            EXPECT_EQ(level.Count(), LevelFile::kMaxPieces);
+        }
+        EXPECT_EQ(input.mQueue.size(), 2u) << "nothing is taken from the input";
+    }
+    mApp->mQuit = false;
 }
 
 TEST_F(LevelFileTest, AFileIsReadAndNeverRewritten)

@@ -236,6 +236,44 @@ TEST_F(RegistryFile, NamesMatchWithoutCaseAndOnlyTheFirstChanges)
     EXPECT_EQ("abc=9\r\nABC=2\r\nNewName=false\r\n", mFolder.ReadFile("twice.cfg"));
 }
 
+// Names are found through an index: it must follow every change of the store's entries.
+TEST_F(RegistryFile, EveryNameIsFoundWhateverTheStoreHeldBefore)
+{
+    mFolder.WriteFile("first.cfg", "Old=1\r\nShared=first\r\nnote without equals\r\n");
+    mFolder.WriteFile("second.cfg", "shared=second\r\nlate=\r\n");
+    Registry store;
+    store.mReadOnly = true;
+    store.Open(Path("first.cfg").c_str());
+    store.SetInt("Added", 4);
+    EXPECT_EQ(4, store.GetInt("ADDED")) << "a name set after reading is found";
+    EXPECT_EQ(nullptr, store.GetEntry("note without equals"));
+    store.Open(Path("second.cfg").c_str());
+    EXPECT_EQ(nullptr, store.GetEntry("Old")) << "another file's names are gone";
+    EXPECT_EQ(nullptr, store.GetEntry("Added"));
+    EXPECT_STREQ("second", store.GetString("SHARED"));
+    ASSERT_NE(nullptr, store.GetEntry("LATE")) << "an empty value is still an entry";
+    const std::string text = "a=1\r\nA=2\r\n";
+    store.OpenMemory(text.data(), int(text.size()));
+    EXPECT_EQ(nullptr, store.GetEntry("shared"));
+    EXPECT_EQ(1, store.GetInt("a"));
+    store.Close();
+    EXPECT_EQ(nullptr, store.GetEntry("a")) << "a closed store holds nothing";
+}
+
+// Many names, each with its own value: the lookups of a large level file.
+TEST_F(RegistryFile, EachOfManyNamesFindsItsOwnValue)
+{
+    constexpr int kEntries = 20000;
+    std::string text;
+    for (int i = 0; i < kEntries; ++i)
+        text += "Object[" + std::to_string(i) + "].id=" + std::to_string(i * 7) + "\r\n";
+    Registry store;
+    store.OpenMemory(text.data(), int(text.size()));
+    for (int i = 0; i < kEntries; ++i)
+        ASSERT_EQ(i * 7, store.GetInt(("OBJECT[" + std::to_string(i) + "].ID").c_str())) << i;
+    EXPECT_EQ(nullptr, store.GetEntry("Object[20000].id"));
+}
+
 TEST_F(RegistryFile, ReadOnlyStoresNeverWrite)
 {
     mFolder.WriteFile("levels/popdarts.dat", "GameObjectCount=2\nnote\n");
