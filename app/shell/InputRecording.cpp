@@ -2,6 +2,7 @@
 #include "shell/InputRecording.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -93,8 +94,10 @@ constexpr int kFieldLimit = 0xffff;
 // Game modes and board ids are small numbers.
 constexpr int kMaxMode = 99;
 constexpr int kMaxBoardId = 99;
-// No display scales a page up further than this.
+// No display scales a page up further than this, nor down to less than a tenth; a smaller
+// scale would put the mouse of a whole window far beyond any page position.
 constexpr float kMaxScale = 100.0f;
+constexpr float kMinScale = 0.1f;
 
 SDL_Event MakeEvent(Uint8 type, const int* n)
 {
@@ -203,6 +206,21 @@ bool IsGameStart(const std::string& start)
     return (words >> board) && board == "board" && ReadNumbers(words, &id, 1, kMaxBoardId);
 }
 
+// The end line begins with the number of updates the run came to.
+bool IsEnd(const std::string& end)
+{
+    std::istringstream words(end);
+    std::string updates;
+    int count = -1;
+    return (words >> updates >> count) && updates == "updates" && count >= 0 &&
+        count <= InputRecording::kMaxUpdate && (words.eof() || std::isspace(words.peek()));
+}
+
+bool IsScale(float scale)
+{
+    return scale >= kMinScale && scale <= kMaxScale;
+}
+
 } // namespace
 
 SDL_Event KeyEvent(Uint8 type, int key, int modifiers)
@@ -228,7 +246,7 @@ SDL_Event ButtonEvent(Uint8 type, int button, int x, int y)
     return e;
 }
 
-bool InputRecording::Parse(const std::string& text, std::string& error)
+bool InputRecording::Parse(const std::string& text, std::string& error, const LineRule& rule)
 {
     std::istringstream lines(text);
     std::string line;
@@ -257,6 +275,8 @@ bool InputRecording::Parse(const std::string& text, std::string& error)
             std::getline(words >> std::ws, mStart);
             if (mStart != "title" && !IsGameStart(mStart))
                 return fail("a run starts at \"title\", \"game MODE\" or \"game MODE board ID\"");
+            if (const std::string problem = rule ? rule(keyword, mStart) : ""; !problem.empty())
+                return fail(problem.c_str());
         }
         else if (keyword == "loaded")
         {
@@ -266,10 +286,9 @@ bool InputRecording::Parse(const std::string& text, std::string& error)
         }
         else if (keyword == "scale")
         {
-            if (!(words >> mScaleX >> mScaleY) || !(words >> std::ws).eof() ||
-                !(mScaleX > 0.0f && mScaleX <= kMaxScale) ||
-                !(mScaleY > 0.0f && mScaleY <= kMaxScale))
-                return fail("a scale is two numbers above 0");
+            if (!(words >> mScaleX >> mScaleY) || !(words >> std::ws).eof() || !IsScale(mScaleX) ||
+                !IsScale(mScaleY))
+                return fail("a scale is two numbers from 0.1 to 100");
         }
         else if (keyword == "at")
         {
@@ -284,10 +303,17 @@ bool InputRecording::Parse(const std::string& text, std::string& error)
         {
             std::string rest;
             std::getline(words >> std::ws, rest);
+            if (const std::string problem = rule && keyword == "script" ? rule(keyword, rest) : "";
+                !problem.empty())
+                return fail(problem.c_str());
             (keyword == "trace" ? mTrace : mScript).push_back(rest);
         }
         else if (keyword == "end")
+        {
             std::getline(words >> std::ws, mEnd);
+            if (!IsEnd(mEnd))
+                return fail("an end begins \"updates N\", N from 0 to 2000000");
+        }
         else
             return fail("unknown line");
     }

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,13 @@ SDL_Event ButtonEvent(Uint8 type, int button, int x, int y);
 class InputRecording
 {
 public:
+    // A reader's own rule for the lines whose words only it knows ("start" and "script"):
+    // what is wrong with the words after the keyword, or empty when they are fine.
+    using LineRule =
+        std::function<std::string(const std::string& keyword, const std::string& words)>;
+
     // Reads a recording's text; false, with the line and what is wrong with it, on damage.
-    bool Parse(const std::string& text, std::string& error);
+    bool Parse(const std::string& text, std::string& error, const LineRule& rule = nullptr);
     std::string Text() const;
 
     // The step of an update, made when it has none yet; updates only move forward.

@@ -33,7 +33,7 @@ InputRecording Load(const fs::path& file)
 {
     InputRecording recording;
     std::string error;
-    EXPECT_TRUE(recording.Parse(ReadText(file), error)) << file << ": " << error;
+    EXPECT_TRUE(ParseRun(ReadText(file), recording, error)) << file << ": " << error;
     return recording;
 }
 
@@ -123,6 +123,65 @@ TEST(GameReplays, ARunMadeFromAScriptPlaysTheSameFromItsRawInput)
     const GameReplayResult replay = PlayRun(written);
     EXPECT_EQ(written.Compare(replay.mRun.mTrace, replay.mRun.mEnd), "");
     EXPECT_EQ(replay.mRun.Text(), made.mRun.Text()) << "the replay read what was recorded";
+}
+
+struct DamagedRunCase
+{
+    const char* mText;
+    const char* mError;
+};
+
+// What a whole run may ask for is held to what the game has and to the longest run, with the
+// line at fault named, before anything is played.
+TEST(GameReplays, RunsThatAskForWhatTheGameHasNotAreRefusedWithTheLineAtFault)
+{
+    const DamagedRunCase cases[] = {
+        {"start game 5\n", "line 1: a game mode is a number from 0 to 4"},
+        {"start game 99\n", "line 1: a game mode is a number from 0 to 4"},
+        {"start game 0 board 41\n", "line 1: a board is named by its number, 0 to 40"},
+        {"seed 2\nstart game 1 board 99\n", "line 2: a board is named by its number, 0 to 40"},
+        {"start title\nend updates 2147483647 title\n", "line 2: an end begins \"updates N\""},
+        {"start title\nscale 0.0000001 1\n", "line 2: a scale is two numbers from 0.1 to 100"},
+        {"start title\nscript hold 2000000000\n", "line 2: the script would run past"},
+        {"start title\nscript hold 1500000\nscript key 600000 112\n",
+         "line 3: the script would run past"},
+        {"start title\nscript hold 1999999\nscript cheat ab\n",
+         "line 3: the script would run past"},
+        {"start title\nscript hold 0\n", "line 2: a hold needs a count of updates above 0"},
+        {"start title\nscript hold 5 LX\n", "line 2: held controls are letters of UDLRJM"},
+        {"start title\nscript key 10 -1\n", "line 2: a key code is a number from 0 to 511"},
+        {"start title\nscript key 10 112 512\n", "line 2: a key code is a number from 0 to 511"},
+        {"start title\nscript key 10\n", "line 2: keys are held by their codes"},
+        {"start title\nscript key -3 112\n", "line 2: keys are held for a count"},
+        {"start title\nscript click -1 5\n", "line 2: a click is at two window pixels"},
+        {"start title\nscript click 5 70000\n", "line 2: a click is at two window pixels"},
+        {"start title\nscript click 5\n", "line 2: a click is at two window pixels"},
+        {"start title\nscript enter now\n", "line 2: enter takes no words"},
+        {"start title\nscript warp 9\n", "line 2: not a script line"},
+    };
+    for (const DamagedRunCase& c : cases)
+    {
+        InputRecording run;
+        std::string error;
+        EXPECT_FALSE(ParseRun(c.mText, run, error)) << c.mText;
+        EXPECT_EQ(error.rfind(c.mError, 0), 0u) << c.mText << " gave: " << error;
+    }
+}
+
+// A script made in code is held to the same bounds when it is recorded: it is refused, and
+// nothing throws or runs for hours.
+TEST(GameReplays, AScriptOutOfBoundsIsRefusedWhenRecorded)
+{
+    for (const char* line : {"key 10 -1", "key 10 9999", "hold 2000000000", "click 3 -8"})
+    {
+        InputRecording script;
+        script.mStart = "game 0";
+        script.mScript = {"hold 5", line};
+        GameReplayResult run;
+        std::string error;
+        EXPECT_FALSE(RecordScript(script, run, error)) << line;
+        EXPECT_NE(error.find(line), std::string::npos) << error;
+    }
 }
 
 TEST(GameReplays, ARunWhoseInputChangesNamesTheUpdateWhereThePathsPart)

@@ -191,6 +191,20 @@ TEST(Replays, ARecordingWrittenFromAPlayReadsBackAsThatPlay)
     EXPECT_EQ(written.Compare(written.Play()), "");
 }
 
+// The clock runs out on a board nobody plays: it blows up, the lose screen takes the game's
+// place, and the play ends there as lost, with nothing read of the game once it is gone.
+TEST(Replays, ABoardPlayedPastItsClockIsLost)
+{
+    Recording script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("seed 2\nboard 2\nhold 60000\n", error)) << error;
+    const ReplayResult play = script.Play();
+    EXPECT_EQ(play.mEnd.mOutcome, ReplayOutcome::Lost) << play.mEnd.Text();
+    EXPECT_EQ(play.mEnd.mClock, 0);
+    EXPECT_LT(play.mEnd.mUpdates, 60000) << "the play ends with the game";
+    EXPECT_NE(play.mEnd.Text().find(" lost "), std::string::npos) << play.mEnd.Text();
+}
+
 struct DamagedCase
 {
     const char* mText;

@@ -47,7 +47,7 @@ bool PlayBoard(const std::string& text, Outcome& out, std::string& error)
 bool PlayGame(const std::string& text, bool record, Outcome& out, std::string& error)
 {
     InputRecording recording;
-    if (!recording.Parse(text, error))
+    if (!ParseRun(text, recording, error))
         return false;
     GameReplayResult play;
     if (record && !recording.mScript.empty())

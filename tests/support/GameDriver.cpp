@@ -139,7 +139,10 @@ GameDriver::~GameDriver()
 
 void GameDriver::Add(const ScriptStep& step, int updates)
 {
-    mScript.insert(mScript.end(), size_t(std::max(updates, 0)), step);
+    if (updates <= 0)
+        return;
+    mScript.push_back({step, updates});
+    mStepsLeft += size_t(updates);
 }
 
 void GameDriver::Hold(const std::string& controls, int updates)
@@ -186,11 +189,16 @@ void GameDriver::Feed()
             mInput->Play(*recorded);
         return;
     }
-    if (mNextStep >= mScript.size() && mRefill)
+    if (mScript.empty() && mRefill)
         mRefill(*this);
     ScriptStep step;
-    if (mNextStep < mScript.size())
-        step = mScript[mNextStep++];
+    if (!mScript.empty())
+    {
+        step = mScript.front().mStep;
+        --mStepsLeft;
+        if (--mScript.front().mUpdates == 0)
+            mScript.pop_front();
+    }
     for (int key : mHeld)
         mInput->Hold(key, false);
     mHeld = step.mKeys;
@@ -233,7 +241,7 @@ void GameDriver::RunOneUpdate()
 
 void GameDriver::RunScript()
 {
-    while (mNextStep < mScript.size() && !mApp->mQuit)
+    while (mStepsLeft > 0 && !mApp->mQuit)
         RunOneUpdate();
 }
 

@@ -7,6 +7,7 @@
 // and take their updates from the same script. Nothing is drawn. It uses no GoogleTest.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -122,7 +123,7 @@ public:
     // input made up as the game goes, modal dialogs included.
     void WhenScriptRunsOut(std::function<void(GameDriver&)> refill);
     // Steps added and not used yet.
-    size_t StepsLeft() const { return mScript.size() - mNextStep; }
+    size_t StepsLeft() const { return mStepsLeft; }
 
     GameReport Report() const;
     ZubBrovaneApp& App();
@@ -158,7 +159,13 @@ private:
     int mLoadedAt = 0;
     int mStopAfter = -1;
     std::function<void(GameDriver&)> mRefill;
-    std::vector<ScriptStep> mScript;
-    size_t mNextStep = 0;
+    // A step held for many updates is kept once, with its count.
+    struct ScriptRun
+    {
+        ScriptStep mStep;
+        int mUpdates;
+    };
+    std::deque<ScriptRun> mScript;
+    size_t mStepsLeft = 0;
     std::vector<int> mHeld;
 };

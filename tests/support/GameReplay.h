@@ -21,12 +21,17 @@ struct GameReplayResult
 // one board.
 bool IsGameRun(const std::string& text);
 
+// Reads a whole run's text, its start and script lines held to what the game has and to the
+// longest run; false, with the line and what is wrong with it, on damage.
+bool ParseRun(const std::string& text, InputRecording& run, std::string& error);
+
 // Plays the recording's input from its seed and start until its end.
 GameReplayResult PlayRun(const InputRecording& recording);
 
 // Runs the recording's script lines through a driver started as the recording says and
 // gives the run as recorded, script included; false, with the line and what is wrong with
-// it, when a script line cannot be read. Script lines:
+// it, when a script line cannot be read or the script runs past the longest run. Script
+// lines:
 //   hold COUNT LETTERS   controls held for COUNT updates (of UDLRJM; none to wait)
 //   key COUNT CODE...    other keys held by code for COUNT updates (112 is the pause key)
 //   type TEXT            typed, a character an update

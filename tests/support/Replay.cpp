@@ -8,6 +8,7 @@
 #include "BoardHarness.h"
 #include "game/BoardId.h"
 #include "game/Game.h"
+#include "screens/YouLose.h"
 #include "screens/YouWin.h"
 #include "shell/InputRecording.h"
 
@@ -49,12 +50,23 @@ std::string TraceLine(int update, const BoardSnapshot& s, int lives)
 
 // A board is won when the game moves on from it to the next of its order (the ship has
 // taken the hero away after the last bomb, or the player has left the tutorial); the
-// showdown ends the game with the win screen instead.
+// showdown ends the game with the win screen instead. A lost game has handed over to the
+// lose screen and is gone: nothing of it may be read any more.
 ReplayOutcome Outcome(BoardHarness& h)
 {
     if (h.mApp.mYouWin)
         return h.mApp.mYouWin->mCaptured ? ReplayOutcome::Captured : ReplayOutcome::Escaped;
+    if (h.mApp.mYouLose)
+        return ReplayOutcome::Lost;
     return h.mGame->mBoard != h.mBoard ? ReplayOutcome::Won : ReplayOutcome::Unfinished;
+}
+
+// The game's score, lives and clock while it is still there.
+void NoteGame(const BoardHarness& h, ReplayEnd& end)
+{
+    end.mScore = h.mGame->mScore;
+    end.mLives = h.mGame->mLives;
+    end.mClock = h.mGame->mTime;
 }
 
 bool ValidHeld(const std::string& held)
@@ -66,7 +78,7 @@ bool ValidHeld(const std::string& held)
 
 std::string ReplayEnd::Text() const
 {
-    static const char* const kOutcomes[] = {"unfinished", "won", "captured", "escaped"};
+    static const char* const kOutcomes[] = {"unfinished", "won", "captured", "escaped", "lost"};
     return Format("updates %d %s score %d lives %d clock %d", mUpdates, kOutcomes[int(mOutcome)],
                   mScore, mLives, mClock);
 }
@@ -146,15 +158,24 @@ ReplayResult Recording::Play() const
 {
     BoardHarness h(mBoard, mSeed);
     ReplayResult result;
+    ReplayEnd& end = result.mEnd;
+    NoteGame(h, end);
     std::string events;
     int update = 0;
     for (const ControlRun& run : mControls)
     {
-        for (int i = 0; i < run.mUpdates && Outcome(h) == ReplayOutcome::Unfinished; ++i)
+        for (int i = 0; i < run.mUpdates && end.mOutcome == ReplayOutcome::Unfinished; ++i)
         {
             h.Step(run.mHeld);
             ++update;
-            if (Outcome(h) != ReplayOutcome::Unfinished)
+            end.mOutcome = Outcome(h);
+            if (end.mOutcome == ReplayOutcome::Lost)
+            {
+                end.mScore = h.mApp.mYouLose->mScore;
+                break;
+            }
+            NoteGame(h, end);
+            if (end.mOutcome != ReplayOutcome::Unfinished)
                 break;
             const BoardSnapshot s = h.Snapshot();
             const std::string now = Events(s, h.mGame->mLives);
@@ -163,12 +184,7 @@ ReplayResult Recording::Play() const
             events = now;
         }
     }
-    ReplayEnd& end = result.mEnd;
     end.mUpdates = update;
-    end.mOutcome = Outcome(h);
-    end.mScore = h.mGame->mScore;
-    end.mLives = h.mGame->mLives;
-    end.mClock = h.mGame->mTime;
     return result;
 }
 

@@ -16,17 +16,20 @@ struct ControlRun
 };
 
 // How a play ended: still on its board; the board won (its last bomb taken and the hero
-// carried off, or the tutorial left for the game); or the game won on the showdown, with the
-// villain captured or escaped.
+// carried off, or the tutorial left for the game); the game won on the showdown, with the
+// villain captured or escaped; or the game lost (the board blew up at the end of time, or
+// the heroes ran out) and gone.
 enum class ReplayOutcome
 {
     Unfinished,
     Won,
     Captured,
     Escaped,
+    Lost,
 };
 
-// Where a play ended: after how many updates, how, and the game's score, lives and clock.
+// Where a play ended: after how many updates, how, and the game's score, lives and clock (as
+// the lose screen and the last update of a lost game left them).
 struct ReplayEnd
 {
     int mUpdates = 0;
