@@ -8,7 +8,10 @@
 #include "io/Registry.h"
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -27,6 +30,19 @@ String DataFolder()
 String ProfilesFolder()
 {
     return Sprintf("%s/Profiles/", DataFolder());
+}
+
+// Two names keep their files in one folder when they are the same name, or when the file
+// system (one that ignores letter case) takes both for one folder that exists.
+bool SameFolder(const char* a, const char* b)
+{
+    if (strcmp(a, b) == 0)
+        return true;
+    if (DataFolder().mLength == 0)
+        return false;
+    std::error_code error;
+    const std::string folder = static_cast<const char*>(ProfilesFolder());
+    return std::filesystem::equivalent(folder + a, folder + b, error) && !error;
 }
 
 // The file's path with '/' only and without empty, "." or ".." components.
@@ -80,13 +96,15 @@ bool ProfileManager::IsValidProfileName(const char* name)
     if (!name || !*name || name[0] == '.')
         return false;
     int length = 0;
+    bool blank = true;
     for (const char* p = name; *p; ++p, ++length)
     {
         unsigned char byte = static_cast<unsigned char>(*p);
         if (byte < 32 || byte == 127 || byte == '/' || byte == '\\' || byte == kListSeparator)
             return false;
+        blank = blank && byte == ' ';
     }
-    return length <= kMaxProfileNameLength;
+    return !blank && length <= kMaxProfileNameLength;
 }
 
 void ProfileManager::Open(String path)
@@ -106,10 +124,13 @@ void ProfileManager::Open(String path)
                  static_cast<const char*>(current));
     for (const std::string& name : ListItems(list))
     {
-        if (IsValidProfileName(name.c_str()))
-            mProfiles.Append(new String(name.c_str()));
-        else
+        if (!IsValidProfileName(name.c_str()))
             gOut.Out("Ignoring the profile \"%s\": not a valid profile name", name.c_str());
+        // A second entry for one folder would share, and on deletion take, the first's files.
+        else if (IsFolderListed(name.c_str()))
+            gOut.Out("Ignoring the profile \"%s\": it is listed already", name.c_str());
+        else
+            mProfiles.Append(new String(name.c_str()));
     }
     if (mCurrentProfile.mLength == 0 && mProfiles.mCount > 0)
         mCurrentProfile = ProfileAt(0);
@@ -184,8 +205,9 @@ void ProfileManager::DeleteProfile(int index)
     if (!name)
         return;
     mProfiles.Remove(index);
-    // A profile folder that is a symbolic link is removed as a link, never followed.
-    if (IsValidProfileName(*name) && DataFolder().mLength > 0)
+    // A profile folder that is a symbolic link is removed as a link, never followed; a folder
+    // another listed profile keeps its files in stays.
+    if (IsValidProfileName(*name) && DataFolder().mLength > 0 && !IsFolderListed(*name))
         DeleteDirectory(ProfilesFolder() + *name);
     if (mCurrentProfile.CompareI(*name) == 0)
         mCurrentProfile = mProfiles.mCount > 0 ? ProfileAt(0) : String("");
@@ -210,6 +232,10 @@ String ProfileManager::GetProfile(int index)
 
 int ProfileManager::GetProfileNumber()
 {
+    // Names that differ only in letter case are profiles of their own, in folders of their own.
+    for (int i = 0; i < mProfiles.mCount; ++i)
+        if (ProfileAt(i).CompareS(mCurrentProfile) == 0)
+            return i;
     for (int i = 0; i < mProfiles.mCount; ++i)
         if (ProfileAt(i).CompareI(mCurrentProfile) == 0)
             return i;
@@ -242,6 +268,14 @@ String ProfileManager::PointAtProfile(String file)
     if (folder.mLength == 0)
         return String();
     return folder + "/" + ConfinedRelativePath(file).c_str();
+}
+
+bool ProfileManager::IsFolderListed(const char* name)
+{
+    for (int i = 0; i < mProfiles.mCount; ++i)
+        if (SameFolder(ProfileAt(i), name))
+            return true;
+    return false;
 }
 
 String ProfileManager::ProfileAt(int index)

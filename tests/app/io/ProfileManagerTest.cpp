@@ -69,6 +69,9 @@ TEST_F(Profiles, OpenReadsTheListAndTheCurrentProfile)
         {"Profiles=Red,,Blue\r\n", {"Red", "Blue"}, "Red", 0},
         {"Profiles=,Red,,,Blue,\r\nCurrentProfile=Blue\r\n", {"Red", "Blue"}, "Blue", 1},
         {"Profiles=,\r\n", {}, "", -1},
+        {"Profiles=A,A,a,B\r\n", {"A", "a", "B"}, "A", 0},
+        {"Profiles=A,a\r\nCurrentProfile=a\r\n", {"A", "a"}, "a", 1},
+        {"Profiles=Red, ,  ,Blue\r\n", {"Red", "Blue"}, "Red", 0},
         {"CurrentProfile=Ghost\r\n", {}, "Ghost", -1},
         {"", {}, "", -1},
     };
@@ -111,6 +114,8 @@ TEST(ProfileNames, OnlyNamesThatMakeOneSafeFolderAreAccepted)
         {std::string(ProfileManager::kMaxProfileNameLength, 'x'), true},
         {std::string(ProfileManager::kMaxProfileNameLength + 1, 'x'), false},
         {"", false},
+        {" ", false},
+        {"   ", false},
         {".", false},
         {"..", false},
         {"../x", false},
@@ -206,6 +211,38 @@ TEST_F(Profiles, DeletingRemovesTheFolderAndNeverFollowsALink)
     mManager.DeleteProfile(0);
     EXPECT_FALSE(Exists(mFolder / "Profiles/Red"));
     EXPECT_EQ("", Text(mManager.mCurrentProfile));
+}
+
+// A list edited by hand may name one folder twice: the second name is dropped, and it is
+// written back without it; deleting a profile never takes a folder another one keeps its
+// files in.
+TEST_F(Profiles, NoProfileLosesItsFolderToAnother)
+{
+    OpenWith("Profiles=A,B,A,a\r\nCurrentProfile=A\r\n");
+    EXPECT_EQ((std::vector<std::string>{"A", "B", "a"}), Names());
+    mFolder.WriteFile("Profiles/A/userstats.cfg", "Medals1=1\r\n");
+    mFolder.WriteFile("Profiles/a/userstats.cfg", "Medals2=1\r\n");
+    mManager.DeleteProfile(2);
+    EXPECT_EQ("Medals1=1\r\n", mFolder.ReadFile("Profiles/A/userstats.cfg"))
+        << "a name in other letter case is a folder of its own";
+    EXPECT_FALSE(Exists(mFolder / "Profiles/a"));
+    mManager.Close();
+    EXPECT_EQ("Profiles=A,B\r\nCurrentProfile=A\r\n", mFolder.ReadFile("config.cfg"));
+
+    // However a list came to name one folder twice, deleting one name keeps the folder.
+    ProfileManager twice;
+    twice.AddProfile("C");
+    twice.mProfiles.Append(new String("C"));
+    mFolder.WriteFile("Profiles/C/userstats.cfg", "Medals3=1\r\n");
+    twice.DeleteProfile(1);
+    EXPECT_EQ("Medals3=1\r\n", mFolder.ReadFile("Profiles/C/userstats.cfg"));
+
+    // Two names of one folder (as a file system that ignores letter case has them) are one.
+    ASSERT_EQ(0, symlink("C", (mFolder / "Profiles/c").c_str()));
+    mFolder.WriteFile("config.cfg", "Profiles=C,c\r\n");
+    ProfileManager folded;
+    folded.Open(mRun.mSettingsFile);
+    EXPECT_EQ(1, folded.mProfiles.mCount);
 }
 
 TEST_F(Profiles, WithoutAProfileFilesGoToNobody)
