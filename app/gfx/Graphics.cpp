@@ -180,6 +180,15 @@ void Graphics::GetDXSettings()
         mFullscreen = true;
         mSafeMode = false;
     }
+    // A smaller window shows too little of the page to see or click anything in.
+    else if (mScreenWidth < kSmallestWidth || mScreenHeight < kSmallestHeight)
+    {
+        gOut.Out("A %d by %d display is smaller than the smallest mode, %d by %d: using %d by %d",
+                 mScreenWidth, mScreenHeight, kSmallestWidth, kSmallestHeight, kFallbackWidth,
+                 kFallbackHeight);
+        mScreenWidth = kFallbackWidth;
+        mScreenHeight = kFallbackHeight;
+    }
     if (path)
         settings.Close();
     mSettingsLoaded = true;

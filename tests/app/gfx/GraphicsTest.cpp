@@ -47,6 +47,18 @@ const SettingsCase kSettingsCases[] = {
      "DX::ScreenWidth=800\r\nDX::ScreenHeight=6000\r\nDX::ColorDepth=16\r\nDX::Fullscreen="
      "false\r\n",
      640, 480},
+    {"a window of one pixel",
+     "DX::ScreenWidth=1\r\nDX::ScreenHeight=1\r\nDX::ColorDepth=16\r\nDX::Fullscreen=false\r\n",
+     800, 600},
+    {"just narrower than the smallest mode",
+     "DX::ScreenWidth=639\r\nDX::ScreenHeight=480\r\nDX::ColorDepth=16\r\nDX::Fullscreen=false\r\n",
+     800, 600},
+    {"just lower than the smallest mode",
+     "DX::ScreenWidth=640\r\nDX::ScreenHeight=479\r\nDX::ColorDepth=16\r\nDX::Fullscreen=false\r\n",
+     800, 600},
+    {"a tiny full screen",
+     "DX::ScreenWidth=2\r\nDX::ScreenHeight=2\r\nDX::ColorDepth=16\r\nDX::Fullscreen=true\r\n", 800,
+     600},
     {"wide window of unknown width",
      "DX::ScreenWidth=1000\r\nDX::ScreenHeight=99999\r\nDX::ColorDepth=16\r\nDX::Fullscreen="
      "false\r\n",
@@ -91,6 +103,18 @@ TEST_F(GraphicsTest, MissingSettingsAreAddedAtStartAndSavedAtShutDown)
     EXPECT_NE(atEnd.find("DX::ScreenWidth=640\r\n"), std::string::npos) << atEnd;
     EXPECT_NE(atEnd.find("DX::ScreenHeight=480\r\n"), std::string::npos);
     EXPECT_NE(atEnd.find("DX::SafeMode=false\r\n"), std::string::npos);
+}
+
+TEST_F(GraphicsTest, AWindowSmallerThanTheSmallestModeIsReported)
+{
+    testing::internal::CaptureStderr();
+    OpenDisplay("DX::ScreenWidth=1\r\nDX::ScreenHeight=1\r\nDX::ColorDepth=16\r\nDX::"
+                "Fullscreen=false\r\n");
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_NE(messages.find("A 1 by 1 display is smaller than the smallest mode, 640 by 480: "
+                            "using 800 by 600"),
+              std::string::npos)
+        << messages;
 }
 
 TEST_F(GraphicsTest, OpeningReportsWhetherADisplayOpened)
