@@ -243,6 +243,13 @@ bool Mixer::SetModuleChannelVolume(AudioHandle module, int channel, float volume
     return true;
 }
 
+bool Mixer::IsModuleCutShort(AudioHandle module)
+{
+    std::lock_guard<std::mutex> hold(mLock);
+    Module* found = FindModule(module);
+    return found && found->mTracker->IsCutShort();
+}
+
 Mixer::Voice* Mixer::FindVoice(AudioHandle channel)
 {
     auto found = mVoices.find(channel);

@@ -75,6 +75,8 @@ public:
     int GetOrder(AudioHandle module);
     // Volume 0..1 of one of the module's own channels.
     bool SetModuleChannelVolume(AudioHandle module, int channel, float volume);
+    // The module's file ended before all its header promises (TrackerModule::IsCutShort).
+    bool IsModuleCutShort(AudioHandle module);
 
     // Voices and modules alike.
     bool GetInfo(AudioHandle channel, ChannelInfo& info);

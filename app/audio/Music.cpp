@@ -125,6 +125,11 @@ void Music::ReadTrack(const String& contents, MusicSong& song)
 
 bool Music::Load(String fileName)
 {
+    return LoadModule(fileName, true);
+}
+
+bool Music::LoadModule(String fileName, bool report)
+{
     mFileName = fileName;
     Mixer& mixer = gAudio.GetMixer();
     if (mHandle)
@@ -134,10 +139,14 @@ bool Music::Load(String fileName)
     if (!mHandle)
     {
         // Without a sound device the game runs silent; its start-up said so once already.
-        if (error != kAudioErrorNotOpen)
-            gOut.Out("Music Initialization Error: %s", AudioErrorText(error));
+        if (report && error != kAudioErrorNotOpen)
+            gOut.Out("Music Initialization Error: %s: %s", static_cast<const char*>(fileName),
+                     AudioErrorText(error));
         return false;
     }
+    if (report && mixer.IsModuleCutShort(mHandle))
+        gOut.Out("Music file %s is cut short: the music plays only as far as the file goes",
+                 static_cast<const char*>(fileName));
     gAudio.AddMusic(this);
     return true;
 }
@@ -155,7 +164,11 @@ Music& Music::operator=(Music& other)
 {
     if (&other == this)
         return *this;
-    Load(other.mFileName);
+    // Every player loads the same file: what is wrong with it was said when the first did.
+    if (other.mHandle)
+        LoadModule(other.mFileName, false);
+    else
+        mFileName = other.mFileName;
     for (const auto& song : other.mSongList)
         SetupSong(song->mName, song->mOrder, song->mTrackList);
     return *this;

@@ -35,10 +35,12 @@ public:
 
     // Reads "name.xml": the module file and the songs (see Music.cpp for the format).
     void LoadJukebox(String name);
-    // Loads a further copy of the module file; false (with a console line) on failure.
+    // Loads a further copy of the module file; false (with a console line naming it) on
+    // failure. A module cut short plays as far as it goes, with a console line.
     bool Load(String fileName);
     void SetupSong(String name, int order, const std::vector<MusicTrack>& tracks);
-    // Loads the same module again and copies the other player's songs after this one's.
+    // Loads the same module again (unless it failed to load there, which was said once) and
+    // copies the other player's songs after this one's.
     Music& operator=(Music& other);
     Music& operator=(Music* other);
 
@@ -73,6 +75,8 @@ public:
     MusicSong* mCurrentSong = nullptr;
 
 private:
+    // Load, saying what is wrong with the file only when `report` is set.
+    bool LoadModule(String fileName, bool report);
     MusicSong* FindSong(String name);
     void StartSong(String name, bool loop, float volume);
     void StartOrder(int order, bool loop, float volume);

@@ -68,8 +68,12 @@ bool ReadAll(OggVorbis_File& file, PcmSound& out)
     }
     size_t frameBytes = sizeof(int16_t) * size_t(out.mChannels);
     out.mSamples.resize(bytes.size() / frameBytes * size_t(out.mChannels));
+    // A stream cut right after its headers decodes to nothing: there is nothing to copy, not
+    // even from a place.
+    if (out.mSamples.empty())
+        return false;
     std::memcpy(out.mSamples.data(), bytes.data(), out.mSamples.size() * sizeof(int16_t));
-    return out.FrameCount() > 0;
+    return true;
 }
 } // namespace
 

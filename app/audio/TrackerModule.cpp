@@ -5,11 +5,63 @@
 #include <libopenmpt/libopenmpt.hpp>
 #include <libopenmpt/libopenmpt_ext.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <ostream>
 
 namespace {
 const int kLoopForever = -1;
 const int kPlayOnce = 0;
+
+// The ProTracker layout: a title, 31 sample headers (each with its length in 16-bit words),
+// the order list and the signature that tells the channels, then the patterns of 64 rows of
+// 4-byte cells and the sample data.
+const size_t kSampleHeaders = 20;
+const size_t kSampleHeaderBytes = 30;
+const size_t kSampleLengthAt = 22;
+const int kSamples = 31;
+const size_t kOrdersAt = 950 + 2;
+const size_t kOrders = 128;
+const size_t kSignatureAt = 1080;
+const size_t kPatternsAt = 1084;
+const size_t kRows = 64;
+const size_t kCellBytes = 4;
+
+// The channels a ProTracker-style signature stands for; 0 for any other file.
+size_t SignatureChannels(const char* s)
+{
+    for (const char* four : {"M.K.", "M!K!", "M&K!", "FLT4", "4CHN"})
+        if (std::memcmp(s, four, 4) == 0)
+            return 4;
+    for (const char* eight : {"FLT8", "CD81", "OKTA"})
+        if (std::memcmp(s, eight, 4) == 0)
+            return 8;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digit(s[0]) && std::memcmp(s + 1, "CHN", 3) == 0)
+        return size_t(s[0] - '0');
+    if (digit(s[0]) && digit(s[1]) && std::memcmp(s + 2, "CH", 2) == 0)
+        return size_t((s[0] - '0') * 10 + (s[1] - '0'));
+    return 0;
+}
+
+// The bytes a ProTracker-style module's header promises; 0 for other formats.
+size_t PromisedBytes(const uint8_t* data, size_t size)
+{
+    if (size < kPatternsAt)
+        return 0;
+    size_t channels = SignatureChannels(reinterpret_cast<const char*>(data + kSignatureAt));
+    if (channels == 0)
+        return 0;
+    size_t patterns = size_t(*std::max_element(data + kOrdersAt, data + kOrdersAt + kOrders)) + 1;
+    size_t bytes = kPatternsAt + patterns * kRows * channels * kCellBytes;
+    for (int i = 0; i < kSamples; ++i)
+    {
+        const uint8_t* length =
+            data + kSampleHeaders + size_t(i) * kSampleHeaderBytes + kSampleLengthAt;
+        bytes += 2 * ((size_t(length[0]) << 8) | length[1]);
+    }
+    return bytes;
+}
 } // namespace
 
 struct TrackerModule::Impl
@@ -38,7 +90,9 @@ std::unique_ptr<TrackerModule> TrackerModule::Load(const uint8_t* data, size_t s
         return nullptr;
     }
     impl->mModule->set_repeat_count(kPlayOnce);
-    return std::unique_ptr<TrackerModule>(new TrackerModule(std::move(impl)));
+    std::unique_ptr<TrackerModule> module(new TrackerModule(std::move(impl)));
+    module->mCutShort = size < PromisedBytes(data, size);
+    return module;
 }
 
 void TrackerModule::SetLooping(bool loop)

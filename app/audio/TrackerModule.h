@@ -13,6 +13,10 @@ public:
     static std::unique_ptr<TrackerModule> Load(const uint8_t* data, size_t size);
     ~TrackerModule();
 
+    // The file ends before the patterns and samples its header promises (a ProTracker-style
+    // module cut short); libopenmpt plays what there is without a word.
+    bool IsCutShort() const { return mCutShort; }
+
     // Looping makes the song run forever; otherwise rendering ends with the module's data.
     void SetLooping(bool loop);
     // Moves playback to the start of the given order position.
@@ -29,4 +33,5 @@ private:
     struct Impl;
     explicit TrackerModule(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> mImpl;
+    bool mCutShort = false;
 };

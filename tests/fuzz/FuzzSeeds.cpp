@@ -1,6 +1,6 @@
 // FuzzSeeds: writes the seed files of the fuzz targets whose formats are binary or
-// generated, from the game's generated resources and the framework's own writers, so that
-// no hand-made binary file is kept. Usage: FuzzSeeds RESOURCE_FOLDER SEED_FOLDER
+// generated, from the game's generated resources, the framework's own writers and the audio
+// tests' sound makers, so that no hand-made binary file is kept. Usage: FuzzSeeds RESOURCE_FOLDER SEED_FOLDER
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AudioFixtures.h"
 #include "FontFileBytes.h"
 #include "PictureBytes.h"
 #include "gfx/Image.h"
@@ -21,6 +22,11 @@ const unsigned char kExtraData[] = {1, 2, 3, 4, 5};
 // A small paletted picture: four colours, the last one see-through.
 constexpr int kGifSide = 4;
 constexpr int kGifTransparent = 3;
+// The sounds are kept short, so that each seed is small.
+constexpr int kSeedRate = 8000;
+constexpr int kOggRate = 22050;
+constexpr float kToneHz = 440.0f;
+constexpr float kToneSeconds = 0.05f;
 
 void WriteBytes(const fs::path& path, const std::vector<unsigned char>& bytes)
 {
@@ -71,6 +77,23 @@ void WritePictureSeeds(const Image& corner, const fs::path& seeds)
                GifBytes(kGifSide, kGifSide, indices, palette, kGifTransparent, true));
 }
 
+// Small sounds: a short WAV tone in mono and in stereo, a short Ogg Vorbis tone, and a
+// module of one pattern with a note in two of its channels, played from two orders.
+void WriteSoundSeeds(const fs::path& seeds)
+{
+    using namespace audiofixtures;
+    const std::vector<int16_t> mono = {0, 9000, 16000, 9000, 0, -9000, -16000, -9000};
+    std::vector<int16_t> stereo;
+    for (int16_t sample : mono)
+        stereo.insert(stereo.end(), {sample, int16_t(-sample)});
+    WriteBytes(seeds / "WavFileFuzz" / "mono.wav", MakeWav(mono, 1, kSeedRate));
+    WriteBytes(seeds / "WavFileFuzz" / "stereo.wav", MakeWav(stereo, 2, kSeedRate));
+    WriteBytes(seeds / "OggFileFuzz" / "tone.ogg", MakeOggTone(kToneHz, kToneSeconds, kOggRate));
+    ModPattern notes;
+    notes.mNote[0] = notes.mNote[2] = true;
+    WriteBytes(seeds / "TrackerModuleFuzz" / "notes.mod", MakeModule({0, 0}, {notes}));
+}
+
 void WriteGlyphFileSeeds(const fs::path& seeds)
 {
     WriteBytes(seeds / "empty.font", GlyphFileBytes({}));
@@ -106,10 +129,12 @@ int main(int argc, char** argv)
     }
     const fs::path resources = argv[1];
     const fs::path seeds = argv[2];
-    for (const char* target : {"CachedImageFuzz", "FontGlyphFileFuzz", "FontDescriptionFuzz",
-                               "LevelFileFuzz", "ParseXMLFuzz", "PictureFileFuzz"})
+    for (const char* target :
+         {"CachedImageFuzz", "FontGlyphFileFuzz", "FontDescriptionFuzz", "LevelFileFuzz",
+          "ParseXMLFuzz", "PictureFileFuzz", "WavFileFuzz", "OggFileFuzz", "TrackerModuleFuzz"})
         fs::create_directories(seeds / target);
     WriteGlyphFileSeeds(seeds / "FontGlyphFileFuzz");
+    WriteSoundSeeds(seeds);
     const Image corner = GeneratedCorner(resources);
     if (corner.HasPixels())
         WritePictureSeeds(corner, seeds / "PictureFileFuzz");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -133,4 +134,28 @@ TEST(OggDecoderTest, DecodesAToneAndRefusesDamagedStreams)
         EXPECT_FALSE(DecodeOgg(bytes.data(), keep, sound)) << "cut to " << keep << " bytes";
         EXPECT_EQ(0, sound.FrameCount());
     }
+}
+
+// A stream cut at the end of any of its pages, the one right after the headers among them
+// (it opens, and holds no sound at all): refused, or the sound up to the cut.
+TEST(OggDecoderTest, AStreamCutAtAPageEndGivesWhatItHolds)
+{
+    const std::vector<uint8_t> bytes = MakeOggTone(440.0f, 0.5f, 22050);
+    const uint8_t kPageStart[] = {'O', 'g', 'g', 'S'};
+    int cuts = 0;
+    for (auto page = bytes.begin() + 1; page != bytes.end(); ++page)
+    {
+        page = std::search(page, bytes.end(), std::begin(kPageStart), std::end(kPageStart));
+        if (page == bytes.end())
+            break;
+        const size_t keep = size_t(page - bytes.begin());
+        PcmSound sound;
+        if (DecodeOgg(bytes.data(), keep, sound))
+        {
+            EXPECT_GT(sound.FrameCount(), 0) << "cut to " << keep << " bytes";
+        }
+        EXPECT_LE(sound.FrameCount(), 11025) << "cut to " << keep << " bytes";
+        ++cuts;
+    }
+    EXPECT_GE(cuts, 2) << "the headers take two pages, and a cut follows each";
 }

@@ -130,12 +130,16 @@ TEST_F(MusicTest, DamagedJukeboxOrModuleIsReportedAndLeavesAQuietPlayer)
         const char* mMessage;
         int mSongs;
     };
+    const std::string none = mAudio.mDir / "none.mod";
+    const std::string damaged = mAudio.mDir / "cut.mod";
+    const std::string missingLine =
+        "Music Initialization Error: " + none + ": The file could not be opened.\n";
+    const std::string damagedLine = "Music Initialization Error: " + damaged +
+        ": The file's format is not recognised/supported.\n";
     const Case cases[] = {
         {"no SONGFILE", song, "MSGBOX: Song file missing or corrupt from jukebox: ", 1},
-        {"module missing", "<SONGFILE>" + (mAudio.mDir / "none.mod") + "</SONGFILE>" + song,
-         "Music Initialization Error: The file could not be opened.\n", 1},
-        {"module damaged", "<SONGFILE>" + (mAudio.mDir / "cut.mod") + "</SONGFILE>" + song,
-         "Music Initialization Error: The file's format is not recognised/supported.\n", 1},
+        {"module missing", "<SONGFILE>" + none + "</SONGFILE>" + song, missingLine.c_str(), 1},
+        {"module damaged", "<SONGFILE>" + damaged + "</SONGFILE>" + song, damagedLine.c_str(), 1},
         {"not a jukebox at all", std::string("\x01\xff<<>>\0<SONG", 12),
          "MSGBOX: Song file missing or corrupt from jukebox: ", 0},
         {"cut inside a song", "<SONG><NAME>A</NAME><HE",
@@ -168,6 +172,54 @@ TEST_F(MusicTest, DamagedJukeboxOrModuleIsReportedAndLeavesAQuietPlayer)
                   "\n",
               GetCapturedStderr());
     EXPECT_TRUE(missing.mSongList.empty());
+}
+
+// The game makes its players as copies of the first: a module that cannot be loaded is named
+// once, by the first, and the copies stay quiet with it.
+TEST_F(MusicTest, AModuleThatCannotBeLoadedIsNamedOnceForAllItsCopies)
+{
+    Music first;
+    const std::string errors = LoadJukebox(first, "", "none.mod");
+    Music copies[5];
+    CaptureStderr();
+    for (Music& copy : copies)
+        copy = first;
+    EXPECT_EQ("", GetCapturedStderr()) << "the copies say it again";
+    EXPECT_EQ("Music Initialization Error: " + (mAudio.mDir / "none.mod") +
+                  ": The file could not be opened.\n",
+              errors);
+    for (Music& copy : copies)
+    {
+        EXPECT_EQ(0u, copy.mHandle);
+        EXPECT_STREQ(first.mFileName, copy.mFileName);
+    }
+}
+
+// A module cut in the middle of its patterns or samples still plays what it has, and the
+// file is named as cut short once, however many players take it.
+TEST_F(MusicTest, AModuleCutShortPlaysWhatItHasAndIsNamedOnce)
+{
+    const std::vector<uint8_t> whole = SongModule();
+    for (size_t keep : {whole.size() / 2, whole.size() - 1})
+    {
+        std::vector<uint8_t> cut(whole.begin(), whole.begin() + std::ptrdiff_t(keep));
+        WriteFile(mAudio.mDir / "half.mod", cut);
+        Music first;
+        const std::string errors =
+            LoadJukebox(first, "<SONG><NAME>Tune</NAME><HEX>1</HEX></SONG>", "half.mod");
+        EXPECT_EQ("Music file " + (mAudio.mDir / "half.mod") +
+                      " is cut short: the music plays only as far as the file goes\n",
+                  errors)
+            << keep << " of " << whole.size() << " bytes";
+        ASSERT_NE(0u, first.mHandle);
+        CaptureStderr();
+        Music copy;
+        copy = first;
+        EXPECT_EQ("", GetCapturedStderr());
+        EXPECT_NE(0u, copy.mHandle);
+    }
+    Music full;
+    EXPECT_EQ("", LoadJukebox(full, "")) << "a whole module is not cut short";
 }
 
 TEST_F(MusicTest, SongsStartByNameAtTheirOrderPosition)
