@@ -97,7 +97,8 @@ int main(int argc, char** argv)
     if (!home.Made())
         return 1;
     const std::string folder = std::getenv("HOME");
-    std::printf("median of %d loads each (each left-out record is reported on standard error)\n",
+    std::printf("median of %d loads each (the first left-out records of each load and a count "
+                "of the rest are reported on standard error)\n",
                 runs);
     Measure("records of an unknown type", folder + "/unknown.dat", UnknownLevel(records), records,
             runs);
