@@ -1,8 +1,9 @@
 // Board 22: each shaft's girders start at 275 and -15 wherever the level put them, and travel
 // 580 px round the screen with their phase wrapped; a bomb or a death reverses both shafts,
 // ending after exactly 80 updates at exactly the opposite speed, and a second reversal within
-// them snaps each speed to its sign first; the rider moves with his shaft and is left behind
-// where his girder wraps; a level without some lift girders still plays.
+// them snaps each speed to its sign first; each reversal sounds once; the rider moves with his
+// shaft and is left behind where his girder wraps; a level without some lift girders still
+// plays.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "BoardHarness.h"
 #include "BoardPieces.h"
 #include "OwnLevel.h"
+#include "SoundPlays.h"
 #include "boards/Board_Elevators.h"
 #include "game/BoardId.h"
 #include "game/Bomb.h"
@@ -128,6 +130,21 @@ TEST(Board_Elevators, ABombReversesBothShaftsSmoothlyOver80Updates)
         EXPECT_NEAR(b.mLeftSpeed, -c.mRightSpeed, 0.0001f);
         EXPECT_EQ(b.mTurning, c.mUpdates < 80);
     }
+}
+
+TEST(Board_Elevators, EveryReversalSoundsOnce)
+{
+    AudibleGame audible;
+    Elevators e;
+    SoundPlays turns(e.h.mApp.mSoundOpenPanel, "sounds\\openpanel");
+    e.TakeABomb();
+    EXPECT_EQ(turns.Count(), 1);
+    e.h.Run(10);
+    EXPECT_EQ(turns.Count(), 1) << "silent while it turns";
+    e.TakeABomb();
+    EXPECT_EQ(turns.Count(), 2) << "a second bomb in the turn";
+    e.h.Run(100);
+    EXPECT_EQ(turns.Count(), 2);
 }
 
 TEST(Board_Elevators, AReversedShaftStopsHalfwayAndComesBack)

@@ -3,8 +3,8 @@
 // the board; a gate bomb lifts both gates about 17.2 px over 10 updates; the gem and the
 // rescue pay their bonuses; the rescue and the crush both end the board with every bomb
 // taken and no death-defying bonus, the crush also when the hero is gone by then; the rescued
-// princess's halo comes every 16 updates on the side away from the hero; a level without the
-// crusher or the gates still plays.
+// princess's halo comes every 16 updates on the side away from the hero; each keyed bomb plays
+// its own sounds; a level without the crusher or the gates still plays.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "BoardPieces.h"
 #include "ListRecords.h"
 #include "OwnLevel.h"
+#include "SoundPlays.h"
 #include "boards/Board_TheRescue.h"
 #include "effects/Animator_Sprite.h"
 #include "game/BoardId.h"
@@ -260,6 +261,44 @@ TEST(Board_TheRescue, TheHaloComesEvery16UpdatesOnTheSideAwayFromTheHero)
         ASSERT_GE(halos.size(), 3u);
         EXPECT_EQ(halos[0], 1);
         EXPECT_EQ(halos[2] - halos[1], 16);
+    }
+}
+
+TEST(Board_TheRescue, EachKeyedBombSoundsItsOwnWay)
+{
+    struct Case
+    {
+        const char* mName;
+        std::vector<Point> mBombs;
+        // Plays of the rubble's fall, the gates' lift and the bonus by the last bomb.
+        int mRubble;
+        int mLift;
+        int mBonus;
+    };
+    const Case cases[] = {
+        {"a wrong bomb clanks", {kWrong[0]}, 1, 0, 0},
+        {"the fatal one rumbles twice before the clank", {kWrong, kWrong + 5}, 3, 0, 0},
+        {"a gate bomb", {kGates[0]}, 0, 1, 0},
+        {"the gem, its bonus's own sound", {kGem}, 0, 0, 1},
+        {"the rescue, its own and its bonus's", {kRescue}, 0, 0, 2},
+    };
+    AudibleGame audible;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        Rescue r;
+        SoundPlays rubble(r.h.mApp.mSoundRubbleFall, "sounds\\rubblefall");
+        SoundPlays lift(r.h.mApp.mSoundPhageStop, "sounds\\phagestop");
+        SoundPlays bonus(r.h.mApp.mSoundBonus, "sounds\\bonus");
+        const std::vector<Point>& bombs = c.mBombs;
+        for (size_t i = 0; i + 1 < bombs.size(); ++i)
+            TakeBombAt(r.B(), bombs[i]);
+        for (SoundPlays* counter : {&rubble, &lift, &bonus})
+            counter->Restart();
+        TakeBombAt(r.B(), bombs.back());
+        EXPECT_EQ(rubble.Count(), c.mRubble);
+        EXPECT_EQ(lift.Count(), c.mLift);
+        EXPECT_EQ(bonus.Count(), c.mBonus);
     }
 }
 
