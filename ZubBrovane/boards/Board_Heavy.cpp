@@ -70,7 +70,7 @@ void Board_Heavy::Update()
     for (SaggingGirder& s : mSaggers)
     {
         const bool wasLoaded = s.mLoaded;
-        const bool moved = Load(s) || SpringBack(s);
+        const bool moved = Bear(s) || SpringBack(s);
         Creak(s, wasLoaded);
         if (!moved)
             continue;
@@ -82,7 +82,7 @@ void Board_Heavy::Update()
 }
 
 // The hero on top of the girder sinks it, and himself with it.
-bool Board_Heavy::Load(SaggingGirder& s)
+bool Board_Heavy::Bear(SaggingGirder& s)
 {
     s.mLoaded =
         mHero && mHero->mStandingOn == s.mGirder && mHero->mPos.mY < s.mRestY + s.mSag - kOnTop;

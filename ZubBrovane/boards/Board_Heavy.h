@@ -62,8 +62,8 @@ public:
 
 private:
     void AddSagger(int x, int y, float maxSag);
-    // Returns true when the girder moved.
-    bool Load(SaggingGirder& s);
+    // Bears the hero standing on top of it; each returns true when the girder moved.
+    bool Bear(SaggingGirder& s);
     bool SpringBack(SaggingGirder& s);
     float SpringFactor(const SaggingGirder& s) const;
     void Creak(SaggingGirder& s, bool wasLoaded);
