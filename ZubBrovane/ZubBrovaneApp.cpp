@@ -3,12 +3,14 @@
 #include "ZubBrovaneApp.h"
 
 #include "audio/Audio.h"
+#include "game/ChallengeGoals.h"
 #include "game/Game.h"
 #include "gfx/Graphics.h"
 #include "io/Registry.h"
 #include "screens/GameMenu.h"
 #include "screens/HighScoreScreen.h"
 #include "screens/PauseOverlay.h"
+#include "screens/TTMenu.h"
 #include "screens/TitleScreen.h"
 #include "screens/YouLose.h"
 #include "screens/YouWin.h"
@@ -174,8 +176,8 @@ void ZubBrovaneApp::Activate(bool active)
 void ZubBrovaneApp::Cleanup()
 {
     // Each is deleted by the gadget manager an update later; its pointer is forgotten now.
-    Gadget* screens[] = {mPauseOverlay, mGameMenu, mTitleScreen,    mGame,
-                         mYouLose,      mYouWin,   mHighScoreScreen};
+    Gadget* screens[] = {mPauseOverlay, mGameMenu, mTitleScreen,     mGame,
+                         mYouLose,      mYouWin,   mHighScoreScreen, mTTMenu};
     for (Gadget* screen : screens)
         if (screen)
             screen->Kill();
@@ -186,6 +188,7 @@ void ZubBrovaneApp::Cleanup()
     mYouLose = nullptr;
     mYouWin = nullptr;
     mHighScoreScreen = nullptr;
+    mTTMenu = nullptr;
 }
 
 void ZubBrovaneApp::GoGameMenu()
@@ -218,6 +221,31 @@ void ZubBrovaneApp::GoGame(int mode)
     // An order without a single board has already ended the game.
     if (!game->mKilled)
         mGame = game;
+}
+
+// The players of the game's play, the menu's theme and the win songs stop as the challenge
+// menu starts its own song.
+void ZubBrovaneApp::GoTTMenu()
+{
+    ApplyGameMode(GameMode::ChallengeRuns);
+    for (int player : {MusicPlayer::Gameplay, MusicPlayer::Menu, MusicPlayer::Result,
+                       MusicPlayer::Loading, MusicPlayer::Battle})
+        mMusic[player].FadeOut(kScreenFadeSeconds);
+    Cleanup();
+    RecoverTime();
+    mTTMenu = new TTMenu(this);
+    mGadgets += mTTMenu;
+}
+
+// The game takes each board id less one from the list.
+void ZubBrovaneApp::GoChallengeRun(int challenge)
+{
+    mChallenge = challenge;
+    mLevelList.clear();
+    int first = ChallengeGoals::FirstBoard(challenge) - 1;
+    for (int board = 0; board < ChallengeGoals::kBoardsPerChallenge; ++board)
+        mLevelList.push_back(first + board);
+    GoGame(GameMode::ChallengeRuns);
 }
 
 // The score and the cheat flag are taken from the game before it goes, so that what follows

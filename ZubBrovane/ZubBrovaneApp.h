@@ -26,6 +26,7 @@ class HighScoreScreen;
 class InputRecorder;
 class PauseOverlay;
 class TitleScreen;
+class TTMenu;
 class YouLose;
 class YouWin;
 
@@ -80,6 +81,10 @@ public:
     void GoGameMenu();
     // A game in a GameMode, with the mode's goal and medal.
     void GoGame(int mode);
+    // The challenge-run menu, in the challenge runs' game mode.
+    void GoTTMenu();
+    // A challenge run of the challenge's five boards.
+    void GoChallengeRun(int challenge);
     // Lays the win screen over the game in play, with its score.
     void GoYouWin(bool captured);
     // The high-score table; a final score is offered for entry, kViewOnly only shows it.
@@ -106,6 +111,7 @@ public:
     // The screens, owned by the gadget manager; null while none of the kind exists.
     TitleScreen* mTitleScreen = nullptr;
     GameMenu* mGameMenu = nullptr;
+    TTMenu* mTTMenu = nullptr;
     HighScoreScreen* mHighScoreScreen = nullptr;
     YouWin* mYouWin = nullptr;
     // The game in play, or null.

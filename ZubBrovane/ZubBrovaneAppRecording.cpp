@@ -14,6 +14,7 @@
 #include "gfx/Graphics.h"
 #include "screens/GameMenu.h"
 #include "screens/HighScoreScreen.h"
+#include "screens/TTStats.h"
 #include "screens/YouLose.h"
 #include "screens/YouWin.h"
 #include "shell/InputRecorder.h"
@@ -70,6 +71,8 @@ void ZubBrovaneApp::TraceState(std::string& events, std::string& detail) const
         events = Format("scores %d", mHighScoreScreen->mScore);
     if (mYouLose)
         events = Format("lose %d", mYouLose->mScore);
+    if (mTTMenu)
+        events = "challenges";
     detail.clear();
     if (mGame)
         TraceGame(events, detail);
@@ -93,4 +96,12 @@ void ZubBrovaneApp::TraceGame(std::string& events, std::string& detail) const
     detail = Format("clock %d", mGame->mTime);
     if (hero)
         detail += Format(" at %.2f,%.2f", hero->mPos.mX, hero->mPos.mY);
+    // A challenge panel over the game: each goal's state as it is judged, and its step.
+    if (const TTStats* panel = mGame->mChallengePanel)
+    {
+        events += panel->mResults ? " results" : " goals";
+        for (int status : panel->mGoalStatus)
+            events += Format(" %d", status);
+        detail += Format(" step %d", panel->mStep);
+    }
 }

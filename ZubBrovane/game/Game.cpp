@@ -11,7 +11,9 @@
 #include "game/Bomb.h"
 #include "io/Registry.h"
 #include "screens/Menu.h"
+#include "screens/ModalDialog.h"
 #include "screens/PauseOverlay.h"
+#include "screens/TTStats.h"
 
 namespace {
 
@@ -106,6 +108,12 @@ void Game::Update()
 {
     if (mMenu)
         return;
+    if (mChallengePreviewPending && mBoard && !mBoard->mIrisOpening)
+    {
+        mChallengePreviewPending = false;
+        RunChallengePanel(false);
+        return;
+    }
     if (mApp->WentDown(Control::Menu))
     {
         mApp->mSoundClickButton.Play(kFullVolume);
@@ -241,6 +249,20 @@ void Game::SwitchPause(int how)
     }
     Pause();
     mApp->mGadgets += new PauseOverlay(mApp);
+}
+
+void Game::RunChallengePanel(bool results)
+{
+    Pause();
+    mChallengePanel = new TTStats(this, results);
+    RunModalDialog(*mApp, mChallengePanel);
+    mChallengePanel = nullptr;
+    // A quit during the panel leaves the game as it is for the shut-down.
+    if (mApp->mQuit)
+        return;
+    Unpause();
+    if (results)
+        mApp->GoTTMenu();
 }
 
 void Game::Win(bool captured)

@@ -16,6 +16,7 @@
 
 class Board;
 class Menu;
+class TTStats;
 class ZubBrovaneApp;
 
 class Game : public Gadget
@@ -109,6 +110,11 @@ public:
     bool mSlowMotion = false;
     // The hero died at least once in this game.
     bool mHeroDied = false;
+    // A challenge run shows its goals once its first board is open.
+    bool mChallengePreviewPending = false;
+    // The challenge panel open over the game, owned by the application's gadgets; null when
+    // none is.
+    TTStats* mChallengePanel = nullptr;
 
     static constexpr int kStartTime = 90000;
     static constexpr int kStartLives = 20;
@@ -134,6 +140,10 @@ private:
     void PlayNow();
     void ToggleShowTutorial();
     void ToggleMenu();
+    // Runs the challenge panel over the whole game, paused: the run's clock stands still and
+    // the in-game menu cannot open under the panel. The results end the run on the
+    // challenge-run menu.
+    void RunChallengePanel(bool results);
 
     // GameSequence.cpp: the steps of GoNextLevel.
     bool AdvanceInOrder();

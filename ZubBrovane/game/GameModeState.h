@@ -32,4 +32,7 @@ public:
     int mMedalWon[GameMode::Count] = {};
     // The challenge run chosen in the challenge-run menu.
     int mChallenge = 0;
+    // The challenge button last under the mouse in the challenge-run menu, or the menu's back
+    // button; its keyboard hilite starts there the next time it opens.
+    int mRememberedChallengeButton = 0;
 };

@@ -101,9 +101,15 @@ bool Game::AdvanceInOrder()
     return true;
 }
 
-// The whole order has been played: the game ends on the main menu.
+// The whole order has been played: a challenge run ends on its results, any other game on
+// the main menu.
 void Game::EndOfOrder()
 {
+    if (IsChallengeRun())
+    {
+        RunChallengePanel(true);
+        return;
+    }
     Kill();
     mApp->GoGameMenu();
 }
@@ -131,6 +137,8 @@ void Game::StartBoard()
         ResetForFirstBoard();
     if (IsChallengeRun() && mLevelIndex == 1)
         mClockStopped = true;
+    // Shown on the run's first board only, even if that board ends before its iris is open.
+    mChallengePreviewPending = IsChallengeRun() && mLevelIndex == 1;
     if (mLevelIndex > 1 || IsChallengeRun())
         MakeBanner();
     if (*hint)

@@ -26,6 +26,11 @@ String ProgressRecord::MedalKey(int mode)
     return Sprintf("Medals%d", mode + 1);
 }
 
+String ProgressRecord::MiniMedalKey(int challenge, int goal)
+{
+    return Sprintf("minimedal-%d.%d", challenge, goal);
+}
+
 ProgressRecord ProgressRecord::Read(ProfileManager& profiles)
 {
     ProgressRecord record;
@@ -39,8 +44,20 @@ ProgressRecord ProgressRecord::Read(ProfileManager& profiles)
         record.mMedals[mode] = std::clamp(store.GetInt(MedalKey(mode)), kNoMedal, kMedal);
     record.mUnlocked = store.GetBool(kUnlockedKey);
     record.mHighestBoard = store.GetInt(kHighestBoardKey);
+    for (int challenge = 0; challenge < ChallengeGoals::kChallengeCount; ++challenge)
+        for (int goal = 0; goal < ChallengeGoal::Count; ++goal)
+            record.mMiniMedals[challenge][goal] = store.GetBool(MiniMedalKey(challenge, goal));
     store.Close();
     return record;
+}
+
+bool ProgressRecord::AllMiniMedalsWon() const
+{
+    for (const auto& challenge : mMiniMedals)
+        for (bool won : challenge)
+            if (!won)
+                return false;
+    return true;
 }
 
 void ProgressRecord::NoteBoardStarted(ProfileManager& profiles, int boardId)
@@ -71,4 +88,30 @@ void ProgressRecord::AwardMedal(ProfileManager& profiles, int (&medals)[GameMode
 {
     medals[mode] = kMedal;
     SaveMedals(profiles, medals);
+}
+
+void ProgressRecord::AwardChallengeMedal(ProfileManager& profiles, int (&medals)[GameMode::Count])
+{
+    medals[GameMode::ChallengeRuns] = kMedal;
+    String path = RecordPath(profiles);
+    if (path.mLength == 0)
+        return;
+    Registry store;
+    store.Open(path);
+    store.SetInt(MedalKey(GameMode::ChallengeRuns), kMedal);
+    store.Close();
+}
+
+void ProgressRecord::SaveMiniMedals(ProfileManager& profiles, int challenge,
+                                    const bool (&won)[ChallengeGoal::Count])
+{
+    String path = RecordPath(profiles);
+    if (path.mLength == 0)
+        return;
+    Registry store;
+    store.Open(path);
+    for (int goal = 0; goal < ChallengeGoal::Count; ++goal)
+        if (won[goal])
+            store.SetBool(MiniMedalKey(challenge, goal), true);
+    store.Close();
 }

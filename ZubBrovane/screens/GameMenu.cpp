@@ -264,6 +264,10 @@ void GameMenu::Notify(void* sender)
     {
         mApp->Quit();
     }
+    else if (sender == &mChallengeRunsButton)
+    {
+        mApp->GoTTMenu();
+    }
     else if (sender == &mProfilesButton)
     {
         RunDialog(new PMDialog(mApp));

@@ -106,6 +106,15 @@ void Menu::Notify(void* sender)
     else if (sender == &mOptionsButton)
         RunOptions();
     else if (sender == &mQuitButton)
+        Quit();
+}
+
+// A challenge run is left for the challenge-run menu, any other game for the main menu.
+void Menu::Quit()
+{
+    if (mApp->mGameMode == GameMode::ChallengeRuns)
+        mApp->GoTTMenu();
+    else
         mApp->GoGameMenu();
 }
 

@@ -1,7 +1,8 @@
 // Menu: the in-game menu, the panel that slides up at the left edge of the playfield when the
 // player clicks the game's menu button or presses the Menu control. While it is open the board
 // is paused; it offers resume, the options dialog over the game, and quit, which leaves for the
-// main menu. It is a child gadget of the game in play, which keeps it in Game::mMenu.
+// main menu, or for the challenge-run menu from a challenge run. It is a child gadget of the
+// game in play, which keeps it in Game::mMenu.
 #pragma once
 
 #include "screens/HiliteMenu.h"
@@ -50,4 +51,5 @@ private:
     bool PressHilitedButton();
     void Navigate();
     void RunOptions();
+    void Quit();
 };

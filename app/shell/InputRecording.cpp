@@ -91,8 +91,9 @@ const EventKind kEventKinds[] = {
 };
 
 constexpr int kFieldLimit = 0xffff;
-// Game modes and board ids are small numbers.
+// Game modes, challenges and board ids are small numbers.
 constexpr int kMaxMode = 99;
+constexpr int kMaxChallenge = 99;
 constexpr int kMaxBoardId = 99;
 // No display scales a page up further than this, nor down to less than a tenth; a smaller
 // scale would put the mouse of a whole window far beyond any page position.
@@ -193,17 +194,29 @@ bool ParseItem(std::istringstream& in, InputStep& step)
     return false;
 }
 
-// "game MODE", or "game MODE board ID" for a game moved on at once to a board of its order.
+// "game MODE", then "challenge N" for a challenge run chosen as the challenge-run menu starts
+// it, then "board ID" for a game moved on at once to a board of its order.
 bool IsGameStart(const std::string& start)
 {
     std::istringstream words(start);
-    std::string screen, board;
-    int mode = 0, id = 0;
+    std::string screen, word;
+    int mode = 0, number = 0;
     if (!(words >> screen >> mode) || screen != "game" || mode < 0 || mode > kMaxMode)
         return false;
     if ((words >> std::ws).eof())
         return true;
-    return (words >> board) && board == "board" && ReadNumbers(words, &id, 1, kMaxBoardId);
+    if (!(words >> word))
+        return false;
+    if (word == "challenge")
+    {
+        if (!(words >> number) || number < 0 || number > kMaxChallenge)
+            return false;
+        if ((words >> std::ws).eof())
+            return true;
+        if (!(words >> word))
+            return false;
+    }
+    return word == "board" && ReadNumbers(words, &number, 1, kMaxBoardId);
 }
 
 // The end line begins with the number of updates the run came to.
@@ -274,7 +287,8 @@ bool InputRecording::Parse(const std::string& text, std::string& error, const Li
         {
             std::getline(words >> std::ws, mStart);
             if (mStart != "title" && !IsGameStart(mStart))
-                return fail("a run starts at \"title\", \"game MODE\" or \"game MODE board ID\"");
+                return fail("a run starts at \"title\" or \"game MODE\", with \"challenge N\" and "
+                            "\"board ID\" after it if need be");
             if (const std::string problem = rule ? rule(keyword, mStart) : ""; !problem.empty())
                 return fail(problem.c_str());
         }

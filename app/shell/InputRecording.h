@@ -62,8 +62,9 @@ public:
 
     int mSeed = 1;
     // "title" for a run from the title screen as the game starts, "game MODE" for a game
-    // started directly in a mode, or "game MODE board ID" for such a game moved on at once
-    // to a board of its order.
+    // started directly in a mode, "game MODE challenge N" for a challenge run as its menu
+    // starts it, and either followed by "board ID" for such a game moved on at once to a
+    // board of its order.
     std::string mStart = "title";
     // The update whose start found loading complete; 0 for a run that began loaded.
     int mLoadedAt = 0;

@@ -1,7 +1,7 @@
 // Whole games played headless through the game's own update loop: a normal game from the
 // tutorial through boards skipped with the cheat to the clock running out and the lose
-// screen with the final score; a challenge run's boards and clock; and the same seed and
-// script always playing the same game.
+// screen with the final score; a challenge run's boards and clock, ended on its results and
+// the challenge-run menu; and the same seed and script always playing the same game.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,6 +11,8 @@
 #include "game/BoardId.h"
 #include "game/Game.h"
 #include "game/GameModeState.h"
+#include "game/ProgressRecord.h"
+#include "screens/TTStats.h"
 
 namespace {
 
@@ -75,6 +77,7 @@ TEST(GamePlay, AChallengeRunPlaysItsFiveBoardsOnAClockCountingUp)
     EXPECT_EQ(start.mBoardId, 11) << "the list holds each board id less one";
     EXPECT_EQ(start.mLevelIndex, 1);
     EXPECT_EQ(start.mTime, 0);
+    ASSERT_TRUE(driver.CloseChallengePanel(0, kBoardChange)) << "the goals show first";
     for (int board = 12; board <= 15; ++board)
     {
         driver.EnterCheat("bowtan");
@@ -83,9 +86,14 @@ TEST(GamePlay, AChallengeRunPlaysItsFiveBoardsOnAClockCountingUp)
     EXPECT_EQ(driver.Report().mLevelIndex, 5);
     EXPECT_GT(driver.Report().mTime, 0) << "the run's clock counts up";
     driver.EnterCheat("bowtan");
-    ASSERT_TRUE(
-        driver.RunUntil([](const GameReport& r) { return r.mScreen == "menu"; }, kBoardChange))
-        << "no sixth board: the run ends on the main menu";
+    driver.RunScript();
+    ASSERT_TRUE(driver.CloseChallengePanel(TTStats::kOkReturnStep, kBoardChange))
+        << "no sixth board: the run ends on its results";
+    driver.Run(3);
+    EXPECT_EQ(driver.Report().mScreen, "challenges") << "and then on the challenge-run menu";
+    ProgressRecord record = ProgressRecord::Read(driver.App().mProfileManager);
+    for (int goal = 0; goal < ChallengeGoal::Count; ++goal)
+        EXPECT_FALSE(record.mMiniMedals[0][goal]) << "a cheated run keeps no mini medal";
 }
 
 std::vector<GameReport> Play(int seed)

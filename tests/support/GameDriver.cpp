@@ -112,10 +112,20 @@ GameDriver::GameDriver(const GameSetup& setup)
     {
         mApp->mLoaded = true;
         mApp->mShowTutorial = setup.mShowTutorial;
-        mApp->GoGame(setup.mMode);
-        mRecorder->Recording().mStart = "game " + std::to_string(setup.mMode);
+        std::string& start = mRecorder->Recording().mStart;
+        if (setup.mChallenge >= 0)
+        {
+            mApp->GoChallengeRun(setup.mChallenge);
+            start = "game " + std::to_string(GameMode::ChallengeRuns) + " challenge " +
+                std::to_string(setup.mChallenge);
+        }
+        else
+        {
+            mApp->GoGame(setup.mMode);
+            start = "game " + std::to_string(setup.mMode);
+        }
         if (setup.mBoard >= 0 && SkipTo(setup.mBoard))
-            mRecorder->Recording().mStart += " board " + std::to_string(setup.mBoard);
+            start += " board " + std::to_string(setup.mBoard);
         return;
     }
     // As the game starts: the saved state read, the title up while loading, and the mouse's
@@ -264,6 +274,26 @@ void GameDriver::Run(int updates)
         RunOneUpdate();
 }
 
+bool GameDriver::CloseChallengePanel(int wait, int limit)
+{
+    auto panelOpen = [this] { return mApp->mGame && mApp->mGame->mChallengePanel; };
+    bool opened = false;
+    WhenScriptRunsOut([&](GameDriver& driver) {
+        if (opened || !panelOpen())
+        {
+            driver.Hold("");
+            return;
+        }
+        opened = true;
+        driver.Hold("", wait);
+        driver.Hold("J", 2);
+        driver.Hold("", 2);
+    });
+    bool closed = RunUntil([&](const GameReport&) { return opened && !panelOpen(); }, limit);
+    WhenScriptRunsOut(nullptr);
+    return closed;
+}
+
 bool GameDriver::SkipTo(int boardId)
 {
     Game* game = mApp->mGame;
@@ -323,6 +353,8 @@ GameReport GameDriver::Report() const
         report.mScreen = "menu";
     else if (mApp->mHighScoreScreen)
         report.mScreen = "scores";
+    else if (mApp->mTTMenu)
+        report.mScreen = "challenges";
     Game* game = mApp->mGame;
     if (!game)
         return report;

@@ -43,7 +43,8 @@ struct ScriptStep
 // Where a game stands, as tests and replays compare it.
 struct GameReport
 {
-    // The screen in front: "title", "menu", "game", "win" (over the game), "lose" or "scores".
+    // The screen in front: "title", "menu", "challenges", "game", "win" (over the game),
+    // "lose" or "scores".
     std::string mScreen;
     // The current board and its place in the order; -1 and 0 without a game.
     int mBoardId = -1;
@@ -75,6 +76,9 @@ struct GameSetup
     // Not from the title: the game moves on at once to this board of its order, the boards
     // before it passed over unplayed; -1 starts at the order's first.
     int mBoard = -1;
+    // A challenge run started as the challenge-run menu starts this challenge (its boards and
+    // goals); -1 starts a game of mMode with mChallengeList.
+    int mChallenge = -1;
 };
 
 class GameDriver
@@ -105,6 +109,11 @@ public:
     bool RunUntil(const std::function<bool(const GameReport&)>& done, int limit);
     // Runs exactly this many of the game's own updates (a modal dialog's count as well).
     void Run(int updates);
+    // Plays on with nothing held until a challenge panel opens over the game, lets `wait`
+    // updates pass under it and closes it with Jump pressed and let go; false when none has
+    // opened and closed within `limit` updates. A panel's modal loop runs inside one of the
+    // game's updates, so the run cannot stop to look at it from outside.
+    bool CloseChallengePanel(int wait, int limit);
     // Moves the game in play on to this board of its order at once, as its own end of a
     // board does, the boards between passed over unplayed and no cheat noted; false when
     // there is no game or its order holds no such board.

@@ -16,8 +16,12 @@ GameSetup SetupOf(const InputRecording& recording)
     setup.mSeed = recording.mSeed;
     std::istringstream start(recording.mStart);
     std::string screen;
-    std::string board;
-    start >> screen >> setup.mMode >> board >> setup.mBoard;
+    std::string word;
+    start >> screen >> setup.mMode >> word;
+    if (word == "challenge")
+        start >> setup.mChallenge >> word;
+    if (word == "board")
+        start >> setup.mBoard;
     setup.mFromTitle = screen == "title";
     setup.mLoadedAt = recording.mLoadedAt;
     return setup;

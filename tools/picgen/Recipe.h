@@ -43,3 +43,5 @@ std::vector<Recipe> TwistRecipes();
 std::vector<Recipe> RobotRecipes();
 // The boards whose level moves: their backgrounds.
 std::vector<Recipe> MoverBoardRecipes();
+// The challenge runs' menu and panel, and the mini medals.
+std::vector<Recipe> ChallengeRecipes();

@@ -22,8 +22,9 @@ namespace {
 std::map<ResourceId, Painter> CollectRecipes()
 {
     std::map<ResourceId, Painter> painters;
-    for (auto theme : {HeroRecipes, PieceRecipes, EffectRecipes, ActorRecipes, ScreenRecipes,
-                       BoardRecipes, TwistRecipes, RobotRecipes, MoverBoardRecipes})
+    for (auto theme :
+         {HeroRecipes, PieceRecipes, EffectRecipes, ActorRecipes, ScreenRecipes, BoardRecipes,
+          TwistRecipes, RobotRecipes, MoverBoardRecipes, ChallengeRecipes})
     {
         for (Recipe& recipe : theme())
             painters[recipe.id] = recipe.paint;

@@ -1,6 +1,7 @@
 // The player's progress record: what a fresh or damaged "userstats.cfg" reads as, the highest
 // board kept across games in any order, the medals and unlock written at once, each profile
-// keeping its own record, and readers that never rewrite the file.
+// keeping its own record, readers that never rewrite the file, the challenges each opened by
+// the highest board, and the mini medals only ever saved as won.
 #include "game/ProgressRecord.h"
 
 #include "TempFolder.h"
@@ -136,6 +137,71 @@ TEST_F(ProgressRecordTest, AwardingAMedalSetsItOnceAndSavesAtOnce)
     record = ProgressRecord::Read(mProfiles);
     EXPECT_EQ(record.mMedals[GameMode::Normal], 1) << "an earlier medal is never lost";
     EXPECT_EQ(record.mMedals[GameMode::Daredevil], 1);
+}
+
+TEST_F(ProgressRecordTest, AChallengeOpensOnceItsLastBoardHasBeenStarted)
+{
+    struct Case
+    {
+        int mHighestBoard;
+        int mOpen;
+    };
+    const Case cases[] = {{0, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 2}, {39, 7}, {40, 8}, {41, 8}};
+    for (const Case& c : cases)
+    {
+        WriteRecord("HIGHESTLEVELREACHED=" + std::to_string(c.mHighestBoard) + "\r\n");
+        ProgressRecord record = ProgressRecord::Read(mProfiles);
+        for (int challenge = 0; challenge < ChallengeGoals::kChallengeCount; ++challenge)
+            EXPECT_EQ(record.ChallengeOpen(challenge), challenge < c.mOpen)
+                << "challenge " << challenge << " after board " << c.mHighestBoard;
+    }
+}
+
+TEST_F(ProgressRecordTest, MiniMedalsAreReadByChallengeAndGoal)
+{
+    WriteRecord("minimedal-0.0=true\r\nminimedal-3.2=1\r\nMINIMEDAL-7.4=yes\r\n"
+                "minimedal-5.1=false\r\nminimedal-8.0=true\r\n");
+    ProgressRecord record = ProgressRecord::Read(mProfiles);
+    for (int c = 0; c < ChallengeGoals::kChallengeCount; ++c)
+        for (int goal = 0; goal < ChallengeGoal::Count; ++goal)
+        {
+            bool won = (c == 0 && goal == 0) || (c == 3 && goal == 2) || (c == 7 && goal == 4);
+            EXPECT_EQ(record.mMiniMedals[c][goal], won) << c << "." << goal;
+        }
+    EXPECT_FALSE(record.AllMiniMedalsWon());
+}
+
+TEST_F(ProgressRecordTest, MiniMedalsAreSavedWonAndNeverTakenBack)
+{
+    WriteRecord("HIGHESTLEVELREACHED=10\r\nminimedal-1.0=true\r\n");
+    const bool firstRun[ChallengeGoal::Count] = {false, true, false, false, true};
+    ProgressRecord::SaveMiniMedals(mProfiles, 1, firstRun);
+    EXPECT_EQ(ReadRecord(),
+              "HIGHESTLEVELREACHED=10\r\nminimedal-1.0=true\r\n"
+              "minimedal-1.1=true\r\nminimedal-1.4=true\r\n")
+        << "a goal failed in this run keeps the medal an earlier run won";
+    const bool nothing[ChallengeGoal::Count] = {};
+    ProgressRecord::SaveMiniMedals(mProfiles, 1, nothing);
+    EXPECT_EQ(ReadRecord(),
+              "HIGHESTLEVELREACHED=10\r\nminimedal-1.0=true\r\n"
+              "minimedal-1.1=true\r\nminimedal-1.4=true\r\n");
+}
+
+TEST_F(ProgressRecordTest, AllFortyMiniMedalsAwardTheChallengeMedalAlone)
+{
+    std::string all;
+    for (int c = 0; c < ChallengeGoals::kChallengeCount; ++c)
+        for (int goal = 0; goal < ChallengeGoal::Count; ++goal)
+            all += std::string(static_cast<const char*>(ProgressRecord::MiniMedalKey(c, goal))) +
+                "=true\r\n";
+    WriteRecord(all);
+    ProgressRecord record = ProgressRecord::Read(mProfiles);
+    EXPECT_TRUE(record.AllMiniMedalsWon());
+    int medals[GameMode::Count] = {};
+    ProgressRecord::AwardChallengeMedal(mProfiles, medals);
+    EXPECT_EQ(medals[GameMode::ChallengeRuns], 1);
+    EXPECT_EQ(ReadRecord(), all + "Medals3=1\r\n") << "only the challenge runs' medal is written";
+    EXPECT_FALSE(ProgressRecord::Read(mProfiles).mUnlocked) << "it opens no other game mode";
 }
 
 TEST_F(ProgressRecordTest, EachProfileKeepsItsOwnRecord)

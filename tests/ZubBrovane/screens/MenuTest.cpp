@@ -2,8 +2,9 @@
 // game's menu button open it over the paused board and close it again; it fades in and slides
 // up, and the board plays on only once it has gone; the keyboard hilite starts on the release
 // of a control and wraps around; Jump acts as a click; the mouse ends keyboard mode; it catches
-// the mouse only over its panel; quit leaves for the main menu, where the menu's song plays on
-// even when the game was started during its fade-out. The options it opens are tested with the
+// the mouse only over its panel; quit leaves for the main menu (for the challenge-run menu from
+// a challenge run), where the menu's song plays on even when the game was started during its
+// fade-out. The options it opens are tested with the
 // options dialog.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "game/Game.h"
 #include "screens/GameMenu.h"
 #include "screens/Menu.h"
+#include "screens/TTMenu.h"
 
 namespace {
 
@@ -214,7 +216,7 @@ TEST_F(MenuTest, JumpOnResumeClosesTheMenu)
     EXPECT_TRUE(menu->mClosing);
 }
 
-TEST(MenuQuit, QuitLeavesForTheMainMenuInEveryMode)
+TEST(MenuQuit, QuitLeavesForTheMainMenuOrFromAChallengeRunForTheChallengeMenu)
 {
     struct Case
     {
@@ -241,7 +243,9 @@ TEST(MenuQuit, QuitLeavesForTheMainMenuInEveryMode)
         driver.Hold("", 3);
         driver.RunScript();
         EXPECT_EQ(app.mGame, nullptr) << c.mName;
-        EXPECT_NE(app.mGameMenu, nullptr) << c.mName;
+        bool challenge = c.mMode == GameMode::ChallengeRuns;
+        EXPECT_EQ(app.mGameMenu != nullptr, !challenge) << c.mName;
+        EXPECT_EQ(app.mTTMenu != nullptr, challenge) << c.mName;
         EXPECT_EQ(app.mGameMode, c.mMode) << c.mName;
     }
 }

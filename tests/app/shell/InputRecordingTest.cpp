@@ -73,6 +73,10 @@ TEST(InputRecording, DamagedRecordingsAreRefusedWithTheLineAtFault)
         {"start game 0 board 400\n", "line 1: a run starts at"},
         {"start game 0 level 4\n", "line 1: a run starts at"},
         {"start game 0 board 4 5\n", "line 1: a run starts at"},
+        {"start game 2 challenge\n", "line 1: a run starts at"},
+        {"start game 2 challenge x board 5\n", "line 1: a run starts at"},
+        {"start game 2 challenge 1 5\n", "line 1: a run starts at"},
+        {"start game 2 board 5 challenge 1\n", "line 1: a run starts at"},
         {"loaded -1\n", "line 1: loading completes at an update number"},
         {"scale 0 1\n", "line 1: a scale is two numbers from 0.1 to 100"},
         {"scale nan 1\n", "line 1: a scale is two numbers from 0.1 to 100"},
@@ -106,6 +110,19 @@ TEST(InputRecording, DamagedRecordingsAreRefusedWithTheLineAtFault)
         std::string error;
         EXPECT_FALSE(run.Parse(c.mText, error)) << c.mText;
         EXPECT_EQ(error.rfind(c.mError, 0), 0u) << c.mText << " gave: " << error;
+    }
+}
+
+TEST(InputRecording, EveryWayARunStartsReadsBack)
+{
+    const char* const starts[] = {"title", "game 0", "game 2 board 40", "game 2 challenge 7",
+                                  "game 2 challenge 0 board 5"};
+    for (const char* start : starts)
+    {
+        InputRecording run;
+        std::string error;
+        ASSERT_TRUE(run.Parse(std::string("seed 3\nstart ") + start + "\n", error)) << error;
+        EXPECT_EQ(run.mStart, start);
     }
 }
 
