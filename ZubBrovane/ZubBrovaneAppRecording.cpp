@@ -14,6 +14,7 @@
 #include "gfx/Graphics.h"
 #include "screens/GameMenu.h"
 #include "screens/HighScoreScreen.h"
+#include "screens/TTMenu.h"
 #include "screens/TTStats.h"
 #include "screens/YouLose.h"
 #include "screens/YouWin.h"
@@ -71,8 +72,17 @@ void ZubBrovaneApp::TraceState(std::string& events, std::string& detail) const
         events = Format("scores %d", mHighScoreScreen->mScore);
     if (mYouLose)
         events = Format("lose %d", mYouLose->mScore);
+    // The challenge-run menu with the mini medals it shows, challenge by challenge.
     if (mTTMenu)
+    {
         events = "challenges";
+        for (const auto& challenge : mTTMenu->mMiniMedalWon)
+        {
+            events += ' ';
+            for (bool won : challenge)
+                events += won ? '1' : '0';
+        }
+    }
     detail.clear();
     if (mGame)
         TraceGame(events, detail);

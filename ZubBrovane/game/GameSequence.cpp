@@ -102,16 +102,20 @@ bool Game::AdvanceInOrder()
 }
 
 // The whole order has been played: a challenge run ends on its results, any other game on
-// the main menu.
+// the main menu. A run whose order held no board at all played nothing to judge: it goes
+// back to its menu without results, so it can win no medal.
 void Game::EndOfOrder()
 {
-    if (IsChallengeRun())
+    if (IsChallengeRun() && mBoard)
     {
         RunChallengePanel(true);
         return;
     }
     Kill();
-    mApp->GoGameMenu();
+    if (IsChallengeRun())
+        mApp->GoTTMenu();
+    else
+        mApp->GoGameMenu();
 }
 
 void Game::StartBoard()

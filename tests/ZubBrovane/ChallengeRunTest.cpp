@@ -164,3 +164,26 @@ TEST(ChallengeRun, TheLastBoardEndsOnTheJudgedResultsThenTheChallengeMenuWithThe
 }
 
 } // namespace
+
+namespace {
+
+// Entries of the order after its last board that name no board are passed over: the run
+// still ends on the results of what was played.
+TEST(ChallengeRun, EntriesAfterTheLastBoardThatNameNoBoardEndTheRunOnItsResults)
+{
+    GameSetup setup;
+    setup.mMode = GameMode::ChallengeRuns;
+    setup.mChallengeList = {0, 98, -7};
+    GameDriver driver(setup);
+    ZubBrovaneApp& app = driver.App();
+    ASSERT_TRUE(driver.CloseChallengePanel(0, kBoardChange)) << "the goals";
+    driver.Run(100);
+    ASSERT_NE(app.mGame, nullptr);
+    ASSERT_NE(app.mGame->mBoard->mHero, nullptr);
+    app.mGame->mBoard->SkipBoard();
+    ASSERT_TRUE(driver.CloseChallengePanel(TTStats::kOkReturnStep, kBoardChange)) << "the results";
+    driver.Run(3);
+    EXPECT_EQ(driver.Report().mScreen, "challenges");
+}
+
+} // namespace

@@ -1,6 +1,6 @@
 // Whole-run replays: every committed recording of the whole game plays again through the
-// game's main loop to its recorded end, and the tutorial, board 1 and showdown runs end
-// where they should; a run made from a script plays the same from its raw input; a run
+// game's main loop to its recorded end, and the tutorial, board 1, showdown and challenge runs
+// end where they should; a run made from a script plays the same from its raw input; a run
 // whose input changes is caught at the update where the paths part.
 #include <gtest/gtest.h>
 
@@ -67,6 +67,8 @@ struct EndCase
     int mLevelIndex;
     // What the end line says of the win screen; null before the game is won.
     const char* mWin;
+    // The challenge-run menu's mini medals as the end line shows them; null for other screens.
+    const char* mChallenges = nullptr;
 };
 
 TEST(GameReplays, RecordedRunsEndOnTheirScreens)
@@ -88,6 +90,16 @@ TEST(GameReplays, RecordedRunsEndOnTheirScreens)
         // The same until the villain runs; the hero walks away and he climbs off the top:
         // the game is won all the same, but the win screen says "FAILED!".
         {"game-showdown-escaped.replay", "win", 40, 41, " won escaped failed "},
+        // A challenge run: its goals once the first board is open, closed with Jump; the
+        // first board won on the clock counting up; the run left from the second board's
+        // in-game menu for the challenge-run menu, no medal won.
+        {"game-challenge-goals.replay", "challenges", -1, 0, nullptr,
+         "challenges 00000 00000 00000 00000 00000 00000 00000 00000"},
+        // A challenge run moved on to its last board and won there with no hero lost: the
+        // results judge not dying and the three times met and the score failed, save the
+        // four medals, and the challenge-run menu shows them.
+        {"game-challenge-won.replay", "challenges", -1, 0, nullptr,
+         "challenges 10111 00000 00000 00000 00000 00000 00000 00000"},
     };
     for (const EndCase& c : cases)
     {
@@ -100,6 +112,10 @@ TEST(GameReplays, RecordedRunsEndOnTheirScreens)
             EXPECT_NE(replay.mRun.mEnd.find(c.mWin), std::string::npos) << replay.mRun.mEnd;
         else
             EXPECT_EQ(replay.mRun.mEnd.find(" won "), std::string::npos) << replay.mRun.mEnd;
+        if (c.mChallenges)
+        {
+            EXPECT_NE(replay.mRun.mEnd.find(c.mChallenges), std::string::npos) << replay.mRun.mEnd;
+        }
     }
 }
 

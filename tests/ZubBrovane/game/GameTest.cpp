@@ -228,7 +228,7 @@ TEST_F(GameTest, TheBannerIsTwentyPixelsLargerThanItsTwoTexts)
     EXPECT_STREQ(static_cast<const char*>(game.mHint), "");
 }
 
-TEST_F(GameTest, AnEntryThatNamesNoBoardIsPassedOverAndTheEndOfTheOrderLeavesTheGame)
+TEST_F(GameTest, AnEntryThatNamesNoBoardIsPassedOverAndAnOrderOfNoBoardEndsAtOnce)
 {
     // The player has a profile, so the menu asks for none.
     mApp->mProfileManager.AddProfile("ADA");
@@ -239,17 +239,13 @@ TEST_F(GameTest, AnEntryThatNamesNoBoardIsPassedOverAndTheEndOfTheOrderLeavesThe
     EXPECT_EQ(game.mBoardId, BoardId::GetTheBombs) << "the two bad entries are passed over";
     EXPECT_EQ(game.mLevelIndex, 4);
     EXPECT_EQ(mApp->mGame, &game);
-    game.GoNextLevel();
-    EXPECT_EQ(mApp->mGame, nullptr) << "the run is over";
-    EXPECT_TRUE(game.mKilled);
-    EXPECT_NE(mApp->mGameMenu, nullptr) << "the run ends on the main menu";
 
     mApp->mLevelList = {-5, 99};
     Launch(GameMode::ChallengeRuns);
     EXPECT_EQ(mApp->mGame, nullptr) << "an order without a board ends at once";
-    EXPECT_NE(mApp->mGameMenu, nullptr);
+    EXPECT_NE(mApp->mTTMenu, nullptr) << "with no results, on the challenge-run menu";
     Step();
-    EXPECT_EQ(mApp->mGadgets.mList.mCount, 1) << "only the main menu is left";
+    EXPECT_EQ(mApp->mGadgets.mList.mCount, 1) << "only the challenge-run menu is left";
 }
 
 // A board whose level file is missing or damaged could never be won: the game passes it
