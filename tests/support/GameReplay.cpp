@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/BoardId.h"
+#include "game/ChallengeGoals.h"
 #include "game/GameModeState.h"
 #include "platform/Keyboard.h"
 #include "shell/InputRecorder.h"
@@ -59,17 +60,27 @@ bool AtEnd(std::istringstream& words)
     return (words >> std::ws).eof();
 }
 
-// "start" is "title", "game MODE" or "game MODE board ID": a mode and a board the game has.
+// "start" is "title", "game MODE", "game MODE challenge N", either followed by "board ID": a
+// mode, a challenge and a board the game has. A challenge beyond the eight would index past
+// every challenge's table.
 std::string StartProblem(const std::string& start)
 {
     std::istringstream words(start);
-    std::string screen, board;
-    int mode = 0, id = 0;
+    std::string screen, word;
+    int mode = 0, number = 0;
     if (!(words >> screen >> mode) || screen != "game")
         return "";
     if (mode < 0 || mode >= GameMode::Count)
         return "a game mode is a number from 0 to " + std::to_string(GameMode::Count - 1);
-    if ((words >> board >> id) && !BoardId::IsValid(id))
+    words >> word;
+    if (word == "challenge")
+    {
+        if (!(words >> number) || number < 0 || number >= ChallengeGoals::kChallengeCount)
+            return "a challenge is a number from 0 to " +
+                std::to_string(ChallengeGoals::kChallengeCount - 1);
+        words >> word;
+    }
+    if (word == "board" && (words >> number) && !BoardId::IsValid(number))
         return "a board is named by its number, 0 to " + std::to_string(BoardId::Count - 1);
     return "";
 }
