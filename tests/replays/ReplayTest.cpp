@@ -131,6 +131,7 @@ const BoardRecording kBoardRecordings[] = {
     {"therescue.replay", BoardId::TheRescue},
     {"shakedown.replay", BoardId::Shakedown},
     {"haywire2.replay", BoardId::RATM},
+    {"spotlight.replay", BoardId::Spotlight},
 };
 
 TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)

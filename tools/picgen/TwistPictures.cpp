@@ -1,5 +1,6 @@
 // TwistPictures.cpp: the boards with a twist: the circus tent of the acrobatics board with
-// the beam emitters where its traps fire from.
+// the beam emitters where its traps fire from, and the stage of the spotlight board with its
+// two lights.
 #include "Paint.h"
 #include "Recipe.h"
 
@@ -75,11 +76,115 @@ void Acrobatics(cairo_t* cr, const Frame& f)
     BeamEmitter(cr, f.width, 0, -0.7, 0.7);
 }
 
+// The spotlight board's lights are black pictures whose alpha is the dark: opaque at the edges,
+// clear where the light falls. The hero's is a round pool; a dart's is a cone thrown from the
+// dart, which sits 45 px behind the middle of the frame, frame 0 pointing up and each next
+// one turned a quarter clockwise.
+void CutLight(cairo_t* cr, double cx, double cy, double inner, double outer)
+{
+    cairo_pattern_t* light = cairo_pattern_create_radial(cx, cy, inner, cx, cy, outer);
+    cairo_pattern_add_color_stop_rgba(light, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(light, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, light);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pattern_destroy(light);
+}
+
+void Dark(cairo_t* cr, const Frame& f)
+{
+    cairo_rectangle(cr, 0, 0, f.width, f.height);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_fill(cr);
+}
+
+void HeroLight(cairo_t* cr, const Frame& f)
+{
+    Dark(cr, f);
+    CutLight(cr, f.width / 2, f.height / 2, f.width * 0.28, f.width / 2 - 2);
+}
+
+constexpr double kDartBehind = 45;
+constexpr double kDartGlow = 18;
+
+void DartLight(cairo_t* cr, const Frame& f)
+{
+    Dark(cr, f);
+    double cx = f.width / 2, cy = f.height / 2;
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, f.index * kPi / 2);
+    // The cone from the dart's nose, opening ahead of it, lit most near the middle.
+    cairo_move_to(cr, -6, kDartBehind - 8);
+    cairo_line_to(cr, 6, kDartBehind - 8);
+    cairo_line_to(cr, cx - 10, -cy + 14);
+    cairo_arc_negative(cr, 0, 0, cx - 8, -kPi / 4, -3 * kPi / 4);
+    cairo_close_path(cr);
+    cairo_pattern_t* light = cairo_pattern_create_radial(0, -8, 8, 0, -8, cx - 6);
+    cairo_pattern_add_color_stop_rgba(light, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(light, 0.6, 0, 0, 0, 0.85);
+    cairo_pattern_add_color_stop_rgba(light, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, light);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pattern_destroy(light);
+    // The dart itself glows, so that the player sees what throws the light.
+    CutLight(cr, 0, kDartBehind, 6, kDartGlow);
+}
+
+// Spotlight: a theatre stage that only its lights reveal: heavy curtains at both sides, a
+// painted backdrop of a moonlit sky, and the boards of the stage floor.
+void Curtain(cairo_t* cr, double x0, double x1, double height)
+{
+    const int folds = 6;
+    for (int i = 0; i < folds; ++i)
+    {
+        double a = x0 + (x1 - x0) * i / folds;
+        double b = x0 + (x1 - x0) * (i + 1) / folds;
+        cairo_rectangle(cr, a, 0, b - a, height);
+        cairo_pattern_t* fold = cairo_pattern_create_linear(a, 0, b, 0);
+        Rgb deep = Mix(palette::kHeroRedDark, palette::kSpace, 0.35);
+        Rgb lit = Mix(palette::kHeroRed, palette::kSpace, 0.35);
+        cairo_pattern_add_color_stop_rgb(fold, 0, deep.r, deep.g, deep.b);
+        cairo_pattern_add_color_stop_rgb(fold, 0.5, lit.r, lit.g, lit.b);
+        cairo_pattern_add_color_stop_rgb(fold, 1, deep.r, deep.g, deep.b);
+        cairo_set_source(cr, fold);
+        cairo_fill(cr);
+        cairo_pattern_destroy(fold);
+    }
+}
+
+void SpotlightStage(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, 402);
+    Glow(cr, 560, 150, 140, palette::kIce, 0.25);
+    cairo_arc(cr, 560, 150, 46, 0, 2 * kPi);
+    Solid(cr, Mix(palette::kIce, palette::kSpace, 0.3), 514, 104, 606, 196, 2);
+    Rgb hills = Mix(palette::kPurple, palette::kSpace, 0.7);
+    cairo_move_to(cr, 0, 420);
+    for (double x = 0; x <= f.width; x += 40)
+        cairo_line_to(cr, x, 380 + 30 * std::sin(x / 90.0));
+    cairo_line_to(cr, f.width, f.height);
+    cairo_line_to(cr, 0, f.height);
+    cairo_close_path(cr);
+    SetColor(cr, hills, 1);
+    cairo_fill(cr);
+    for (double y = 470; y < f.height; y += 14)
+        Bar(cr, 0, y, f.width, y, 2, Mix(palette::kGirderDark, palette::kSpace, 0.6));
+    Curtain(cr, 0, 110, f.height);
+    Curtain(cr, f.width - 110, f.width, f.height);
+    Curtain(cr, 0, f.width, 36);
+}
+
 } // namespace
 
 std::vector<Recipe> TwistRecipes()
 {
     return {
         {R::BackgroundAcrobatics, Acrobatics},
+        {R::BackgroundSpotlight, SpotlightStage},
+        {R::Spotlight, HeroLight},
+        {R::DartSpotlight, DartLight},
     };
 }

@@ -1,6 +1,7 @@
 // The boards with a twist drawn with the game's own pictures in a window (under Xvfb), over a
-// plain grey page: the acrobatics board's beam shooting in from the side of the page to its
-// cut.
+// plain grey page: the spotlight board dark but for the hero's light, a dart's light ahead of
+// it, and both lights whole where they overlap; the acrobatics board's beam shooting in from
+// the side of the page to its cut.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +12,10 @@
 #include "FrameCapture.h"
 #include "LoadedAppTest.h"
 #include "Rgba.h"
+#include "actors/SmartDart.h"
+#include "boards/Board_Spotlight.h"
 #include "boards/Board_TheRopes.h"
+#include "game/ZubBrovane.h"
 #include "gfx/Image.h"
 
 namespace {
@@ -19,6 +23,8 @@ namespace {
 using Pixel = PagePixel;
 
 constexpr int kGrey = 128;
+const Pixel kBlack = {0, 0, 0};
+const Pixel kPage = {kGrey, kGrey, kGrey};
 
 int Difference(const Pixel& a, const Pixel& b)
 {
@@ -45,9 +51,54 @@ protected:
         mPlay->mBoard->mBackground.Load(&mPage);
         return *static_cast<B*>(mPlay->mBoard);
     }
+    // The hero, in play and standing still at a spot.
+    ZubBrovane& HeroAt(Point at)
+    {
+        mPlay->Step();
+        ZubBrovane& hero = *mPlay->Hero();
+        mPlay->PlaceHero(at);
+        hero.mMode = HeroMode::Walk;
+        hero.mHasMoved = true;
+        return hero;
+    }
+    SmartDart* DartAt(Point at, Point velocity)
+    {
+        auto* dart = new SmartDart(mPlay->mBoard);
+        dart->mPos = at;
+        dart->mVelocity = velocity;
+        dart->PointAtFromDir();
+        mPlay->mBoard->mActors += dart;
+        return dart;
+    }
+
     Image mPage = Solid<Image>(800, 524, {kGrey, kGrey, kGrey, 255});
     std::unique_ptr<BoardHarness> mPlay;
 };
+
+TEST_F(TwistedBoardsDraw, TheSpotlightBoardIsDarkButForItsLightsWholeWhereTheyOverlap)
+{
+    Board_Spotlight& board = Play<Board_Spotlight>(false);
+    HeroAt(Point(300.0f, 250.0f));
+    FrameCapture frame = Frame();
+    EXPECT_EQ(frame.Pixel(350, 250), kPage) << "beside the hero, in his light";
+    EXPECT_EQ(frame.Pixel(300, 320), kPage);
+    for (Point dark : {Point(300, 390), Point(440, 250), Point(700, 100), Point(30, 500)})
+        EXPECT_EQ(frame.Pixel(int(dark.mX), int(dark.mY)), kBlack) << dark.mX << "," << dark.mY;
+    // A dart far off throws its light 45 px ahead of it.
+    SmartDart* dart = DartAt(Point(650.0f, 150.0f), Point(-0.8f, 0.0f));
+    frame = Frame();
+    EXPECT_LT(Difference(frame.Pixel(598, 150), kPage), 40) << ShowColour(frame.Pixel(598, 150));
+    EXPECT_EQ(frame.Pixel(605, 60), kBlack) << "beside its light";
+    EXPECT_EQ(frame.Pixel(720, 150), kBlack) << "behind the dart";
+    // Close by, its light is merged with the hero's: the middle of its light lies beyond the
+    // hero's and is lit all the same.
+    dart->mPos = Point(480.0f, 250.0f);
+    ASSERT_TRUE(SpotlightLayout::Of(board.Scene()).mMerged);
+    frame = Frame();
+    EXPECT_LT(Difference(frame.Pixel(433, 250), kPage), 40) << ShowColour(frame.Pixel(433, 250));
+    EXPECT_EQ(frame.Pixel(350, 250), kPage) << "the hero's light stays";
+    EXPECT_EQ(frame.Pixel(300, 390), kBlack);
+}
 
 TEST_F(TwistedBoardsDraw, TheAcrobaticsBeamShootsInFromTheSideToItsCut)
 {
