@@ -131,6 +131,7 @@ const BoardRecording kBoardRecordings[] = {
     {"therescue.replay", BoardId::TheRescue},
     {"shakedown.replay", BoardId::Shakedown},
     {"haywire2.replay", BoardId::RATM},
+    {"mysteriousforces.replay", BoardId::MysteriousForces},
     {"spotlight.replay", BoardId::Spotlight},
 };
 

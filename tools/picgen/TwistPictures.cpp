@@ -1,6 +1,6 @@
 // TwistPictures.cpp: the boards with a twist: the circus tent of the acrobatics board with
-// the beam emitters where its traps fire from, and the stage of the spotlight board with its
-// two lights.
+// the beam emitters where its traps fire from, the stage of the spotlight board with its two
+// lights, and the hall of mirrors of the mirror-mystery board with its turning arc.
 #include "Paint.h"
 #include "Recipe.h"
 
@@ -177,6 +177,67 @@ void SpotlightStage(cairo_t* cr, const Frame& f)
     Curtain(cr, 0, f.width, 36);
 }
 
+// Mirror mystery: a hall of mirrors, the same on both sides of the line down its middle: tall
+// mirror frames glinting, a line of light where the halves meet.
+void MirrorFrame(cairo_t* cr, double x, double y, double w, double h)
+{
+    RoundedRectPath(cr, x, y, w, h, w / 2);
+    Solid(cr, Mix(palette::kGold, palette::kSpace, 0.55), x, y, x + w, y + h, 2);
+    RoundedRectPath(cr, x + 8, y + 8, w - 16, h - 16, w / 2 - 8);
+    cairo_pattern_t* glass = cairo_pattern_create_linear(x, y, x + w, y + h);
+    Rgb pale = Mix(palette::kCyan, palette::kSpace, 0.6);
+    Rgb deep = Mix(palette::kPanel, palette::kSpace, 0.5);
+    cairo_pattern_add_color_stop_rgb(glass, 0, pale.r, pale.g, pale.b);
+    cairo_pattern_add_color_stop_rgb(glass, 1, deep.r, deep.g, deep.b);
+    cairo_set_source(cr, glass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glass);
+    Bar(cr, x + w * 0.3, y + h * 0.2, x + w * 0.55, y + h * 0.08, 3,
+        Mix(palette::kWhite, palette::kSpace, 0.4));
+}
+
+void MirrorHall(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, 403);
+    cairo_rectangle(cr, 0, 0, f.width, f.height);
+    SetColor(cr, palette::kPanel, 0.35);
+    cairo_fill(cr);
+    for (double x : {60.0, 230.0})
+    {
+        MirrorFrame(cr, x, 90, 90, 300);
+        MirrorFrame(cr, f.width - x - 90, 90, 90, 300);
+    }
+    cairo_rectangle(cr, 398, 0, 4, f.height);
+    cairo_set_source_rgba(cr, 0.8, 0.95, 1.0, 0.35);
+    cairo_fill(cr);
+    Glow(cr, 400, f.height / 2, 160, palette::kCyan, 0.12);
+    for (double x = 0; x < f.width; x += 50)
+        Bar(cr, x, f.height - 6, x + 25, f.height - 6, 8,
+            Mix(palette::kPurple, palette::kSpace, 0.5));
+}
+
+// The turning arcs behind the mirror hall: two broad bands of a ring, bright at their middles
+// and fading to nothing at their ends, drawn translucent by the board.
+void Arc(cairo_t* cr, const Frame& f)
+{
+    double cx = f.width / 2, cy = f.height / 2;
+    const int steps = 48;
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < steps; ++i)
+        {
+            double t = double(i) / steps;
+            double a0 = side * kPi + t * kPi * 0.8;
+            double a1 = a0 + kPi * 0.8 / steps + 0.01;
+            double fade = std::sin(t * kPi);
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, cx - 16, a0, a1);
+            cairo_arc_negative(cr, cx, cy, cx - 46, a1, a0);
+            cairo_close_path(cr);
+            cairo_set_source_rgba(cr, 0.7, 0.9, 1.0, 0.9 * fade);
+            cairo_fill(cr);
+        }
+}
+
 } // namespace
 
 std::vector<Recipe> TwistRecipes()
@@ -186,5 +247,7 @@ std::vector<Recipe> TwistRecipes()
         {R::BackgroundSpotlight, SpotlightStage},
         {R::Spotlight, HeroLight},
         {R::DartSpotlight, DartLight},
+        {R::BackgroundMysteriousForces, MirrorHall},
+        {R::Arc, Arc},
     };
 }

@@ -8,6 +8,7 @@
 #include "BoardHarness.h"
 #include "actors/DartSpawner.h"
 #include "boards/Board_GetTheBombs.h"
+#include "boards/Board_MysteriousForces.h"
 #include "boards/Board_Spotlight.h"
 #include "boards/Board_TheRopes.h"
 #include "game/Player.h"
@@ -40,6 +41,7 @@ TEST(DartSpawner, OneDartAtATimeTheFirstOnTimeEachNextAFreshDelayAfterTheLastHas
     const SpawnerCase cases[] = {
         Row<Board_GetTheBombs>("run zub run", 800, 200, 599),
         Row<Board_TheRopes>("acrobatics", 200, 400, 799),
+        Row<Board_MysteriousForces>("mirror mystery", 400, 200, 599),
         Row<Board_Spotlight>("spotlight", 400, 200, 599),
     };
     for (const SpawnerCase& c : cases)

@@ -1,7 +1,8 @@
 // The boards with a twist drawn with the game's own pictures in a window (under Xvfb), over a
 // plain grey page: the spotlight board dark but for the hero's light, a dart's light ahead of
-// it, and both lights whole where they overlap; the acrobatics board's beam shooting in from
-// the side of the page to its cut.
+// it, and both lights whole where they overlap; the mirror board's arcs turning behind the
+// level, and none in safe mode; the acrobatics board's beam shooting in from the side of the
+// page to its cut.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,9 +14,11 @@
 #include "LoadedAppTest.h"
 #include "Rgba.h"
 #include "actors/SmartDart.h"
+#include "boards/Board_MysteriousForces.h"
 #include "boards/Board_Spotlight.h"
 #include "boards/Board_TheRopes.h"
 #include "game/ZubBrovane.h"
+#include "gfx/Graphics.h"
 #include "gfx/Image.h"
 
 namespace {
@@ -98,6 +101,27 @@ TEST_F(TwistedBoardsDraw, TheSpotlightBoardIsDarkButForItsLightsWholeWhereTheyOv
     EXPECT_LT(Difference(frame.Pixel(433, 250), kPage), 40) << ShowColour(frame.Pixel(433, 250));
     EXPECT_EQ(frame.Pixel(350, 250), kPage) << "the hero's light stays";
     EXPECT_EQ(frame.Pixel(300, 390), kBlack);
+}
+
+TEST_F(TwistedBoardsDraw, TheMirrorsArcsTurnBehindTheLevelAndNotInSafeMode)
+{
+    Play<Board_MysteriousForces>(false);
+    const int updates = (*sApp)->mUpdateCount;
+    // At the count of 0 both arcs lie unturned: each band is brightest a fifth of a turn
+    // round from the right, about 249 px from their middle.
+    (*sApp)->mUpdateCount = 0;
+    const Point onArc(395.0f + 249.0f * 0.309f, 258.0f + 249.0f * 0.951f);
+    const Point offArc(395.0f, 258.0f);
+    FrameCapture frame = Frame();
+    const Pixel arc = frame.Pixel(int(onArc.mX), int(onArc.mY));
+    EXPECT_GT(arc[0] + arc[1] + arc[2], 3 * kGrey + 30) << ShowColour(arc);
+    EXPECT_EQ(frame.Pixel(int(offArc.mX), int(offArc.mY)), kPage);
+    const bool safe = gG.mSafeMode;
+    gG.mSafeMode = true;
+    frame = Frame();
+    gG.mSafeMode = safe;
+    EXPECT_EQ(frame.Pixel(int(onArc.mX), int(onArc.mY)), kPage) << "no arcs in safe mode";
+    (*sApp)->mUpdateCount = updates;
 }
 
 TEST_F(TwistedBoardsDraw, TheAcrobaticsBeamShootsInFromTheSideToItsCut)
