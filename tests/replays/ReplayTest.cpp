@@ -133,6 +133,7 @@ const BoardRecording kBoardRecordings[] = {
     {"haywire2.replay", BoardId::RATM},
     {"mysteriousforces.replay", BoardId::MysteriousForces},
     {"spotlight.replay", BoardId::Spotlight},
+    {"torpedorun.replay", BoardId::TorpedoRun},
 };
 
 TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)

@@ -1,6 +1,7 @@
 // TwistPictures.cpp: the boards with a twist: the circus tent of the acrobatics board with
 // the beam emitters where its traps fire from, the stage of the spotlight board with its two
-// lights, and the hall of mirrors of the mirror-mystery board with its turning arc.
+// lights, the hall of mirrors of the mirror-mystery board with its turning arc, and the
+// torpedo bay of the torpedo run.
 #include "Paint.h"
 #include "Recipe.h"
 
@@ -238,6 +239,55 @@ void Arc(cairo_t* cr, const Frame& f)
         }
 }
 
+// Torpedo run: a torpedo bay under the sea: blue water light through the ports, racks of
+// torpedoes along the back wall and pipes overhead.
+void Torpedo(cairo_t* cr, double x, double y)
+{
+    RoundedRectPath(cr, x, y - 9, 90, 18, 9);
+    Solid(cr, Mix(palette::kSteelDark, palette::kSpace, 0.35), x, y - 9, x + 90, y + 9, 1.5);
+    Bar(cr, x + 84, y - 10, x + 96, y - 16, 3, Mix(palette::kSteel, palette::kSpace, 0.5));
+    Bar(cr, x + 84, y + 10, x + 96, y + 16, 3, Mix(palette::kSteel, palette::kSpace, 0.5));
+    Glow(cr, x + 6, y, 5, palette::kHeroRed, 0.5);
+}
+
+void TorpedoBay(cairo_t* cr, const Frame& f)
+{
+    cairo_pattern_t* sea = cairo_pattern_create_linear(0, 0, 0, f.height);
+    Rgb top = Mix(palette::kPanel, palette::kSpace, 0.3);
+    Rgb deep = palette::kSpace;
+    cairo_pattern_add_color_stop_rgb(sea, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(sea, 1, deep.r, deep.g, deep.b);
+    cairo_rectangle(cr, 0, 0, f.width, f.height);
+    cairo_set_source(cr, sea);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sea);
+    for (double x = 100; x < f.width; x += 200)
+    {
+        cairo_arc(cr, x, 120, 42, 0, 2 * kPi);
+        Solid(cr, Mix(palette::kSteelDark, palette::kSpace, 0.4), x - 42, 78, x + 42, 162, 3);
+        cairo_arc(cr, x, 120, 32, 0, 2 * kPi);
+        SetColor(cr, Mix(palette::kCyan, palette::kSpace, 0.55), 1);
+        cairo_fill(cr);
+        Glow(cr, x, 120, 90, palette::kCyan, 0.12);
+    }
+    Scatter rnd(404);
+    for (int i = 0; i < 30; ++i)
+    {
+        double x = rnd.Next() * f.width, y = 200 + rnd.Next() * (f.height - 220);
+        cairo_arc(cr, x, y, 1.5 + rnd.Next() * 3, 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 0.7, 0.9, 1.0, 0.25);
+        cairo_fill(cr);
+    }
+    for (double y : {230.0, 330.0, 430.0})
+        for (double x = 30; x < f.width - 100; x += 190)
+            Torpedo(cr, x + (int(y) % 200 == 30 ? 40 : 0), y);
+    Rgb pipe = Mix(palette::kSteelDark, palette::kSpace, 0.45);
+    Bar(cr, 0, 24, f.width, 24, 14, pipe);
+    Bar(cr, 0, 48, f.width, 48, 8, pipe);
+    for (double x = 50; x < f.width; x += 150)
+        Glow(cr, x, 24, 6, palette::kGold, 0.6);
+}
+
 } // namespace
 
 std::vector<Recipe> TwistRecipes()
@@ -249,5 +299,6 @@ std::vector<Recipe> TwistRecipes()
         {R::DartSpotlight, DartLight},
         {R::BackgroundMysteriousForces, MirrorHall},
         {R::Arc, Arc},
+        {R::BackgroundTorpedoRun, TorpedoBay},
     };
 }

@@ -11,6 +11,7 @@
 #include "boards/Board_MysteriousForces.h"
 #include "boards/Board_Spotlight.h"
 #include "boards/Board_TheRopes.h"
+#include "boards/Board_TorpedoRun.h"
 #include "game/Player.h"
 
 namespace {
@@ -43,6 +44,7 @@ TEST(DartSpawner, OneDartAtATimeTheFirstOnTimeEachNextAFreshDelayAfterTheLastHas
         Row<Board_TheRopes>("acrobatics", 200, 400, 799),
         Row<Board_MysteriousForces>("mirror mystery", 400, 200, 599),
         Row<Board_Spotlight>("spotlight", 400, 200, 599),
+        Row<Board_TorpedoRun>("torpedo run", 1000, 200, 599),
     };
     for (const SpawnerCase& c : cases)
     {

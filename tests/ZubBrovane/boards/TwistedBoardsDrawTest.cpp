@@ -1,8 +1,8 @@
 // The boards with a twist drawn with the game's own pictures in a window (under Xvfb), over a
 // plain grey page: the spotlight board dark but for the hero's light, a dart's light ahead of
 // it, and both lights whole where they overlap; the mirror board's arcs turning behind the
-// level, and none in safe mode; the acrobatics board's beam shooting in from the side of the
-// page to its cut.
+// level, and none in safe mode; a woken torpedo's bomb walking where its walker is; the
+// acrobatics board's beam shooting in from the side of the page to its cut.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,12 +11,16 @@
 #include "BoardHarness.h"
 #include "BoardPieces.h"
 #include "FrameCapture.h"
+#include "ListRecords.h"
 #include "LoadedAppTest.h"
 #include "Rgba.h"
 #include "actors/SmartDart.h"
+#include "actors/Torpedo.h"
 #include "boards/Board_MysteriousForces.h"
 #include "boards/Board_Spotlight.h"
 #include "boards/Board_TheRopes.h"
+#include "boards/Board_TorpedoRun.h"
+#include "game/Bomb.h"
 #include "game/ZubBrovane.h"
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
@@ -122,6 +126,38 @@ TEST_F(TwistedBoardsDraw, TheMirrorsArcsTurnBehindTheLevelAndNotInSafeMode)
     gG.mSafeMode = safe;
     EXPECT_EQ(frame.Pixel(int(onArc.mX), int(onArc.mY)), kPage) << "no arcs in safe mode";
     (*sApp)->mUpdateCount = updates;
+}
+
+TEST_F(TwistedBoardsDraw, AWokenTorpedosBombWalksWhereItsWalkerIs)
+{
+    Board_TorpedoRun& board = Play<Board_TorpedoRun>(true);
+    board.GotBomb(BombAt(board, Point(400.0f, 475.0f)));
+    mPlay->Run(30);
+    Torpedo* torpedo = nullptr;
+    for (Torpedo* t : ObjectsOfKind<Torpedo>(board.mActors.mList))
+        if (!t->mKilled && t->mFootBomb->mMode == HeroMode::Walk)
+            torpedo = t;
+    ASSERT_NE(torpedo, nullptr);
+    const Point at = torpedo->mBomb->mPos;
+    ASSERT_EQ(at, torpedo->mFootBomb->mPos);
+    const FrameCapture with = Frame();
+    board.mActors -= torpedo;
+    const FrameCapture without = Frame();
+    board.mActors += torpedo;
+    int near = 0;
+    int far = 0;
+    for (int y = int(at.mY) - 60; y <= int(at.mY) + 60; ++y)
+        for (int x = int(at.mX) - 60; x <= int(at.mX) + 60; ++x)
+        {
+            if (x < 0 || x >= 800 || Difference(with.Pixel(x, y), without.Pixel(x, y)) < 30)
+                continue;
+            if (std::abs(x - int(at.mX)) <= 27 && std::abs(y - int(at.mY)) <= 32)
+                ++near;
+            else
+                ++far;
+        }
+    EXPECT_GT(near, 150) << "the bomb on its feet at (" << at.mX << ", " << at.mY << ")";
+    EXPECT_EQ(far, 0);
 }
 
 TEST_F(TwistedBoardsDraw, TheAcrobaticsBeamShootsInFromTheSideToItsCut)
