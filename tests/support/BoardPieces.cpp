@@ -23,6 +23,17 @@ Bomb* BombAt(Board& board, Point at)
     return nullptr;
 }
 
+Bomb* FirstBomb(Board& board)
+{
+    for (int i = 0; i < board.mPieces.mList.mCount; ++i)
+    {
+        auto* piece = static_cast<GameObject*>(board.mPieces.mList.mData[i]);
+        if (piece->mType == PieceType::Bomb)
+            return static_cast<Bomb*>(piece);
+    }
+    return nullptr;
+}
+
 void TakeBombAt(Board& board, Point at)
 {
     Bomb* bomb = BombAt(board, at);

@@ -12,6 +12,8 @@ class Bomb;
 
 // The bomb whose place is exactly `at`, or null.
 Bomb* BombAt(Board& board, Point at);
+// The level's first bomb, taken or not, or null on a level without bombs.
+Bomb* FirstBomb(Board& board);
 // The board's own hook for taking the bomb at `at`, which must exist.
 void TakeBombAt(Board& board, Point at);
 bool GirderAt(Board& board, Point at);

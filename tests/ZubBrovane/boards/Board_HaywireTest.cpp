@@ -40,16 +40,7 @@ struct Haywire
     {
         return Robot(i).mState == RobotState::Idle && Robot(i).mScript.mHalt > 0;
     }
-    Bomb* AnyBomb() const
-    {
-        for (int i = 0; i < B().mPieces.mList.mCount; ++i)
-        {
-            auto* piece = static_cast<GameObject*>(B().mPieces.mList.mData[i]);
-            if (piece->mType == PieceType::Bomb)
-                return static_cast<Bomb*>(piece);
-        }
-        return nullptr;
-    }
+    Bomb* AnyBomb() const { return FirstBomb(B()); }
 
     BoardHarness mHarness;
 };

@@ -25,16 +25,7 @@ struct Rampage
     explicit Rampage(int seed = 1) : mHarness(BoardId::RATM, seed) {}
     Board_RATM& B() const { return *static_cast<Board_RATM*>(mHarness.mBoard); }
     KillBot& Robot(int i) const { return *B().mKillBots[size_t(i)]; }
-    Bomb* AnyBomb() const
-    {
-        for (int i = 0; i < B().mPieces.mList.mCount; ++i)
-        {
-            auto* piece = static_cast<GameObject*>(B().mPieces.mList.mData[i]);
-            if (piece->mType == PieceType::Bomb)
-                return static_cast<Bomb*>(piece);
-        }
-        return nullptr;
-    }
+    Bomb* AnyBomb() const { return FirstBomb(B()); }
 
     BoardHarness mHarness;
 };
