@@ -14,6 +14,7 @@
 #include "FrameCapture.h"
 #include "ScopedVariable.h"
 #include "TempHome.h"
+#include "WindowSystem.h"
 #include "ZubBrovaneApp.h"
 #include "core/Object.h"
 #include "gfx/Image.h"
@@ -72,11 +73,7 @@ public:
 class GameStartupTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        if (!getenv("DISPLAY"))
-            GTEST_SKIP() << "no DISPLAY: the game needs a window system";
-    }
+    void SetUp() override { RequireWindowSystem("the game needs a window system"); }
     void TearDown() override { SDL_Quit(); }
     TempHome mFolder;
     ScopedVariable mResources{"ZUB_RESOURCES", ZUB_RESOURCE_DIR};

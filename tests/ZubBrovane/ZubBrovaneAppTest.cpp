@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -12,6 +11,7 @@
 
 #include "ScopedVariable.h"
 #include "TempHome.h"
+#include "WindowSystem.h"
 #include "ZubBrovaneApp.h"
 #include "audio/Audio.h"
 #include "gfx/Graphics.h"
@@ -41,8 +41,9 @@ class ZubBrovaneAppTest : public testing::Test
 protected:
     void SetUp() override
     {
-        if (!getenv("DISPLAY"))
-            GTEST_SKIP() << "no DISPLAY: start-up needs a window system";
+        RequireWindowSystem("start-up needs a window system");
+        if (IsSkipped() || HasFatalFailure())
+            return;
         mResources = std::make_unique<ScopedVariable>("ZUB_RESOURCES", ZUB_RESOURCE_DIR);
     }
     void TearDown() override { SDL_Quit(); }

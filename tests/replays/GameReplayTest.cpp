@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameReplay.h"
@@ -46,15 +48,40 @@ std::vector<fs::path> WholeRuns()
     return files;
 }
 
-TEST(GameReplays, EveryWholeRunPlaysAgainToItsRecordedEnd)
+struct PlayedRun
+{
+    InputRecording mRecording;
+    GameReplayResult mReplay;
+};
+
+// Every committed run is played once for the whole suite: the test that plays them all to
+// their ends and the test on the screens they end on look at the same play.
+class GameReplays : public testing::Test
+{
+protected:
+    static void TearDownTestSuite() { sPlayed.clear(); }
+
+    static const PlayedRun& Played(const fs::path& file)
+    {
+        auto found = sPlayed.find(file);
+        if (found != sPlayed.end())
+            return found->second;
+        PlayedRun played{Load(file), {}};
+        played.mReplay = PlayRun(played.mRecording);
+        return sPlayed.emplace(file, std::move(played)).first->second;
+    }
+
+    inline static std::map<fs::path, PlayedRun> sPlayed;
+};
+
+TEST_F(GameReplays, EveryWholeRunPlaysAgainToItsRecordedEnd)
 {
     const std::vector<fs::path> files = WholeRuns();
     ASSERT_FALSE(files.empty());
     for (const fs::path& file : files)
     {
-        const InputRecording recording = Load(file);
+        const auto& [recording, replay] = Played(file);
         ASSERT_FALSE(recording.mEnd.empty()) << file << " has no end: record it first";
-        const GameReplayResult replay = PlayRun(recording);
         EXPECT_EQ(recording.Compare(replay.mRun.mTrace, replay.mRun.mEnd), "") << file;
     }
 }
@@ -71,7 +98,7 @@ struct EndCase
     const char* mChallenges = nullptr;
 };
 
-TEST(GameReplays, RecordedRunsEndOnTheirScreens)
+TEST_F(GameReplays, RecordedRunsEndOnTheirScreens)
 {
     const EndCase cases[] = {
         // From the title through the first profile to the tutorial, left for board 1.
@@ -103,8 +130,7 @@ TEST(GameReplays, RecordedRunsEndOnTheirScreens)
     };
     for (const EndCase& c : cases)
     {
-        const InputRecording recording = Load(RecordingFolder() / c.mFile);
-        const GameReplayResult replay = PlayRun(recording);
+        const GameReplayResult& replay = Played(RecordingFolder() / c.mFile).mReplay;
         EXPECT_EQ(replay.mReport.mScreen, c.mScreen) << c.mFile;
         EXPECT_EQ(replay.mReport.mBoardId, c.mBoardId) << c.mFile;
         EXPECT_EQ(replay.mReport.mLevelIndex, c.mLevelIndex) << c.mFile;
@@ -119,7 +145,7 @@ TEST(GameReplays, RecordedRunsEndOnTheirScreens)
     }
 }
 
-TEST(GameReplays, ARunMadeFromAScriptPlaysTheSameFromItsRawInput)
+TEST_F(GameReplays, ARunMadeFromAScriptPlaysTheSameFromItsRawInput)
 {
     InputRecording script;
     std::string error;
@@ -149,7 +175,7 @@ struct DamagedRunCase
 
 // What a whole run may ask for is held to what the game has and to the longest run, with the
 // line at fault named, before anything is played.
-TEST(GameReplays, RunsThatAskForWhatTheGameHasNotAreRefusedWithTheLineAtFault)
+TEST_F(GameReplays, RunsThatAskForWhatTheGameHasNotAreRefusedWithTheLineAtFault)
 {
     const DamagedRunCase cases[] = {
         {"start game 5\n", "line 1: a game mode is a number from 0 to 4"},
@@ -189,7 +215,7 @@ TEST(GameReplays, RunsThatAskForWhatTheGameHasNotAreRefusedWithTheLineAtFault)
 
 // A script made in code is held to the same bounds when it is recorded: it is refused, and
 // nothing throws or runs for hours.
-TEST(GameReplays, AScriptOutOfBoundsIsRefusedWhenRecorded)
+TEST_F(GameReplays, AScriptOutOfBoundsIsRefusedWhenRecorded)
 {
     for (const char* line : {"key 10 -1", "key 10 9999", "hold 2000000000", "click 3 -8"})
     {
@@ -203,7 +229,7 @@ TEST(GameReplays, AScriptOutOfBoundsIsRefusedWhenRecorded)
     }
 }
 
-TEST(GameReplays, ARunWhoseInputChangesNamesTheUpdateWhereThePathsPart)
+TEST_F(GameReplays, ARunWhoseInputChangesNamesTheUpdateWhereThePathsPart)
 {
     InputRecording recording = Load(RecordingFolder() / "game-tutorial.replay");
     // The game is in play by then; the pause key held there pauses it in the same update.
@@ -227,7 +253,7 @@ TEST(GameReplays, ARunWhoseInputChangesNamesTheUpdateWhereThePathsPart)
 // A game that plays differently from the one recorded (here the villain's course, drawn from
 // another seed) fails the recording at the first update whose trace differs, and every line
 // before it is still the recorded one.
-TEST(GameReplays, AChangedShowdownNamesTheFirstUpdateWhereThePathsPart)
+TEST_F(GameReplays, AChangedShowdownNamesTheFirstUpdateWhereThePathsPart)
 {
     const char* const files[] = {"game-showdown-captured.replay", "game-showdown-escaped.replay"};
     for (const char* file : files)

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameReplay.h"
@@ -47,26 +49,50 @@ std::vector<fs::path> Recordings()
     return files;
 }
 
+struct PlayedRecording
+{
+    Recording mRecording;
+    ReplayResult mPlay;
+};
+
+// Every committed recording is played once for the whole suite: the test that plays them
+// all to their ends and the tests on what one board's play shows look at the same play.
+class Replays : public testing::Test
+{
+protected:
+    static void TearDownTestSuite() { sPlayed.clear(); }
+
+    static const PlayedRecording& Played(const fs::path& file)
+    {
+        auto found = sPlayed.find(file);
+        if (found != sPlayed.end())
+            return found->second;
+        PlayedRecording played{Load(file), {}};
+        played.mPlay = played.mRecording.Play();
+        return sPlayed.emplace(file, std::move(played)).first->second;
+    }
+
+    inline static std::map<fs::path, PlayedRecording> sPlayed;
+};
+
 const char* const kBoardOne = "learntoplay.replay";
 
-TEST(Replays, EveryRecordingPlaysAgainToItsRecordedEnd)
+TEST_F(Replays, EveryRecordingPlaysAgainToItsRecordedEnd)
 {
     const std::vector<fs::path> files = Recordings();
     ASSERT_FALSE(files.empty());
     for (const fs::path& file : files)
     {
-        const Recording recording = Load(file);
-        const ReplayResult play = recording.Play();
+        const auto& [recording, play] = Played(file);
         EXPECT_EQ(recording.Compare(play), "") << file;
         EXPECT_EQ(play.mEnd.Text(), recording.mEnd) << file;
     }
 }
 
-TEST(Replays, BoardOneIsWonFromItsStartWithEveryBombTaken)
+TEST_F(Replays, BoardOneIsWonFromItsStartWithEveryBombTaken)
 {
-    const Recording recording = Load(RecordingFolder() / kBoardOne);
+    const auto& [recording, play] = Played(RecordingFolder() / kBoardOne);
     EXPECT_EQ(recording.mBoard, BoardId::LearnToPlay);
-    const ReplayResult play = recording.Play();
     EXPECT_EQ(play.mEnd.mOutcome, ReplayOutcome::Won);
     EXPECT_NE(play.mTrace.front().find("bombs 7"), std::string::npos) << play.mTrace.front();
     EXPECT_NE(play.mTrace.back().find("bombs 0"), std::string::npos) << play.mTrace.back();
@@ -76,11 +102,10 @@ TEST(Replays, BoardOneIsWonFromItsStartWithEveryBombTaken)
 
 // The tutorial plays itself twice over while the player watches, its hero never dying or
 // leaving the board, and the player's Jump then starts the real game.
-TEST(Replays, TheTutorialPlaysItselfUntilJumpStartsTheGame)
+TEST_F(Replays, TheTutorialPlaysItselfUntilJumpStartsTheGame)
 {
-    const Recording recording = Load(RecordingFolder() / "tutorial.replay");
+    const auto& [recording, play] = Played(RecordingFolder() / "tutorial.replay");
     EXPECT_EQ(recording.mBoard, BoardId::Tutorial);
-    const ReplayResult play = recording.Play();
     EXPECT_EQ(play.mEnd.mOutcome, ReplayOutcome::Won) << play.mEnd.Text();
     for (const std::string& line : play.mTrace)
     {
@@ -93,11 +118,10 @@ TEST(Replays, TheTutorialPlaysItselfUntilJumpStartsTheGame)
 
 // On the showdown the hero's catches raise the lift until the villain runs for his escape
 // ladder, and the hero jumps into him on the way: the game is handed to the win screen.
-TEST(Replays, TheShowdownIsWonByCapturingTheVillain)
+TEST_F(Replays, TheShowdownIsWonByCapturingTheVillain)
 {
-    const Recording recording = Load(RecordingFolder() / "showdown.replay");
+    const auto& [recording, play] = Played(RecordingFolder() / "showdown.replay");
     EXPECT_EQ(recording.mBoard, BoardId::Showdown);
-    const ReplayResult play = recording.Play();
     EXPECT_EQ(play.mEnd.mOutcome, ReplayOutcome::Captured) << play.mEnd.Text();
     for (const std::string& line : play.mTrace)
         EXPECT_EQ(line.find("mode 6 "), std::string::npos) << "the hero dies: " << line;
@@ -136,13 +160,12 @@ const BoardRecording kBoardRecordings[] = {
     {"torpedorun.replay", BoardId::TorpedoRun},
 };
 
-TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)
+TEST_F(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)
 {
     for (const BoardRecording& r : kBoardRecordings)
     {
-        const Recording recording = Load(RecordingFolder() / r.mFile);
+        const auto& [recording, play] = Played(RecordingFolder() / r.mFile);
         EXPECT_EQ(recording.mBoard, r.mBoard) << r.mFile;
-        const ReplayResult play = recording.Play();
         EXPECT_EQ(play.mEnd.mOutcome, ReplayOutcome::Won) << r.mFile << ": " << play.mEnd.Text();
         ASSERT_FALSE(play.mTrace.empty()) << r.mFile;
         EXPECT_NE(play.mTrace.back().find("bombs 0"), std::string::npos)
@@ -151,7 +174,7 @@ TEST(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)
     }
 }
 
-TEST(Replays, APlayThatLeavesThePathNamesTheUpdateWhereItParts)
+TEST_F(Replays, APlayThatLeavesThePathNamesTheUpdateWhereItParts)
 {
     Recording recording = Load(RecordingFolder() / kBoardOne);
     // The hero walks through these updates; a jump in the first of them changes his mode.
@@ -178,7 +201,7 @@ TEST(Replays, APlayThatLeavesThePathNamesTheUpdateWhereItParts)
         << parted;
 }
 
-TEST(Replays, ARecordingWrittenFromAPlayReadsBackAsThatPlay)
+TEST_F(Replays, ARecordingWrittenFromAPlayReadsBackAsThatPlay)
 {
     Recording script;
     std::string error;
@@ -196,7 +219,7 @@ TEST(Replays, ARecordingWrittenFromAPlayReadsBackAsThatPlay)
 
 // The clock runs out on a board nobody plays: it blows up, the lose screen takes the game's
 // place, and the play ends there as lost, with nothing read of the game once it is gone.
-TEST(Replays, ABoardPlayedPastItsClockIsLost)
+TEST_F(Replays, ABoardPlayedPastItsClockIsLost)
 {
     Recording script;
     std::string error;
@@ -214,7 +237,7 @@ struct DamagedCase
     const char* mError;
 };
 
-TEST(Replays, DamagedRecordingsAreRefusedWithTheLineAtFault)
+TEST_F(Replays, DamagedRecordingsAreRefusedWithTheLineAtFault)
 {
     const DamagedCase cases[] = {
         {"seed x\nboard 1\n", "line 1: the seed is not a number"},

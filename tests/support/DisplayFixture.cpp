@@ -4,18 +4,14 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
-#include <cstdlib>
-#include <cstring>
-
+#include "WindowSystem.h"
 #include "gfx/Graphics.h"
 
 void DisplayFixture::SetUp()
 {
-    const char* display = std::getenv("DISPLAY");
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (!display || !*display || (driver && std::strcmp(driver, "dummy") == 0))
-        GTEST_SKIP()
-            << "no X display (DISPLAY unset or the dummy video driver): window tests need Xvfb";
+    RequireWindowSystem("window tests need Xvfb");
+    if (IsSkipped() || HasFatalFailure())
+        return;
     mApp = std::make_unique<App>();
     mApp->mSettingsFile = SettingsPath().c_str();
     mApp->mAppName = "Zub Brovane Test";
@@ -43,7 +39,7 @@ void DisplayFixture::OpenDisplay(const char* settings)
 void PageFrameFixture::SetUp()
 {
     DisplayFixture::SetUp();
-    if (IsSkipped())
+    if (IsSkipped() || HasFatalFailure())
         return;
     OpenDisplay("DX::ScreenWidth=800\r\nDX::ScreenHeight=600\r\nDX::ColorDepth=32\r\nDX::"
                 "Fullscreen=false\r\n");

@@ -5,8 +5,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
 #include "ZubBrovaneApp.h"
 
 namespace {
@@ -43,10 +41,4 @@ std::string LoadedApp::CloseAndReadSettings()
     mApp.reset();
     gApp = nullptr;
     return mRoot.ReadFile(kSettingsFile);
-}
-
-bool LoadedApp::CanOpen()
-{
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
 }

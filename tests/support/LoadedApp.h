@@ -21,9 +21,6 @@ public:
     LoadedApp(const LoadedApp&) = delete;
     LoadedApp& operator=(const LoadedApp&) = delete;
 
-    // Whether a window system is there to open the window in.
-    static bool CanOpen();
-
     // Ends the application as quitting does, its per-user folder kept, and gives what its
     // settings file holds then.
     std::string CloseAndReadSettings();

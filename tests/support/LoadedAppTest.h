@@ -1,12 +1,13 @@
 // LoadedAppTest: the base of drawing tests that share one loaded application, started once
 // for the whole suite from the tests' generated resources; without a window system every
-// test is skipped.
+// test is skipped (failed under CI).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "FrameCapture.h"
 #include "LoadedApp.h"
+#include "WindowSystem.h"
 #include "ZubBrovaneApp.h"
 
 class LoadedAppTest : public testing::Test
@@ -14,7 +15,7 @@ class LoadedAppTest : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        if (LoadedApp::CanOpen())
+        if (WindowSystemAvailable())
             sApp = new LoadedApp(ZUB_RESOURCE_DIR);
     }
     static void TearDownTestSuite()
@@ -22,11 +23,7 @@ protected:
         delete sApp;
         sApp = nullptr;
     }
-    void SetUp() override
-    {
-        if (!sApp)
-            GTEST_SKIP() << "no DISPLAY: drawing needs a window system";
-    }
+    void SetUp() override { RequireWindowSystem("drawing needs a window system"); }
     FrameCapture Frame() { return FrameCapture::Render(**sApp); }
 
     inline static LoadedApp* sApp = nullptr;

@@ -122,7 +122,7 @@ protected:
     void SetUp() override
     {
         LoadedAppTest::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         // Pop darts fly only on their own board; its level goes, and a black page lies
         // under the darts in place of its background.

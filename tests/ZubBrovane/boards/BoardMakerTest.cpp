@@ -171,7 +171,8 @@ TEST(BoardMaker, EachIdMakesItsOwnClassOnItsOwnLevelWithItsNameAndStart)
         ASSERT_NE(board, nullptr);
         // A background that is not there yet leaves the board dark, without a load error.
         EXPECT_EQ(errors.find("Could not load image"), std::string::npos) << errors;
-        EXPECT_EQ(std::type_index(typeid(*board)), row.mClass);
+        const Board& made = *board;
+        EXPECT_EQ(std::type_index(typeid(made)), row.mClass);
         EXPECT_STREQ(board->Name(), row.mName);
         EXPECT_EQ(board->mHeroStart, row.mHeroStart);
         // The daredevil boards after the first hold their own level only, not the first's too;

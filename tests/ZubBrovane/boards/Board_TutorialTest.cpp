@@ -146,7 +146,7 @@ protected:
     void SetUp() override
     {
         LoadedAppTest::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         mPlay = std::make_unique<BoardHarness>("", 1, MakeTutorial, &**sApp);
         mPlay->mBoard->mIrisOpening = false;

@@ -169,7 +169,7 @@ protected:
     void SetUp() override
     {
         LoadedAppTest::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         mPlay = std::make_unique<BoardHarness>(LevelText({}), 1, nullptr, &**sApp);
         mPlay->mBoard->mIrisOpening = false;

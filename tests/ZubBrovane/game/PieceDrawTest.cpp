@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         DisplayFixture::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         // The game's application object in place of the plain one, before the display opens.
         mApp.reset();

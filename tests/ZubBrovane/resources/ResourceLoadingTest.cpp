@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -16,6 +15,7 @@
 
 #include "ScopedVariable.h"
 #include "TempHome.h"
+#include "WindowSystem.h"
 #include "ZubBrovaneApp.h"
 #include "gfx/FXImage.h"
 #include "gfx/Graphics.h"
@@ -76,7 +76,7 @@ class CompleteLoad : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        if (!getenv("DISPLAY"))
+        if (!WindowSystemAvailable())
             return;
         sGame = new LoadedGame(kWindowed);
         sErrors = new std::string(sGame->Load());
@@ -90,8 +90,9 @@ protected:
     }
     void SetUp() override
     {
-        if (!sGame)
-            GTEST_SKIP() << "no DISPLAY: loading pictures needs a window system";
+        RequireWindowSystem("loading pictures needs a window system");
+        if (IsSkipped() || HasFatalFailure())
+            return;
         mApp = sGame->mApp.get();
     }
 
@@ -242,8 +243,9 @@ TEST_F(CompleteLoad, CloneFramesAreTheHerosFramesRecoloured)
 
 TEST(ResourceLoading, SafeModeLoadsTheMenuScreenStaticWithTheSameSteps)
 {
-    if (!getenv("DISPLAY"))
-        GTEST_SKIP() << "no DISPLAY: loading pictures needs a window system";
+    RequireWindowSystem("loading pictures needs a window system");
+    if (IsSkipped() || HasFatalFailure())
+        return;
     LoadedGame game(kWindowedSafeMode);
     ASSERT_TRUE(gG.mSafeMode);
     game.Load();
@@ -256,8 +258,9 @@ TEST(ResourceLoading, SafeModeLoadsTheMenuScreenStaticWithTheSameSteps)
 // sprite, and the loader stops right after it.
 TEST(ResourceLoading, QuitDuringTheHeroPicturesStopsAfterTheFirstStep)
 {
-    if (!getenv("DISPLAY"))
-        GTEST_SKIP() << "no DISPLAY: loading pictures needs a window system";
+    RequireWindowSystem("loading pictures needs a window system");
+    if (IsSkipped() || HasFatalFailure())
+        return;
     LoadedGame game(kWindowed);
     ZubBrovaneApp& app = *game.mApp;
     app.mQuit = true;
@@ -280,8 +283,9 @@ TEST(ResourceLoading, QuitDuringTheHeroPicturesStopsAfterTheFirstStep)
 // still counts the step, so the bar ends full.
 TEST(ResourceLoading, MissingAndDamagedFilesLeaveTheirMembersEmptyAndLoadingGoesOn)
 {
-    if (!getenv("DISPLAY"))
-        GTEST_SKIP() << "no DISPLAY: loading pictures needs a window system";
+    RequireWindowSystem("loading pictures needs a window system");
+    if (IsSkipped() || HasFatalFailure())
+        return;
     TempFolder resources;
     std::filesystem::copy(ZUB_RESOURCE_DIR, resources.Path(),
                           std::filesystem::copy_options::recursive);

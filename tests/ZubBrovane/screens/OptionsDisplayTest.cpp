@@ -8,6 +8,7 @@
 
 #include "FrameCapture.h"
 #include "LoadedApp.h"
+#include "WindowSystem.h"
 #include "ZubBrovaneApp.h"
 #include "game/Game.h"
 #include "gfx/Graphics.h"
@@ -26,8 +27,9 @@ class OptionsDisplayTest : public testing::Test
 protected:
     void SetUp() override
     {
-        if (!LoadedApp::CanOpen())
-            GTEST_SKIP() << "no DISPLAY: drawing needs a window system";
+        RequireWindowSystem("drawing needs a window system");
+        if (IsSkipped() || HasFatalFailure())
+            return;
         mApp = std::make_unique<LoadedApp>(ZUB_RESOURCE_DIR);
     }
 

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "ScopedVariable.h"
 #include "ScriptedInput.h"
 #include "TempHome.h"
+#include "WindowSystem.h"
 #include "ZubBrovaneApp.h"
 #include "audio/Audio.h"
 #include "gfx/Font.h"
@@ -296,8 +296,9 @@ class TitleScreenDrawTest : public testing::Test
 protected:
     void SetUp() override
     {
-        if (!getenv("DISPLAY"))
-            GTEST_SKIP() << "no DISPLAY: drawing needs a window system";
+        RequireWindowSystem("drawing needs a window system");
+        if (IsSkipped() || HasFatalFailure())
+            return;
         mFolder.WriteFile("data/Moltarken/Zub Brovane/config.cfg", "DX::Fullscreen=false\r\n");
         mApp = std::make_unique<ZubBrovaneApp>();
         mApp->Initialize();

@@ -254,7 +254,7 @@ protected:
     void SetUp() override
     {
         PageFrameFixture::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         // 'a' is a 10 by 10 white square advancing 12; 'w' advances 20 without a glyph.
         Image square;

@@ -200,7 +200,7 @@ protected:
     void SetUp() override
     {
         PageFrameFixture::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         Image picture;
         picture.MakeBlank(20, 10, true);

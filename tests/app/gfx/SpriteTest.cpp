@@ -578,7 +578,7 @@ protected:
     void SetUp() override
     {
         DisplayFixture::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         OpenDisplay("DX::ScreenWidth=1024\r\nDX::ScreenHeight=768\r\nDX::ColorDepth=32\r\nDX::"
                     "Fullscreen=false\r\n");

@@ -15,6 +15,7 @@
 
 #include "ScopedVariable.h"
 #include "TempHome.h"
+#include "WindowSystem.h"
 #include "audio/Audio.h"
 #include "gfx/Graphics.h"
 #include "io/Registry.h"
@@ -60,10 +61,11 @@ class AppStartupTest : public testing::Test
 {
 protected:
     void TearDown() override { SDL_Quit(); }
-    void RequireDisplay()
+    // A skip or failure inside a helper only leaves the helper: the test checks and returns.
+    static bool WithoutDisplay()
     {
-        if (!getenv("DISPLAY"))
-            GTEST_SKIP() << "no DISPLAY: start-up needs a window system";
+        RequireWindowSystem("start-up needs a window system");
+        return IsSkipped() || HasFatalFailure();
     }
 
     TempHome mFolder;
@@ -72,9 +74,8 @@ protected:
 
 TEST_F(AppStartupTest, EntersTheResourceFolderAndMakesThePerUserFolder)
 {
-    RequireDisplay();
-    if (IsSkipped())
-        return; // a skip inside a helper only leaves the helper
+    if (WithoutDisplay())
+        return;
     ScopedVariable resources("ZUB_RESOURCES", ZUB_RESOURCE_DIR);
     {
         App app;
@@ -93,7 +94,8 @@ TEST_F(AppStartupTest, EntersTheResourceFolderAndMakesThePerUserFolder)
 // Shut-down saves the settings: the file is complete and no temporary file is left.
 TEST_F(AppStartupTest, ShutDownLeavesTheSettingsFileWrittenWhole)
 {
-    RequireDisplay();
+    if (WithoutDisplay())
+        return;
     ScopedVariable resources("ZUB_RESOURCES", ZUB_RESOURCE_DIR);
     std::string folder = mRoot + "/data/Moltarken/Unnamed App";
     std::string settingsFile = folder + "/config.cfg";
@@ -119,8 +121,7 @@ TEST_F(AppStartupTest, ShutDownLeavesTheSettingsFileWrittenWhole)
 // full-screen mode goes with it.
 TEST_F(AppStartupTest, TheWindowClosesAsSoonAsTheLoopEnds)
 {
-    RequireDisplay();
-    if (IsSkipped())
+    if (WithoutDisplay())
         return;
     ScopedVariable resources("ZUB_RESOURCES", ZUB_RESOURCE_DIR);
     class QuitAtOnce : public App

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         PageFrameFixture::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         gG.Clip();
     }
