@@ -14,7 +14,7 @@ PACKAGES=(
   libopenmpt-dev libvorbis-dev
   libfreetype-dev libpng-dev libjpeg62-turbo-dev libcairo2-dev
   fonts-play
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-14-dev llvm lld
 )
 
 install_missing() {
