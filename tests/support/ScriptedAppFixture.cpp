@@ -1,13 +1,10 @@
 // The application driven by scripted input.
 #include "ScriptedAppFixture.h"
 
-#include <cstdlib>
-
 #include "ui/Gadget.h"
 
 void ScriptedAppFixture::SetUp()
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
     mApp = std::make_unique<App>();
     mInput = &ScriptedInput::Install(*mApp);
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "ScopedVariable.h"
 #include "ScriptedInput.h"
 #include "shell/App.h"
 
@@ -19,6 +20,9 @@ protected:
     // Delivers the queued events.
     void Pump() { mApp->ProcessThreadsafeMessages(); }
 
+    // No window opens; set for the fixture's life, so window tests later in the program
+    // still find their display.
+    ScopedVariable mDriver{"SDL_VIDEODRIVER", "dummy"};
     std::unique_ptr<App> mApp;
     ScriptedInput* mInput = nullptr;
 };

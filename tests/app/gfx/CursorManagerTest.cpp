@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "DisplayFixture.h"
+#include "ScopedVariable.h"
 #include "ScriptedInput.h"
 #include "TempFolder.h"
 #include "gfx/CursorManager.h"
@@ -93,7 +94,7 @@ TEST(CursorManagerTest, PictureBytesBecomeOpaqueBlackAndWhiteOrNothing)
 
 TEST(CursorManagerTest, ResourcePictureReplacesTheBuiltInOne)
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
     TempFolder folder;
     folder.MakeFolder("textures");
     Image custom;

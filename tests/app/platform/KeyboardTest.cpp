@@ -4,9 +4,9 @@
 
 #include <SDL_keysym.h>
 
-#include <cstdlib>
 #include <vector>
 
+#include "ScopedVariable.h"
 #include "platform/InputManager.h"
 #include "platform/Joystick.h"
 #include "platform/Keyboard.h"
@@ -155,7 +155,7 @@ TEST(JoystickTest, AxisValuesTruncateTowardZero)
 
 TEST(JoystickTest, NoDeviceIsNotAnError)
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
     Joystick j;
     int count = Joystick::GetJoystickCount();
     EXPECT_TRUE(gInputManager.mJoysticksReady);

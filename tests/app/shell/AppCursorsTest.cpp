@@ -4,9 +4,9 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <memory>
 
+#include "ScopedVariable.h"
 #include "gfx/CursorManager.h"
 #include "gfx/Graphics.h"
 #include "shell/App.h"
@@ -15,7 +15,7 @@ namespace {
 
 TEST(AppCursorsTest, WaitCursorNests)
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
     App app;
     // Stand-in handles: only their identity matters to the choice.
     int arrow = 0;
@@ -44,7 +44,6 @@ protected:
 
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
         mApp = std::make_unique<App>();
         SDL_Cursor** handles[] = {&mApp->mArrowCursor, &mApp->mWaitCursor, &mApp->mFingerCursor,
                                   &mApp->mIBeamCursor, &mApp->mHandCursor, &mApp->mBlankCursor};
@@ -67,6 +66,7 @@ protected:
 
     static constexpr int kHandles = 6;
     int mStandIns[kHandles + 1] = {};
+    ScopedVariable mDriver{"SDL_VIDEODRIVER", "dummy"};
     std::unique_ptr<App> mApp;
 };
 

@@ -16,6 +16,7 @@
 
 #include "DisplayFixture.h"
 #include "RecordingGadget.h"
+#include "ScopedVariable.h"
 #include "ScriptedAppFixture.h"
 #include "TempFolder.h"
 #include "gfx/Font.h"
@@ -133,7 +134,7 @@ TEST(HyperlinkOpener, AClickStartsTheOpenerWithTheAddressAsItsOneArgument)
                          args + "\"\n");
     ASSERT_EQ(chmod(opener.c_str(), 0700), 0);
 
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
     App app;
     app.SetUrlOpener(std::make_unique<UrlOpener>(opener));
     Hyperlink link;
