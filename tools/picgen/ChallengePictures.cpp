@@ -149,7 +149,7 @@ void MenuPage(cairo_t* cr, const Frame& f)
     for (int challenge = 0; challenge < kChallengeCount; ++challenge)
         Slot(cr, f, challenge);
     Legend(cr, f);
-    Glow(cr, 400, kBackY + kBackHeight / 2, 160, palette::kCyan, 0.2);
+    Glow(cr, kBackX + kBackWidth / 2, kBackY + kBackHeight / 2, 160, palette::kCyan, 0.2);
 }
 
 void PadlockPath(cairo_t* cr, double cx, double cy, double s)
