@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "gfx/Graphics.h"
 #include "io/Registry.h"
+#include "resources/ResourceTable.h"
 #include "screens/GameMenu.h"
 #include "screens/HighScoreScreen.h"
 #include "screens/PauseOverlay.h"
@@ -153,7 +154,7 @@ bool ZubBrovaneApp::Quit()
 
 bool ZubBrovaneApp::Load()
 {
-    mLoadTotal = kLoadSteps;
+    mLoadTotal = ResourceTable::Loading().Steps();
     return LoadResources(mLoadProgress, mQuit);
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr float kPageWidth = Graphics::kPageWidth;
 constexpr float kPageHeight = Graphics::kPageHeight;
 // The levels of a game that the panel counts: the learn-to-play board to the showdown.
-constexpr int kLevelsInGame = 40;
+constexpr int kLevelsInGame = BoardId::Count - 1;
 
 // Panel texts.
 constexpr float kScoreX = 80.0f;

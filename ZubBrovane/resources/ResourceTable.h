@@ -79,7 +79,7 @@ public:
     std::size_t size() const { return mCount; }
 
     const ResourceEntry* Find(ResourceId id) const; // null when the table has no such entry
-    int Steps() const;                              // sum of the entries' steps
+    int Steps() const; // sum of the entries' steps: a complete load of Loading() takes these
 
 private:
     ResourceTable(const ResourceEntry* entries, std::size_t count)
@@ -89,9 +89,6 @@ private:
     const ResourceEntry* mEntries;
     std::size_t mCount;
 };
-
-// Steps of a complete load; the title screen's loading bar runs to this.
-constexpr int kLoadSteps = 259;
 
 // The generated data file of a resource name: lower case, forward slashes, the extension
 // appended ("Textures\bomb-Red", ".png" gives "textures/bomb-red.png").

@@ -294,7 +294,7 @@ void GameMenu::Update()
     if (!UpdateKeyboardMode())
         return;
     // A click may have run a dialog or left the menu: this update's controls are spent.
-    if (PressHilitedButton())
+    if (ClickOnJumpRelease(*mHilitedButton, JumpRelease::AfterPress))
         return;
     MoveHilite();
 }
@@ -333,26 +333,6 @@ bool GameMenu::UpdateKeyboardMode()
         return false;
     }
     return mHilitedButton != nullptr;
-}
-
-// Holding Jump shows the hilited button pressed; letting go of it is the click.
-bool GameMenu::PressHilitedButton()
-{
-    Button* button = mHilitedButton;
-    button->mMouseOver = true;
-    bool jumpChanged = mApp->mControlChanged[Control::Jump];
-    if (mApp->mControlPressed[Control::Jump])
-    {
-        button->mDown = true;
-        if (jumpChanged)
-            mApp->mSoundClickButton.Play(kFullVolume);
-        return false;
-    }
-    if (!button->mDown || !jumpChanged)
-        return false;
-    button->mDown = false;
-    Notify(button);
-    return true;
 }
 
 // Every move of the hilited button's row is tried, in order, so the last of two directions

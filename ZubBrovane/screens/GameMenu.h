@@ -65,8 +65,6 @@ private:
     void UpdateFlicker();
     // False when the update ends with keyboard mode just entered, or without it.
     bool UpdateKeyboardMode();
-    // True when the button was clicked.
-    bool PressHilitedButton();
     void MoveHilite();
     void RunDialog(Gadget* dialog);
     void DrawPanel();

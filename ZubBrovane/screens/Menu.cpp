@@ -128,7 +128,8 @@ void Menu::Update()
 {
     FadeAndSlide();
     FollowMouse({&mResumeButton, &mOptionsButton, &mQuitButton});
-    if (PressHilitedButton())
+    // Keyboard mode begins only on a change seen here, so any release of Jump in it clicks.
+    if (mKeyboardMode && mHilitedButton && ClickOnJumpRelease(*mHilitedButton, JumpRelease::Alone))
         return;
     if (mApp->WentDown(Control::Menu))
         Notify(&mResumeButton);
@@ -149,28 +150,6 @@ void Menu::FadeAndSlide()
     mSlide *= kSlideInFactor;
     if (mSlide < kSlideSnap)
         mSlide = 0.0f;
-}
-
-// Holding Jump shows the hilited button pressed; letting go of it is the click.
-bool Menu::PressHilitedButton()
-{
-    if (!mKeyboardMode || !mHilitedButton)
-        return false;
-    Button* button = mHilitedButton;
-    button->mMouseOver = true;
-    bool jumpChanged = mApp->mControlChanged[Control::Jump];
-    if (mApp->mControlPressed[Control::Jump])
-    {
-        button->mDown = true;
-        if (jumpChanged)
-            mApp->mSoundClickButton.Play(kFullVolume);
-        return false;
-    }
-    button->mDown = false;
-    if (!jumpChanged)
-        return false;
-    Notify(button);
-    return true;
 }
 
 // Up moves first, then Down from where Up left the hilite. Outside keyboard mode, any change

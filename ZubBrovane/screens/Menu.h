@@ -47,8 +47,6 @@ public:
 
 private:
     void FadeAndSlide();
-    // True when the hilited button was clicked: the update ends there.
-    bool PressHilitedButton();
     void Navigate();
     void RunOptions();
     void Quit();

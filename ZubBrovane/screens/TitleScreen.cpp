@@ -3,14 +3,12 @@
 #include "screens/TitleScreen.h"
 
 #include "ZubBrovaneApp.h"
-#include "audio/Sound.h"
 #include "gfx/Font.h"
 #include "resources/ResourceTable.h"
 
 namespace {
 constexpr int kFillFromLeft = 1;
 constexpr float kFullBar = 1.0f;
-constexpr float kFullVolume = 1.0f;
 
 // The screen's own pictures, named where every other resource is.
 const ResourceEntry& Picture(ResourceId id)
@@ -19,7 +17,7 @@ const ResourceEntry& Picture(ResourceId id)
 }
 } // namespace
 
-TitleScreen::TitleScreen(ZubBrovaneApp* app) : mApp(app)
+TitleScreen::TitleScreen(ZubBrovaneApp* app) : HiliteMenu(app)
 {
     Size();
     mName = "titlescreen";
@@ -87,8 +85,8 @@ void TitleScreen::Update()
     }
 }
 
-// Holding Jump shows the button pressed; letting go of it counts as the click, but only
-// when the press was seen here, so a key held down during loading opens nothing.
+// The release clicks only when the press was seen here, so a key held down during loading
+// opens nothing. The button looks lit and pressed only while Jump is held.
 void TitleScreen::UpdateKeyboardMode()
 {
     for (bool changed : mApp->mControlChanged)
@@ -96,18 +94,9 @@ void TitleScreen::UpdateKeyboardMode()
             mKeyboardMode = true;
     if (!mKeyboardMode)
         return;
-    bool jumpChanged = mApp->mControlChanged[Control::Jump];
-    if (mApp->mControlPressed[Control::Jump])
-    {
-        mPlayButton.mMouseOver = true;
-        mPlayButton.mDown = true;
-        if (jumpChanged)
-            mApp->mSoundClickButton.Play(kFullVolume);
-        return;
-    }
-    if (jumpChanged && mPlayButton.mMouseOver && mPlayButton.mDown)
-        Notify(&mPlayButton);
-    ClearPlayButtonLook();
+    bool clicked = ClickOnJumpRelease(mPlayButton, JumpRelease::AfterPress);
+    if (clicked || !mApp->mControlPressed[Control::Jump])
+        ClearPlayButtonLook();
 }
 
 void TitleScreen::ClearPlayButtonLook()

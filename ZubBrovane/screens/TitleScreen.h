@@ -6,12 +6,13 @@
 #include "core/Geometry.h"
 #include "gfx/Sprite.h"
 #include "gfx/SpriteStrip.h"
+#include "screens/HiliteMenu.h"
 #include "ui/Button.h"
-#include "ui/Gadget.h"
 
 class ZubBrovaneApp;
 
-class TitleScreen : public Gadget
+// In its keyboard mode the controls, not the mouse, decide how the play button looks.
+class TitleScreen : public HiliteMenu
 {
 public:
     explicit TitleScreen(ZubBrovaneApp* app);
@@ -39,15 +40,11 @@ public:
     static constexpr float kVersionRight = 600.0f;
     static constexpr float kVersionTop = 200.0f;
 
-    ZubBrovaneApp* mApp;
     Sprite mTitle;
     Sprite mLoadingBar;
     // Normal, mouse over, pressed.
     SpriteStrip mPlayButtonStrip;
     Button mPlayButton;
-    // The controls, not the mouse, decide how the play button looks.
-    bool mKeyboardMode = false;
-    Point mLastMousePos;
 
 private:
     float LoadedFraction() const;

@@ -4,9 +4,8 @@
 #include <algorithm>
 
 #include "ZubBrovaneApp.h"
-#include "gfx/FXImage.h"
 #include "gfx/Graphics.h"
-#include "resources/ResourceTable.h"
+#include "screens/ResultArt.h"
 
 namespace {
 
@@ -14,22 +13,15 @@ constexpr float kPageHeight = Graphics::kPageHeight;
 constexpr float kCentreX = 400.0f;
 const Point kPictureCentre(400.0f, 300.0f);
 const Point kScoreCentre(400.0f, 440.0f);
-// The score: white digits with a thick black rim.
+// The score: white digits with a thick black rim, laid twice.
 constexpr int kScoreMargin = 20;
-constexpr int kScoreRimWidth = 6;
-constexpr float kScoreRimSoftness = 0.01f;
+constexpr int kScoreRims = 2;
 constexpr float kMusicFadeSeconds = 1.0f;
 constexpr float kLoseThemeFadeOutSeconds = 2.0f;
 constexpr float kFullVolume = 1.0f;
 constexpr float kNormalSpeed = 1.0f;
-const char* const kLoseTheme = "Lose Theme";
-const Color kBlack(0.0f, 0.0f, 0.0f, 1.0f);
 const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
-
-const char* PictureName(ResourceId id)
-{
-    return ResourceTable::Finale().Find(id)->name;
-}
+const char* const kLoseTheme = "Lose Theme";
 
 // Whole pixels, as the screen's parts are laid out.
 float CentredLeft(int width)
@@ -39,15 +31,13 @@ float CentredLeft(int width)
 
 } // namespace
 
-YouLose::YouLose(ZubBrovaneApp* app, int score) : mApp(app), mScore(score)
+YouLose::YouLose(ZubBrovaneApp* app, int score) : HiliteMenu(app), mScore(score)
 {
     Size();
     mApp->SetAppSpeed(kNormalSpeed);
     mPicture.MakeStatic();
-    mPicture.Load(PictureName(ResourceId::YouLosePicture));
-    mContinuePanel.Load(PictureName(ResourceId::ContinuePanel));
-    const ResourceEntry& button = *ResourceTable::Finale().Find(ResourceId::ContinueButton);
-    mContinueStrip.Load(button.name, button.frames);
+    mPicture.Load(ResultArt::PictureName(ResourceId::YouLosePicture));
+    ResultArt::LoadContinueButton(mContinuePanel, mContinueStrip);
     MakeScoreImage();
     if (mContinueStrip.mCount > 0)
     {
@@ -70,23 +60,10 @@ YouLose::~YouLose()
         mApp->mYouLose = nullptr;
 }
 
-String YouLose::ScoreText(int score)
-{
-    return Sprintf("%.7d", score);
-}
-
-// The digits are blackened and rimmed twice, then stamped over in white.
 void YouLose::MakeScoreImage()
 {
-    String text = ScoreText(mScore);
-    Font& font = mApp->mFont44;
-    FXImage image;
-    image.MakeTextImage(text, font, kScoreMargin, true);
-    image.Fill(kBlack, false);
-    image.Outline(kBlack, kScoreRimWidth, kScoreRimSoftness, false);
-    image.Outline(kBlack, kScoreRimWidth, kScoreRimSoftness, false);
-    image.StampText(text, font, kScoreMargin, kScoreMargin, kWhite);
-    mScoreImage.Load(&image);
+    ResultArt::MakeOutlinedText(mScoreImage, ResultArt::ScoreText(mScore), mApp->mFont44,
+                                kScoreMargin, kScoreRims);
 }
 
 void YouLose::Update()
@@ -94,7 +71,9 @@ void YouLose::Update()
     mFlash = std::max(0.0f, mFlash - kFlashFade);
     if (mKeyboardMode)
     {
-        UpdateKeyboardMode();
+        // Keyboard mode begins only on a change seen here, so the release of Jump continues
+        // whether or not the press was shown.
+        ClickOnJumpRelease(mContinueButton, JumpRelease::Alone);
         return;
     }
     for (bool changed : mApp->mControlChanged)
@@ -106,23 +85,6 @@ void YouLose::Update()
             return;
         }
     }
-}
-
-// The release of Jump continues, whether or not the press was seen here.
-void YouLose::UpdateKeyboardMode()
-{
-    mContinueButton.mMouseOver = true;
-    bool jumpChanged = mApp->mControlChanged[Control::Jump];
-    if (mApp->mControlPressed[Control::Jump])
-    {
-        mContinueButton.mDown = true;
-        if (jumpChanged)
-            mApp->mSoundClickButton.Play(kFullVolume);
-        return;
-    }
-    mContinueButton.mDown = false;
-    if (jumpChanged)
-        Notify(&mContinueButton);
 }
 
 void YouLose::Draw()

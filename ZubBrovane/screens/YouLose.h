@@ -6,12 +6,12 @@
 #include "core/String.h"
 #include "gfx/Sprite.h"
 #include "gfx/SpriteStrip.h"
+#include "screens/HiliteMenu.h"
 #include "ui/Button.h"
-#include "ui/Gadget.h"
 
 class ZubBrovaneApp;
 
-class YouLose : public Gadget
+class YouLose : public HiliteMenu
 {
 public:
     YouLose(ZubBrovaneApp* app, int score);
@@ -24,10 +24,6 @@ public:
     void Notify(void* sender) override;
     void MouseMove(int, int) override {}
 
-    // The score as the screen shows it: seven digits at least, with leading zeros.
-    static String ScoreText(int score);
-
-    ZubBrovaneApp* mApp;
     // Opacity of the white over the screen; clamped to 1 when drawn.
     float mFlash = kStartFlash;
     int mScore;
@@ -38,7 +34,6 @@ public:
     Sprite mScoreImage;
     // An invisible hot area; the screen draws its look.
     Button mContinueButton;
-    bool mKeyboardMode = false;
 
     static constexpr float kStartFlash = 1.25f;
     static constexpr float kFlashFade = 0.003f;
@@ -46,5 +41,4 @@ public:
 
 private:
     void MakeScoreImage();
-    void UpdateKeyboardMode();
 };

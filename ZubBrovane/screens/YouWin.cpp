@@ -13,7 +13,7 @@
 #include "gfx/FXImage.h"
 #include "gfx/Graphics.h"
 #include "resources/ResourceTable.h"
-#include "screens/YouLose.h"
+#include "screens/ResultArt.h"
 
 #include <algorithm>
 
@@ -22,7 +22,6 @@ namespace {
 constexpr float kFullVolume = 1.0f;
 constexpr float kNormalSpeed = 1.0f;
 const Color kOpaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
-const Color kOpaqueBlack(0.0f, 0.0f, 0.0f, 1.0f);
 const Color kIrisRed(1.0f, 0.0f, 0.0f, 1.0f);
 
 // The medal decision.
@@ -106,20 +105,14 @@ constexpr float kSparkleTurn = 3.0f;
 constexpr float kSparkleShrink = 0.04f;
 constexpr float kFullTurn = 360.0f;
 
-// The outlined numbers.
+// The outlined numbers: one black rim.
 constexpr int kNumberMargin = 15;
-constexpr int kNumberRim = 6;
-constexpr float kNumberRimSoftness = 0.01f;
+constexpr int kNumberRims = 1;
 
 constexpr const char* kCaptureTheme = "Win Theme Capture";
 constexpr const char* kEscapeTheme = "Win Theme Escape";
 constexpr float kMusicFadeSeconds = 1.0f;
 constexpr float kMusicFadeOutSeconds = 2.0f;
-
-const char* FinaleName(ResourceId id)
-{
-    return ResourceTable::Finale().Find(id)->name;
-}
 
 float TypedSound()
 {
@@ -188,18 +181,17 @@ void YouWin::DecideMedal()
 void YouWin::LoadPictures()
 {
     using R = ResourceId;
-    mHiliteRing.Load(FinaleName(R::HiliteRing));
-    mAwardBox.Load(FinaleName(R::AwardBox));
-    mYourScorePicture.Load(FinaleName(R::YourScore));
-    mYourFinalScorePicture.Load(FinaleName(R::YourFinalScore));
-    const ResourceEntry* button = ResourceTable::Finale().Find(R::ContinueButton);
-    mContinueStrip.Load(button->name, button->frames);
-    mContinuePanel.Load(FinaleName(R::ContinuePanel));
-    mOttoPicture.Load(FinaleName(mCaptured ? R::Captured : R::Escaped));
-    mOttoCaption.Load(FinaleName(mCaptured ? R::CaughtOttoText : R::EscapedOttoText));
+    using ResultArt::PictureName;
+    mHiliteRing.Load(PictureName(R::HiliteRing));
+    mAwardBox.Load(PictureName(R::AwardBox));
+    mYourScorePicture.Load(PictureName(R::YourScore));
+    mYourFinalScorePicture.Load(PictureName(R::YourFinalScore));
+    ResultArt::LoadContinueButton(mContinuePanel, mContinueStrip);
+    mOttoPicture.Load(PictureName(mCaptured ? R::Captured : R::Escaped));
+    mOttoCaption.Load(PictureName(mCaptured ? R::CaughtOttoText : R::EscapedOttoText));
     if (mCaptured)
         mBonusLabel.Load(
-            FinaleName(mApp->mGameMode == GameMode::Survival ? R::LifeBonus : R::TimeBonus));
+            PictureName(mApp->mGameMode == GameMode::Survival ? R::LifeBonus : R::TimeBonus));
 }
 
 void YouWin::MakeStars()
@@ -236,18 +228,12 @@ Point YouWin::VillainPosition() const
 
 void YouWin::MakeOutlinedText(Sprite& sprite, const String& text)
 {
-    Font& font = mApp->mFont30;
-    FXImage image;
-    image.MakeTextImage(text, font, kNumberMargin, true);
-    image.Fill(kOpaqueBlack, false);
-    image.Outline(kOpaqueBlack, kNumberRim, kNumberRimSoftness, false);
-    image.StampText(text, font, kNumberMargin, kNumberMargin, kOpaqueWhite);
-    sprite.Load(&image);
+    ResultArt::MakeOutlinedText(sprite, text, mApp->mFont30, kNumberMargin, kNumberRims);
 }
 
 void YouWin::MakeScoreSprite()
 {
-    MakeOutlinedText(mScoreImage, YouLose::ScoreText(mScore));
+    MakeOutlinedText(mScoreImage, ResultArt::ScoreText(mScore));
 }
 
 String YouWin::BonusText() const

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/Math.h"
-#include "gfx/Graphics.h"
 
 namespace {
 
@@ -369,32 +368,4 @@ void Region::GetTriangle(int piece, Point* a, Point* b, Point* c) const
     *a = mPoints[poly.mIndex[0]];
     *b = mPoints[poly.mIndex[1]];
     *c = mPoints[poly.mIndex[2]];
-}
-
-void Region::Draw() const
-{
-    constexpr float kDotSize = 5.0f;
-    constexpr float kDotOffset = 2.0f;
-    for (int i = 0; i < mCount; ++i)
-        gG.FillRect(mPoints[i].mX - kDotOffset, mPoints[i].mY - kDotOffset, kDotSize, kDotSize);
-    if (!mSubPolys)
-    {
-        for (int i = 0; i < mCount; ++i)
-        {
-            const Point& p = mPoints[i];
-            const Point& q = mPoints[Previous(i)];
-            gG.DrawLine(p.mX, p.mY, q.mX, q.mY);
-        }
-        return;
-    }
-    for (int piece = 0; piece < mSubPolys->mCount; ++piece)
-    {
-        const SubPoly& poly = *mSubPolys->mPoly[piece];
-        for (int i = 0; i < poly.mCount; ++i)
-        {
-            const Point& p = mPoints[poly.mIndex[i]];
-            const Point& q = mPoints[poly.mIndex[i == 0 ? poly.mCount - 1 : i - 1]];
-            gG.DrawLine(p.mX, p.mY, q.mX, q.mY);
-        }
-    }
 }

@@ -113,10 +113,6 @@ public:
     // push-out vector that moves this region out of other along the axis of least overlap.
     bool WillIntersect(const Region* other, Point* push, Point va, Point vb) const;
 
-    // Debug drawing with the renderer's current colour: a dot on every vertex, then the
-    // outline, or the outline of every piece once the region is cut up.
-    void Draw() const;
-
     std::unique_ptr<Point[]> mLocalPoints; // the outline as added, in ring order
     std::unique_ptr<Point[]> mPoints;      // the outline as placed by the last Transform
     Point mCenter;                         // pivot of placement, in outline coordinates

@@ -1,9 +1,11 @@
 // RunState: what the lower layers know of the running application: the update count,
 // the next object serial number, the free objects updated every step, whether the loader
-// thread runs or quitting was asked for, how far loading got, and where the per-user
-// folder and the settings file are. The application object is one (it derives from
-// RunState) and is current while it exists, so objects, loads, textures, the joystick
-// and the settings readers need nothing from the layers above them.
+// thread runs or quitting was asked for, how far loading got, where the per-user folder
+// and the settings file are, its name and version for the window's caption, whether its
+// window has the focus, and how to show the cursor again after the display changes. The
+// application object is one (it derives from RunState) and is current while it exists,
+// so objects, loads, textures, the display, the joystick and the settings readers need
+// nothing from the layers above them.
 #pragma once
 
 #include <atomic>
@@ -36,6 +38,9 @@ public:
     // to be read for a request to quit, and quits on one, so that long work on the main
     // thread (a board's load) can ask now and then and stop early.
     virtual bool QuitAsked() { return mQuit; }
+    // Shows the current cursor again, after a change of how cursors are shown. Without an
+    // application there is no cursor to show.
+    virtual void FreshenCursor() {}
 
     // Read by the loader thread or written by it, without a lock, hence atomic.
     std::atomic<bool> mLoading{false};
@@ -54,6 +59,11 @@ public:
     // empty until the folder is set up at start-up.
     String mDataFolder;
     String mSettingsFile;
+    // The name and version make the window caption; the name also ends the per-user folder.
+    String mAppName;
+    String mAppVersion = ".01alpha";
+    // The window has the input focus.
+    bool mActive = true;
 
     // A file in the per-user folder.
     String PointAtWorkingDir(String name) const { return mDataFolder + "/" + name; }

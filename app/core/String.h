@@ -145,10 +145,6 @@ public:
     void CParseToRectList(List& out);
     void CParseToIntList(List& out);
     void CParseToCharList(List& out);
-    // Append "<name>contents</name>".
-    void AppendXML(const String& name, const String& contents);
-    // One line per top-level element of this XML text, attributes dropped.
-    String XMLToReadable() const;
 
     // ---- Formatting (Format.cpp) ----
     template <typename... Args>

@@ -5,7 +5,6 @@
 #include "core/Geometry.h"
 #include "core/List.h"
 #include "core/Random.h"
-#include "io/ParseXML.h"
 
 #include <algorithm>
 #include <climits>
@@ -259,34 +258,6 @@ void String::CParseToCharList(List& out)
         String inside = quoted.GetBracedToken(quote, quote);
         out.Append(new char(inside.mLength > 0 ? inside.mData[0] : 0));
     }
-}
-
-void String::AppendXML(const String& name, const String& contents)
-{
-    *this += "<";
-    *this += name;
-    *this += ">";
-    *this += contents;
-    *this += "</";
-    *this += name;
-    *this += ">";
-}
-
-String String::XMLToReadable() const
-{
-    String readable;
-    ParseXML reader(*this);
-    for (ParseXMLTag tag = reader.NextElement(); !tag.mEnd; tag = reader.NextElement())
-    {
-        readable += "<";
-        readable += tag.mName;
-        readable += ">";
-        readable += tag.mContents;
-        readable += "<\\";
-        readable += tag.mName;
-        readable += ">\r\n";
-    }
-    return readable;
 }
 
 int ParseInt(const char* text)

@@ -2,14 +2,11 @@
 // system cursors, and its drawing at the mouse.
 #include "gfx/CursorManager.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "gfx/Cursors.h"
 #include "gfx/Image.h"
 #include "io/Files.h"
-#include "shell/App.h"
 
 namespace {
 const char* const kCustomPicture = "Textures\\customcursors";
@@ -106,18 +103,11 @@ void CursorManager::Load(String name)
     mStrip.Load(name, kFrames);
 }
 
-void CursorManager::Draw()
+void CursorManager::Draw(Point mouse)
 {
-    if (!gAppPtr || mFrame < 0 || mFrame >= mStrip.mCount)
+    if (mFrame < 0 || mFrame >= mStrip.mCount)
         return;
-    EventSource& events = gAppPtr->Events();
-    if (!(events.AppState() & SDL_APPMOUSEFOCUS))
-        return;
-    int x = 0;
-    int y = 0;
-    events.MouseState(&x, &y);
-    Point page = gAppPtr->PagePosition(x, y);
-    mStrip.mSprite[mFrame].Center(page.mX, page.mY);
+    mStrip.mSprite[mFrame].Center(mouse.mX, mouse.mY);
 }
 
 } // namespace Sys

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Geometry.h"
 #include "core/String.h"
 #include "gfx/SpriteStrip.h"
 
@@ -35,9 +36,9 @@ public:
 
     // Replaces the frames by the named picture cut in five.
     void Load(String name);
-    // Draws the current frame centred on the mouse, with the current drawing state,
-    // while the mouse is over the window.
-    void Draw();
+    // Draws the current frame centred on the mouse's place on the page, with the current
+    // drawing state.
+    void Draw(Point mouse);
 
     SpriteStrip mStrip;
     // The frame drawn, 0 to kFrames - 1.

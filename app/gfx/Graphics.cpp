@@ -18,7 +18,6 @@
 #include "gfx/GraphicDevice.h"
 #include "gfx/TextureSplatter.h"
 #include "io/Registry.h"
-#include "shell/App.h"
 
 const Color gRainbow[kRainbowColors] = {
     Color(1.0f, 0.5f, 0.5f, 1.0f), Color(1.0f, 0.75f, 0.5f, 1.0f), Color(1.0f, 1.0f, 0.5f, 1.0f),
@@ -88,18 +87,24 @@ void AddBoolIfAbsent(Registry& r, const char* key, bool value)
         r.SetBool(key, value);
 }
 
-} // namespace
-
-RenderLock::RenderLock() : mApp(gAppPtr)
+// It lives as long as the program: textures may be dropped under it while the display and
+// the application shut down.
+std::recursive_mutex& RenderMutex()
 {
-    if (mApp)
-        mApp->ThreadSafety(true);
+    static std::recursive_mutex mutex;
+    return mutex;
 }
 
-RenderLock::~RenderLock()
+} // namespace
+
+void RenderLock::Acquire()
 {
-    if (mApp)
-        mApp->ThreadSafety(false);
+    RenderMutex().lock();
+}
+
+void RenderLock::Release()
+{
+    RenderMutex().unlock();
 }
 
 Graphics::Graphics()
@@ -322,7 +327,8 @@ bool Graphics::IsResolutionOK(int w, int h)
 
 void Graphics::Go()
 {
-    if (!gAppPtr || gAppPtr->mQuit)
+    const RunState* run = RunState::Current();
+    if (!run || run->mQuit)
         return;
     mDisplayReady = false;
     Sleep(kModeSettleMs);
@@ -331,7 +337,7 @@ void Graphics::Go()
     if (mWindowingRefused)
         mFullscreen = true;
     OpenVideoMode();
-    SDL_WM_SetCaption(Sprintf("%s %s", gAppPtr->mAppName, gAppPtr->mAppVersion), gAppPtr->mAppName);
+    SDL_WM_SetCaption(Sprintf("%s %s", run->mAppName, run->mAppVersion), run->mAppName);
 
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
@@ -563,9 +569,10 @@ void Graphics::Activate(bool active)
 
 void Graphics::Recover()
 {
-    if (!mDisplayReady || !gAppPtr || gAppPtr->mQuit)
+    const RunState* run = RunState::Current();
+    if (!mDisplayReady || !run || run->mQuit)
         return;
-    if (!gAppPtr->mActive && mFullscreen)
+    if (!run->mActive && mFullscreen)
         return;
     // Textures survive a focus change; only a new context loses them. The software
     // cursor's frames are textures like any other and come back with them.
@@ -616,17 +623,22 @@ void Graphics::BeginRender()
     Clip();
 }
 
-void Graphics::EndRender()
+void Graphics::EndRender(std::optional<Point> mouse)
 {
-    if (mCustomCursors && !mCustomCursorsHidden && mCursorManager)
-        mCursorManager->Draw();
+    if (DrawsCursor() && mouse)
+        mCursorManager->Draw(*mouse);
+}
+
+bool Graphics::DrawsCursor() const
+{
+    return mCustomCursors && !mCustomCursorsHidden && mCursorManager;
 }
 
 void Graphics::UseCustomCursors(bool on)
 {
     mCustomCursors = on;
-    if (gAppPtr)
-        gAppPtr->FreshenCursor();
+    if (RunState* run = RunState::Current())
+        run->FreshenCursor();
 }
 
 void Graphics::SetCursor(int frame)

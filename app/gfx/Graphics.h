@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -18,7 +19,6 @@
 #include "core/String.h"
 #include "gfx/Vertex2D.h"
 
-class App;
 class CP_Texture;
 class GraphicDevice;
 class RectComplex;
@@ -32,18 +32,20 @@ namespace Sys {
 class CursorManager;
 }
 
-// Holds the application's render lock for a scope; without an application there is
-// nothing to hold.
+// The render lock, held for a scope: it keeps the loader thread's work on textures and
+// devices out of a frame being drawn or a display being restored. It is recursive: a
+// texture first used inside a frame takes it again while the frame holds it.
 class RenderLock
 {
 public:
-    RenderLock();
-    ~RenderLock();
+    RenderLock() { Acquire(); }
+    ~RenderLock() { Release(); }
     RenderLock(const RenderLock&) = delete;
     RenderLock& operator=(const RenderLock&) = delete;
 
-private:
-    App* mApp;
+    // A hold that does not follow a scope: the main loop's frame.
+    static void Acquire();
+    static void Release();
 };
 
 class Graphics
@@ -119,9 +121,13 @@ public:
     void Defaults();
 
     // Frame bracket; the application holds the render lock around the frame. The end
-    // of a frame draws the software cursor when it is on.
+    // of a frame draws the software cursor, when it is on, at the mouse's place on the
+    // page; none is drawn while the mouse is away from the window.
     void BeginRender();
-    void EndRender();
+    void EndRender(std::optional<Point> mouse);
+    // The end of a frame draws the software cursor: the application need only tell where
+    // the mouse is when this holds.
+    bool DrawsCursor() const;
     void Show(bool = false);
 
     // The software cursor. Turning it on or off makes the application show its current
@@ -206,6 +212,9 @@ public:
     void FillTriangleEX(const Point* p, const Color* c);
     // Every triangle of the region's triangulation.
     void FillRegion(Region* r);
+    // Debug drawing of a region with the current colour: a dot on every placed vertex, then
+    // the outline, or the outline of every piece once the region is cut up.
+    void DrawRegion(const Region& r);
     void Clear(Color c);
 
     // Display state.

@@ -444,6 +444,33 @@ void Graphics::FillRegion(Region* r)
     }
 }
 
+void Graphics::DrawRegion(const Region& r)
+{
+    constexpr float kDotSize = 5.0f;
+    constexpr float kDotOffset = 2.0f;
+    const Point* points = r.mPoints.get();
+    for (int i = 0; i < r.mCount; ++i)
+        FillRect(points[i].mX - kDotOffset, points[i].mY - kDotOffset, kDotSize, kDotSize);
+    auto drawRing = [&](int count, auto vertex) {
+        for (int i = 0; i < count; ++i)
+        {
+            Point p = vertex(i);
+            Point q = vertex(i == 0 ? count - 1 : i - 1);
+            DrawLine(p.mX, p.mY, q.mX, q.mY);
+        }
+    };
+    if (!r.mSubPolys)
+    {
+        drawRing(r.mCount, [&](int i) { return points[i]; });
+        return;
+    }
+    for (int piece = 0; piece < r.mSubPolys->mCount; ++piece)
+    {
+        const Region::SubPoly& poly = *r.mSubPolys->mPoly[piece];
+        drawRing(poly.mCount, [&](int i) { return points[poly.mIndex[i]]; });
+    }
+}
+
 void Graphics::Clear(Color c)
 {
     glClearColor(c.mRed, c.mGreen, c.mBlue, 1.0f);

@@ -1,5 +1,6 @@
-// ParseXML: the element reader. Every tag is read into bounded buffers, so a damaged or
-// hostile file can make a tag come out cut, but can never write past a buffer.
+// ParseXML: the element reader, and the two helpers that write and list XML text. Every tag
+// is read into bounded buffers, so a damaged or hostile file can make a tag come out cut,
+// but can never write past a buffer.
 #include "io/ParseXML.h"
 
 #include "io/Files.h"
@@ -253,4 +254,32 @@ ParseXMLTag ParseXML::NextElement()
     tag.mContents = ReadContents("/" + name).c_str();
     tag.mEnd = false;
     return tag;
+}
+
+void ParseXML::AppendXML(String& text, const String& name, const String& contents)
+{
+    text += "<";
+    text += name;
+    text += ">";
+    text += contents;
+    text += "</";
+    text += name;
+    text += ">";
+}
+
+String ParseXML::XMLToReadable(const String& text)
+{
+    String readable;
+    ParseXML reader(text);
+    for (ParseXMLTag tag = reader.NextElement(); !tag.mEnd; tag = reader.NextElement())
+    {
+        readable += "<";
+        readable += tag.mName;
+        readable += ">";
+        readable += tag.mContents;
+        readable += "<\\";
+        readable += tag.mName;
+        readable += ">\r\n";
+    }
+    return readable;
 }

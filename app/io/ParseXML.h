@@ -53,6 +53,11 @@ public:
     // The next element; mEnd is set when the input holds no further element.
     ParseXMLTag NextElement();
 
+    // Appends "<name>contents</name>" to an XML text.
+    static void AppendXML(String& text, const String& name, const String& contents);
+    // One line per top-level element of an XML text, attributes dropped.
+    static String XMLToReadable(const String& text);
+
 private:
     bool ReadTagText(std::string& tagText);
     std::string ReadContents(const std::string& endPattern);

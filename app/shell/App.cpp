@@ -29,7 +29,7 @@ constexpr const char* kLoaderThreadName = "zub-loader";
 
 App* gAppPtr = nullptr;
 
-App::App() : mRenderMutex(SDL_CreateMutex()), mClock(std::make_unique<SteadyClock>())
+App::App() : mClock(std::make_unique<SteadyClock>())
 {
     ResetDisplay();
     gAppPtr = this;
@@ -48,11 +48,6 @@ App::~App()
     StopDisplay();
     gAppPtr = nullptr;
     SetCurrent(nullptr);
-}
-
-void App::MutexDeleter::operator()(SDL_mutex* m) const
-{
-    SDL_DestroyMutex(m);
 }
 
 void App::FreeCursors()
@@ -396,9 +391,9 @@ void App::PostRender()
 void App::ThreadSafety(bool lock)
 {
     if (lock)
-        SDL_mutexP(mRenderMutex.get());
+        RenderLock::Acquire();
     else
-        SDL_mutexV(mRenderMutex.get());
+        RenderLock::Release();
 }
 
 void App::SetAppSpeed(float factor)
@@ -452,7 +447,18 @@ void App::BeginFrame()
 
 void App::EndFrame()
 {
-    gG.EndRender();
+    gG.EndRender(gG.DrawsCursor() ? MouseOnPage() : std::nullopt);
+}
+
+std::optional<Point> App::MouseOnPage()
+{
+    EventSource& events = Events();
+    if (!(events.AppState() & SDL_APPMOUSEFOCUS))
+        return std::nullopt;
+    int x = 0;
+    int y = 0;
+    events.MouseState(&x, &y);
+    return PagePosition(x, y);
 }
 
 void App::ShowFrame()

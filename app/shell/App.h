@@ -1,11 +1,13 @@
 // App: the framework's application object. Exactly one exists at a time, reachable
-// through gAppPtr; it owns the render lock, the loader thread, the fixed-step main loop,
-// the window and its input routing. The part the lower layers read (update count, free
-// objects, loading and quit flags, load progress, folder names) is its RunState base.
+// through gAppPtr; it owns the loader thread, the fixed-step main loop, the window and its
+// input routing, and holds the display's render lock over each frame. The part the lower
+// layers read (update count, free objects, loading and quit flags, load progress, folder
+// names, name, version and focus) is its RunState base.
 #pragma once
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Geometry.h"
@@ -17,20 +19,11 @@
 #include "shell/EventPump.h"
 #include "ui/GadgetManager.h"
 
-struct SDL_mutex;
 struct SDL_Cursor;
 class Gadget;
 
 class App : public RunState
 {
-    struct MutexDeleter
-    {
-        void operator()(SDL_mutex* m) const;
-    };
-    // Declared first so that it is destroyed last: the display's shut-down deletes
-    // textures under it.
-    std::unique_ptr<SDL_mutex, MutexDeleter> mRenderMutex;
-
 public:
     App();
     App(const App&) = delete;
@@ -67,8 +60,7 @@ public:
     // Chooses the cursor shown (the wait cursor while a wait is running) and shows it,
     // as the system cursor or, with custom cursors on, as the drawn one.
     virtual void SetCursor(SDL_Cursor* cursor);
-    // Shows the current cursor again, after a change of how cursors are shown.
-    virtual void FreshenCursor();
+    void FreshenCursor() override;
     // Focus change: timing, audio, key snapshots; losing the focus lets go of the mouse.
     virtual void Activate(bool active);
     // Mouse and key input in window pixels, delivered to the gadget under the mouse, the
@@ -141,8 +133,7 @@ public:
     void Throttle();
     // Draws one frame.
     void ThrottleDraw();
-    // true locks the render lock, false unlocks it. The lock is recursive: a texture
-    // first used inside a frame takes it again while the frame holds it.
+    // true takes the display's render lock (RenderLock), false lets it go.
     void ThreadSafety(bool lock);
     // Takes effect at the start of the next loop pass; 1.0 is normal speed.
     void SetAppSpeed(float factor);
@@ -164,12 +155,8 @@ public:
     String mFPSText;
     std::atomic<int> mLoadFrameSum{0};
     int mLoadFrameSamples = 0;
-    // The name and version make the window caption; the name also ends the per-user folder.
-    String mAppName;
-    String mAppVersion = ".01alpha";
     String mAppWindowTitle;
     String mMakerName = "Moltarken";
-    bool mActive = true;
     SDL_Cursor* mCurrentCursor = nullptr;
     SDL_Cursor* mArrowCursor = nullptr;
     SDL_Cursor* mWaitCursor = nullptr;
@@ -295,6 +282,8 @@ private:
     void BeginFrame();
     // Draws the software cursor when it is on.
     void EndFrame();
+    // Where the mouse is on the page, while it is over the window.
+    std::optional<Point> MouseOnPage();
     void ShowFrame();
     void StopDisplay();
     // Draws one frame's picture under the render lock; showing it is the caller's choice.

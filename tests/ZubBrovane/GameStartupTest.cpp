@@ -128,8 +128,8 @@ TEST_F(GameStartupTest, FirstStartLoadsShowsTheTitleAndQuitsWhenTheWindowCloses)
 
     EXPECT_TRUE(probe.mSawTitle) << "the play button never appeared";
     EXPECT_TRUE(quitAsked) << "closing the window asks the game to quit";
-    EXPECT_EQ(loadTotal, kLoadSteps);
-    EXPECT_EQ(loadSteps, kLoadSteps) << "every load step ran";
+    EXPECT_EQ(loadTotal, ResourceTable::Loading().Steps());
+    EXPECT_EQ(loadSteps, loadTotal) << "every load step ran";
     EXPECT_EQ(log.find("MSGBOX"), std::string::npos) << "a load error was reported:\n" << log;
     ASSERT_TRUE(probe.mSawTitle);
     EXPECT_FALSE(probe.mShot.IsBlank()) << "the frame is empty";

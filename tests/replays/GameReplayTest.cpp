@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GameReplay.h"
+#include "game/BoardId.h"
 
 namespace {
 
@@ -113,10 +114,12 @@ TEST_F(GameReplays, RecordedRunsEndOnTheirScreens)
         {"game-haywire2.replay", "game", 22, 23, nullptr},
         // The showdown of a normal game: the hero catches bombs until the lift is high and
         // jumps into the villain as he runs for his ladder; the medal is won.
-        {"game-showdown-captured.replay", "win", 40, 41, " won captured success "},
+        {"game-showdown-captured.replay", "win", BoardId::Showdown, BoardId::Count,
+         " won captured success "},
         // The same until the villain runs; the hero walks away and he climbs off the top:
         // the game is won all the same, but the win screen says "FAILED!".
-        {"game-showdown-escaped.replay", "win", 40, 41, " won escaped failed "},
+        {"game-showdown-escaped.replay", "win", BoardId::Showdown, BoardId::Count,
+         " won escaped failed "},
         // A challenge run: its goals once the first board is open, closed with Jump; the
         // first board won on the clock counting up; the run left from the second board's
         // in-game menu for the challenge-run menu, no medal won.

@@ -14,6 +14,7 @@
 #include "GameReplay.h"
 #include "Replay.h"
 #include "game/BoardId.h"
+#include "game/Game.h"
 
 namespace {
 
@@ -130,47 +131,21 @@ TEST_F(Replays, TheShowdownIsWonByCapturingTheVillain)
     EXPECT_GE(play.mEnd.mScore, 250 * 50);
 }
 
-struct BoardRecording
-{
-    const char* mFile;
-    int mBoard;
-};
-
-// Boards whose own rules a recording proves winnable.
-const BoardRecording kBoardRecordings[] = {
-    {"daredevil.replay", BoardId::Daredevil},
-    {"daredevil2.replay", BoardId::Daredevil2},
-    {"daredevil3.replay", BoardId::Daredevil3},
-    {"daredevil4.replay", BoardId::Daredevil4},
-    {"itsspreading.replay", BoardId::ItsSpreading},
-    {"mostlyharmless.replay", BoardId::MostlyHarmless},
-    {"smartdarts.replay", BoardId::SmartDarts},
-    {"getthebombs.replay", BoardId::GetTheBombs},
-    {"popdarts.replay", BoardId::PopDarts},
-    {"theropes.replay", BoardId::TheRopes},
-    {"haywire.replay", BoardId::Haywire},
-    {"orbital.replay", BoardId::Orbital},
-    {"elevators.replay", BoardId::Elevators},
-    {"heavy.replay", BoardId::Heavy},
-    {"therescue.replay", BoardId::TheRescue},
-    {"shakedown.replay", BoardId::Shakedown},
-    {"haywire2.replay", BoardId::RATM},
-    {"mysteriousforces.replay", BoardId::MysteriousForces},
-    {"spotlight.replay", BoardId::Spotlight},
-    {"torpedorun.replay", BoardId::TorpedoRun},
-};
-
+// Every board's recording proves it winnable by its own rules: a new board's recording is
+// held to this as soon as it is in the folder. The tutorial plays itself and the showdown is
+// won by a capture; their own tests above hold them.
 TEST_F(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)
 {
-    for (const BoardRecording& r : kBoardRecordings)
+    for (const fs::path& file : Recordings())
     {
-        const auto& [recording, play] = Played(RecordingFolder() / r.mFile);
-        EXPECT_EQ(recording.mBoard, r.mBoard) << r.mFile;
-        EXPECT_EQ(play.mEnd.mOutcome, ReplayOutcome::Won) << r.mFile << ": " << play.mEnd.Text();
-        ASSERT_FALSE(play.mTrace.empty()) << r.mFile;
+        const auto& [recording, play] = Played(file);
+        if (recording.mBoard == BoardId::Tutorial || recording.mBoard == BoardId::Showdown)
+            continue;
+        EXPECT_EQ(play.mEnd.mOutcome, ReplayOutcome::Won) << file << ": " << play.mEnd.Text();
+        ASSERT_FALSE(play.mTrace.empty()) << file;
         EXPECT_NE(play.mTrace.back().find("bombs 0"), std::string::npos)
-            << r.mFile << ": " << play.mTrace.back();
-        EXPECT_EQ(play.mEnd.mLives, 20) << r.mFile;
+            << file << ": " << play.mTrace.back();
+        EXPECT_EQ(play.mEnd.mLives, Game::kStartLives) << file;
     }
 }
 
@@ -233,12 +208,14 @@ TEST_F(Replays, ABoardPlayedPastItsClockIsLost)
 
 struct DamagedCase
 {
-    const char* mText;
-    const char* mError;
+    std::string mText;
+    std::string mError;
 };
 
 TEST_F(Replays, DamagedRecordingsAreRefusedWithTheLineAtFault)
 {
+    const std::string kNoSuchBoard =
+        "line 1: a board is named by its number, 0 to " + std::to_string(BoardId::Showdown);
     const DamagedCase cases[] = {
         {"seed x\nboard 1\n", "line 1: the seed is not a number"},
         {"board 1\nseed 3 4\n", "line 2: the seed is not a number"},
@@ -248,9 +225,9 @@ TEST_F(Replays, DamagedRecordingsAreRefusedWithTheLineAtFault)
         {"board 1\nhold 5 LX\n", "line 2: held controls are letters of UDLRJ"},
         {"board 1\nhold 5 L J\n", "line 2: held controls are letters of UDLRJ"},
         {"board 1\nwarp 9\n", "line 2: unknown line"},
-        {"board 41\n", "line 1: a board is named by its number, 0 to 40"},
-        {"board -1\n", "line 1: a board is named by its number, 0 to 40"},
-        {"board one\n", "line 1: a board is named by its number, 0 to 40"},
+        {"board " + std::to_string(BoardId::Count) + "\n", kNoSuchBoard},
+        {"board -1\n", kNoSuchBoard},
+        {"board one\n", kNoSuchBoard},
         {"seed 1\nhold 5\n", "no board named"},
     };
     for (const DamagedCase& c : cases)

@@ -98,7 +98,7 @@ bool Recording::Parse(const std::string& text, std::string& error)
         std::string keyword, rest;
         words >> keyword;
         std::getline(words >> std::ws, rest);
-        const auto fail = [&](const char* what) {
+        const auto fail = [&](const std::string& what) {
             error = "line " + std::to_string(number) + ": " + what + ": " + line;
             return false;
         };
@@ -112,7 +112,8 @@ bool Recording::Parse(const std::string& text, std::string& error)
         {
             std::istringstream value(rest);
             if (!(value >> mBoard) || !value.eof() || !BoardId::IsValid(mBoard))
-                return fail("a board is named by its number, 0 to 40");
+                return fail("a board is named by its number, 0 to " +
+                            std::to_string(BoardId::Count - 1));
         }
         else if (keyword == "hold")
         {

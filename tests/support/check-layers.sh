@@ -1,17 +1,14 @@
 #!/bin/bash
 # Fails, naming the includes, when a framework file includes a layer above its own or
 # beside it. The layers, lowest first: core; io and platform; gfx and audio; ui; shell.
-# The includes below still reach up; a line goes when its seam is made.
+# The includes below still reach up: the user interface's gadgets are routed their input
+# by the application object above them.
 # One grep lists every include and one awk judges them all: a process per include made the
 # check take most of a minute on a busy machine.
 # Usage: check-layers.sh SOURCE_ROOT
 set -uo pipefail
 cd "$1/app" || exit 2
 allowed="
-core/Region.cpp gfx/Graphics.h
-core/StringTokens.cpp io/ParseXML.h
-gfx/CursorManager.cpp shell/App.h
-gfx/Graphics.cpp shell/App.h
 ui/Button.cpp shell/App.h
 ui/EditBox.cpp shell/App.h
 ui/Gadget.cpp shell/App.h

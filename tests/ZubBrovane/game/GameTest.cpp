@@ -29,6 +29,10 @@ namespace {
 
 constexpr int kGirder = 0;
 constexpr int kBomb = 5;
+constexpr int kFirst = BoardId::Tutorial;
+constexpr int kShowdown = BoardId::Showdown;
+// The showdown's 1-based place in a normal game's order.
+constexpr int kShowdownLevel = BoardId::Count;
 
 std::vector<int> Ids(int from, int to)
 {
@@ -69,12 +73,12 @@ struct OrderCase
 TEST_F(GameTest, EachModeBuildsItsBoardOrder)
 {
     const OrderCase cases[] = {
-        {"normal: every board in order", GameMode::Normal, {}, Ids(0, 40)},
-        {"survival plays the normal order", GameMode::Survival, {}, Ids(0, 40)},
-        {"daredevil plays the normal order", GameMode::Daredevil, {}, Ids(0, 40)},
+        {"normal: every board in order", GameMode::Normal, {}, Ids(kFirst, kShowdown)},
+        {"survival plays the normal order", GameMode::Survival, {}, Ids(kFirst, kShowdown)},
+        {"daredevil plays the normal order", GameMode::Daredevil, {}, Ids(kFirst, kShowdown)},
         {"the first challenge", GameMode::ChallengeRuns, Ids(0, 4), Ids(1, 5)},
-        {"the eighth challenge ends on the showdown", GameMode::ChallengeRuns, Ids(35, 39),
-         Ids(36, 40)},
+        {"the eighth challenge ends on the showdown", GameMode::ChallengeRuns,
+         Ids(kShowdown - 5, kShowdown - 1), Ids(kShowdown - 4, kShowdown)},
     };
     for (const OrderCase& c : cases)
     {
@@ -92,15 +96,16 @@ TEST_F(GameTest, AScrambledOrderShufflesOnlyTheBoardsBetweenTheFirstTwoAndTheSho
     {
         Game& game = Start(GameMode::Scrambled, seed);
         std::vector<int> order = game.mBoardOrder;
-        ASSERT_EQ(order.size(), 41u);
+        ASSERT_EQ(order.size(), size_t(BoardId::Count));
         EXPECT_TRUE(game.mScrambled);
         EXPECT_EQ(order[0], BoardId::Tutorial) << "seed " << seed;
         EXPECT_EQ(order[1], BoardId::LearnToPlay) << "seed " << seed;
-        EXPECT_EQ(order[40], BoardId::Showdown) << "seed " << seed;
+        EXPECT_EQ(order.back(), BoardId::Showdown) << "seed " << seed;
         std::vector<int> middle(order.begin() + 2, order.end() - 1);
         EXPECT_FALSE(std::is_sorted(middle.begin(), middle.end())) << "seed " << seed;
         std::sort(middle.begin(), middle.end());
-        EXPECT_EQ(middle, Ids(2, 39)) << "each board once, seed " << seed;
+        EXPECT_EQ(middle, Ids(BoardId::GetTheBombs, kShowdown - 1))
+            << "each board once, seed " << seed;
         orders.push_back(order);
     }
     EXPECT_NE(orders[0], orders[1]) << "another seed, another order";
@@ -359,10 +364,10 @@ TEST(GameClock, TheClockRunsAsEachModeGivesIt)
          89980, false, false},
         {"not on the first board of the order", GameMode::Normal, 1, 0, true, false, true, false,
          90000, 10, 90000, false, false},
-        {"runs on the last board before the showdown", GameMode::Normal, 40, 39, true, false, true,
-         false, 90000, 10, 89980, false, false},
-        {"never on the showdown", GameMode::Normal, 3, 40, true, false, true, false, 90000, 10,
-         90000, false, false},
+        {"runs on the last board before the showdown", GameMode::Normal, kShowdownLevel - 1,
+         kShowdown - 1, true, false, true, false, 90000, 10, 89980, false, false},
+        {"never on the showdown", GameMode::Normal, 3, kShowdown, true, false, true, false, 90000,
+         10, 90000, false, false},
         {"not before the arriving hero has energized", GameMode::Normal, 3, 2, false, false, true,
          false, 90000, 10, 90000, false, false},
         {"held until the hero is in play", GameMode::Normal, 3, 2, true, true, false, false, 90000,
@@ -528,10 +533,12 @@ TEST(GameClock, TheLevelLineCountsTheBoardsOfAGameOrOfARun)
         int mMode;
         int mLevelIndex;
         int mBoards;
-        const char* mText;
+        std::string mText;
     } cases[] = {
-        {GameMode::Normal, 2, 41, "LEVEL 1 / 40"},
-        {GameMode::Normal, 41, 41, "LEVEL 40 / 40"},
+        // The tutorial is not counted: the learn-to-play board is level 1.
+        {GameMode::Normal, 2, BoardId::Count, "LEVEL 1 / " + std::to_string(kShowdown)},
+        {GameMode::Normal, kShowdownLevel, BoardId::Count,
+         "LEVEL " + std::to_string(kShowdown) + " / " + std::to_string(kShowdown)},
         {GameMode::ChallengeRuns, 3, 5, "LEVEL 3 / 5"},
         {GameMode::ChallengeRuns, 1, 5, "LEVEL 1 / 5"},
     };
@@ -540,7 +547,7 @@ TEST(GameClock, TheLevelLineCountsTheBoardsOfAGameOrOfARun)
         h.mApp.mGameMode = c.mMode;
         game.mLevelIndex = c.mLevelIndex;
         game.mBoardOrder.assign(size_t(c.mBoards), 1);
-        EXPECT_STREQ(game.LevelText(), c.mText);
+        EXPECT_EQ(std::string(game.LevelText()), c.mText);
     }
 }
 

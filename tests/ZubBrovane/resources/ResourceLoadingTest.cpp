@@ -20,6 +20,7 @@
 #include "gfx/FXImage.h"
 #include "gfx/Graphics.h"
 #include "gfx/Texture.h"
+#include "resources/ResourceTable.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ std::string* CompleteLoad::sErrors = nullptr;
 
 TEST_F(CompleteLoad, FillsTheLoadingBarExactlyWithoutAnErrorMessage)
 {
-    EXPECT_EQ(mApp->mLoadTotal, 259);
-    EXPECT_EQ(mApp->mLoadProgress, 259) << "the bar must end exactly full";
+    EXPECT_EQ(mApp->mLoadTotal, ResourceTable::Loading().Steps());
+    EXPECT_EQ(mApp->mLoadProgress, mApp->mLoadTotal) << "the bar must end exactly full";
     for (const char* error : {"MSGBOX", "Could not load", "BASS error", "Filelength failed"})
         EXPECT_EQ(sErrors->find(error), std::string::npos) << *sErrors;
 }
@@ -251,7 +252,7 @@ TEST(ResourceLoading, SafeModeLoadsTheMenuScreenStaticWithTheSameSteps)
     game.Load();
     EXPECT_TRUE(game.mApp->mMenuScreen.mStatic);
     EXPECT_TRUE(game.mApp->mMenuScreen.IsRealized());
-    EXPECT_EQ(game.mApp->mLoadProgress, 259);
+    EXPECT_EQ(game.mApp->mLoadProgress, ResourceTable::Loading().Steps());
 }
 
 // The hero pictures count no step, so they all load; the first counted step is the first
@@ -295,7 +296,7 @@ TEST(ResourceLoading, MissingAndDamagedFilesLeaveTheirMembersEmptyAndLoadingGoes
     LoadedGame game(kWindowed, resources.Path());
     std::string errors = game.Load();
     ZubBrovaneApp& app = *game.mApp;
-    EXPECT_EQ(app.mLoadProgress, 259);
+    EXPECT_EQ(app.mLoadProgress, ResourceTable::Loading().Steps());
     EXPECT_NE(errors.find("Could not load image: textures/zubjump"), std::string::npos) << errors;
     EXPECT_NE(errors.find("Could not load image: textures/panel"), std::string::npos) << errors;
     EXPECT_NE(errors.find("BASS error"), std::string::npos) << errors;

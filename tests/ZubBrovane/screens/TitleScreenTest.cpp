@@ -356,17 +356,18 @@ TEST_F(TitleScreenDrawTest, VersionTextEndsAtTheSameColumnWhateverItsLength)
 
 TEST_F(TitleScreenDrawTest, LoadingBarFillsFromTheLeftInEvenSteps)
 {
+    const int steps = ResourceTable::Loading().Steps();
     mApp->mLoading = true;
-    mApp->mLoadTotal = kLoadSteps;
+    mApp->mLoadTotal = steps;
     mApp->mLoadProgress = 0;
     FrameCapture empty = Frame();
-    mApp->mLoadProgress = kLoadSteps / 2;
+    mApp->mLoadProgress = steps / 2;
     FrameCapture half = Frame();
     mApp->mLoading = false;
     FrameCapture full = Frame();
 
     const int barY = 378;
-    int filledTo = 200 + 400 * (kLoadSteps / 2) / kLoadSteps;
+    int filledTo = 200 + 400 * (steps / 2) / steps;
     EXPECT_NE(half.Pixel(220, barY), empty.Pixel(220, barY)) << "the left end fills first";
     EXPECT_EQ(half.Pixel(filledTo + 5, barY), empty.Pixel(filledTo + 5, barY))
         << "past the fill stays empty";

@@ -9,6 +9,7 @@
 #include "ZubBrovaneApp.h"
 #include "game/Game.h"
 #include "screens/HighScoreScreen.h"
+#include "screens/ResultArt.h"
 #include "screens/YouLose.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(YouLose, TheScoreShowsSevenDigitsAtLeast)
         const char* mText;
     } cases[] = {{0, "0000000"}, {1234, "0001234"}, {9999999, "9999999"}, {12345678, "12345678"}};
     for (const auto& c : cases)
-        EXPECT_STREQ(YouLose::ScoreText(c.mScore), c.mText) << c.mScore;
+        EXPECT_STREQ(ResultArt::ScoreText(c.mScore), c.mText) << c.mScore;
 }
 
 class YouLoseTest : public testing::Test

@@ -303,14 +303,4 @@ TEST(StringLists, QuotedCharItems)
     }
 }
 
-TEST(StringXML, AppendsElementsAndListsThemReadably)
-{
-    String xml;
-    xml.AppendXML("NAME", "Intro");
-    xml.AppendXML("TRACK", "<CHANNELS>4</CHANNELS>");
-    EXPECT_EQ("<NAME>Intro</NAME><TRACK><CHANNELS>4</CHANNELS></TRACK>", Text(xml));
-    String withAttributes("<a x=1>one</a> junk <b>two</b>");
-    EXPECT_EQ("<a>one<\\a>\r\n<b>two<\\b>\r\n", Text(withAttributes.XMLToReadable()));
-}
-
 } // namespace

@@ -289,7 +289,7 @@ TEST_F(DrawingTest, RegionDrawsDotsOnItsVerticesAndItsOutline)
     square.AddPoint(200, 200);
     square.AddPoint(100, 200);
     gG.SetColor(Color(1, 0, 0, 1));
-    square.Draw();
+    gG.DrawRegion(square);
     EXPECT_EQ(Red(98, 98), 255) << "the dot reaches two pixels up and left of a vertex";
     EXPECT_EQ(Red(97, 97), 0);
     EXPECT_EQ(Red(150, 100), 255) << "top edge";
@@ -297,6 +297,28 @@ TEST_F(DrawingTest, RegionDrawsDotsOnItsVerticesAndItsOutline)
     EXPECT_EQ(Red(150, 200), 255) << "bottom edge";
     EXPECT_EQ(Red(100, 150), 255) << "left edge";
     EXPECT_EQ(Red(150, 150), 0) << "the inside stays empty";
+}
+
+TEST_F(DrawingTest, ACutUpRegionDrawsTheOutlineOfEachPiece)
+{
+    Region square;
+    square.AddPoint(100, 100);
+    square.AddPoint(200, 100);
+    square.AddPoint(200, 200);
+    square.AddPoint(100, 200);
+    square.Triangulate();
+    ASSERT_NE(square.mSubPolys, nullptr);
+    ASSERT_EQ(square.mSubPolys->mCount, 2);
+    gG.SetColor(Color(1, 0, 0, 1));
+    gG.DrawRegion(square);
+    bool diagonal = false;
+    for (int y = 149; y <= 151; ++y)
+        for (int x = 149; x <= 151; ++x)
+            diagonal = diagonal || Red(x, y) == 255;
+    EXPECT_TRUE(diagonal) << "the diagonal between the two triangles crosses the middle";
+    EXPECT_EQ(Red(150, 100), 255) << "top edge";
+    EXPECT_EQ(Red(98, 98), 255) << "the vertex dots";
+    EXPECT_EQ(Red(170, 120), 0) << "inside a triangle stays empty";
 }
 
 TEST_F(DrawingTest, VertexBufferDrawsWithTheWorldMatrixAndItsPrimitiveKind)

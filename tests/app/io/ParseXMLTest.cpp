@@ -147,4 +147,14 @@ TEST(ParseXMLTag, SplitsAttributes)
     EXPECT_EQ("", Text(tag.GetParam("missing")));
 }
 
+TEST(ParseXML, AppendsElementsAndListsThemReadably)
+{
+    String xml;
+    ParseXML::AppendXML(xml, "NAME", "Intro");
+    ParseXML::AppendXML(xml, "TRACK", "<CHANNELS>4</CHANNELS>");
+    EXPECT_EQ("<NAME>Intro</NAME><TRACK><CHANNELS>4</CHANNELS></TRACK>", Text(xml));
+    String withAttributes("<a x=1>one</a> junk <b>two</b>");
+    EXPECT_EQ("<a>one<\\a>\r\n<b>two<\\b>\r\n", Text(ParseXML::XMLToReadable(withAttributes)));
+}
+
 } // namespace
