@@ -13,8 +13,10 @@
 
 #include "GameReplay.h"
 #include "Replay.h"
+#include "boards/BoardTable.h"
 #include "game/BoardId.h"
 #include "game/Game.h"
+#include "resources/ResourceTable.h"
 
 namespace {
 
@@ -78,6 +80,13 @@ protected:
 
 const char* const kBoardOne = "learntoplay.replay";
 
+// A board's recording is named as its level file: daredevil2.dat's is daredevil2.replay.
+std::string RecordingName(int board)
+{
+    const fs::path level = GeneratedFileName(BoardEntryOf(board).mLevel, "");
+    return level.stem().string() + ".replay";
+}
+
 TEST_F(Replays, EveryRecordingPlaysAgainToItsRecordedEnd)
 {
     const std::vector<fs::path> files = Recordings();
@@ -139,6 +148,9 @@ TEST_F(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)
     for (const fs::path& file : Recordings())
     {
         const auto& [recording, play] = Played(file);
+        ASSERT_TRUE(BoardId::IsValid(recording.mBoard)) << file;
+        EXPECT_EQ(file.filename().string(), RecordingName(recording.mBoard))
+            << "the recording plays another board than its name says";
         if (recording.mBoard == BoardId::Tutorial || recording.mBoard == BoardId::Showdown)
             continue;
         EXPECT_EQ(play.mEnd.mOutcome, ReplayOutcome::Won) << file << ": " << play.mEnd.Text();

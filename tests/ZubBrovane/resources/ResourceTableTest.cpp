@@ -1,5 +1,5 @@
 // ResourceTableTest.cpp: the shared resource table agrees with what the loader must do:
-// the order its cut entries depend on, and the file names.
+// the kinds it holds, the order its cut entries depend on, and the file names.
 #include "resources/ResourceTable.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,29 @@
 #include <string>
 
 namespace {
+
+TEST(ResourceTable, HoldsEveryKindInTheNumbersTheGameOwns)
+{
+    struct Case
+    {
+        ResourceKind kind;
+        int count;
+    };
+    const Case cases[] = {
+        {ResourceKind::HeroPicture, 22}, {ResourceKind::Sprite, 92},
+        {ResourceKind::Strip, 45},       {ResourceKind::HeroSprite, 10},
+        {ResourceKind::HeroStrip, 12},   {ResourceKind::CloneSprite, 3},
+        {ResourceKind::CloneStrip, 5},   {ResourceKind::Sound, 83},
+        {ResourceKind::Looper, 8},
+    };
+    for (const Case& c : cases)
+    {
+        int found = 0;
+        for (const ResourceEntry& entry : ResourceTable::Loading())
+            found += entry.kind == c.kind;
+        EXPECT_EQ(found, c.count) << "kind " << static_cast<int>(c.kind);
+    }
+}
 
 TEST(ResourceTable, EveryIdentifierAndFileNameAppearsOnce)
 {

@@ -14,6 +14,7 @@
 
 #include "PieceApp.h"
 #include "TempFolder.h"
+#include "game/BoardId.h"
 #include "game/Bomb.h"
 #include "game/LevelFile.h"
 #include "io/Registry.h"
@@ -22,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBoards = 41;
+constexpr int kBoards = BoardId::Count;
 // The hero stands this far above his floor; a walk off a floor onto one this much lower is
 // survived.
 constexpr float kFeet = 25.0f;
