@@ -112,7 +112,8 @@ void Board_Spotlight::DrawMerged(const SpotlightLayout& layout)
     mMergeImage.StampImage(mDartLightImage, int(layout.mMergeDart.mX), int(layout.mMergeDart.mY),
                            frame, kWhite);
     mMergeImage.NegateAlpha();
-    gG.EndRender();
+    // The frame is closed round the upload without the cursor, which the frame's own end draws.
+    gG.EndRender(std::nullopt);
     mMergedLight.Load(&mMergeImage);
     gG.BeginRender();
     gG.SetColor(kBlack);
