@@ -5,6 +5,7 @@
 #include "ZubBrovaneApp.h"
 #include "boards/BoardTable.h"
 #include "boards/ZubBrovaneTutor.h"
+#include "game/Game.h"
 
 namespace {
 
@@ -97,6 +98,12 @@ void Board_Tutorial::MakeNewZub()
     hero->mKeepSpeed = true;
     hero->mSpeedFactor = kHeroSpeed;
     SendHero(hero);
+}
+
+void Board_Tutorial::MouseDown(int, int, int button)
+{
+    if (button == MouseButton::Left)
+        mGame->PressPlayNow();
 }
 
 void Board_Tutorial::Update()

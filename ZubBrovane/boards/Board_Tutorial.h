@@ -1,7 +1,8 @@
 // Board_Tutorial: the self-playing demonstration before the first board. A demonstration
 // hero walks and jumps, takes a bomb, climbs a chain, slides down a rope and fires and aims
 // the cannon, while a line or four of text says how; between two lessons the board rests,
-// and after the last it starts again. The player leaves it with the game's play-now button.
+// and after the last it starts again. The player leaves it with the game's play-now button,
+// Space or a click on the demonstration.
 #pragma once
 
 #include "game/Board.h"
@@ -20,6 +21,8 @@ public:
     // The demonstration hero, slowed to three quarters, arriving by ship; nothing holds
     // him back.
     void MakeNewZub() override;
+    // A click on the demonstration starts the game, as Space does.
+    void MouseDown(int x, int y, int button) override;
     // Sets the controls of the board's hero for the current step; some steps make him jump
     // or hand him the cannon. Nothing while he rides the ship.
     void GetControls(ZubBrovane* hero);

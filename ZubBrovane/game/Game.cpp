@@ -133,13 +133,18 @@ void Game::Update()
     // The how-to-play picture zooms away once the tutorial is over.
     if ((mLevelIndex > 1 || IsChallengeRun()) && mIntroZoom < kIntroZoomEnd)
         mIntroZoom *= kIntroZoomStep;
-    // Jump ends the tutorial, once.
-    bool jumpPressed = mApp->WentDown(Control::Jump);
-    if (!IsChallengeRun() && mLevelIndex == 1 && jumpPressed && !mPlayNowButton.mDisabled)
-    {
-        mApp->mSoundClickButton.Play(kFullVolume);
-        Notify(&mPlayNowButton);
-    }
+    if (mApp->WentDown(Control::Jump))
+        PressPlayNow();
+}
+
+// Jump, or a click on the how-to-play page, ends the tutorial as the play-now button does,
+// once.
+void Game::PressPlayNow()
+{
+    if (!mApp || IsChallengeRun() || mLevelIndex != 1 || mPlayNowButton.mDisabled)
+        return;
+    mApp->mSoundClickButton.Play(kFullVolume);
+    Notify(&mPlayNowButton);
 }
 
 // Challenge runs count up from 0 while the hero plays: on the run's first board only from

@@ -38,6 +38,8 @@ public:
     // the open one.
     void Notify(void* sender) override;
 
+    // On the tutorial: clicks and ends it, as its play-now button does; once only.
+    void PressPlayNow();
     // Kills the current board and starts the next one of the order whose level can be
     // played (GameSequence.cpp).
     virtual void GoNextLevel();

@@ -1,12 +1,13 @@
 // Game: the in-game display over the board: the bottom panel with score, level, board name,
 // clock or lives and the daredevil bonus counter; the how-to-play picture zooming away; the
-// tutorial's controls; the level banner with the goal hint; the flawless picture; and the
-// white fade while the board explodes.
+// tutorial's controls; the level banner with the goal hint; the flawless picture; the
+// white fade while the board explodes; and the in-game menu over all of it.
 #include "ZubBrovaneApp.h"
 #include "game/Board.h"
 #include "game/Game.h"
 #include "game/ZubBrovane.h"
 #include "gfx/Graphics.h"
+#include "screens/Menu.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ void Game::DrawOverlay()
         gG.FillPage();
         gG.SetColor(kWhite);
     }
+    if (mMenu && !mMenu->mKilled)
+        mMenu->DrawPanel();
 }
 
 void Game::DrawPanel()

@@ -161,8 +161,11 @@ void Game::SetUpButtons()
         mInGameMenuButton.mDisabled = false;
         return;
     }
-    mPlayNowButton.Size(int(kPlayNowPosition.mX), int(kPlayNowPosition.mY),
-                        &mApp->mClickHereToPlayNow);
+    // The picture is bare lettering: picked by its alpha it took a click only on a stroke of
+    // a letter, so the whole rectangle under it is the button.
+    const Sprite& playNow = mApp->mClickHereToPlayNow;
+    mPlayNowButton.Size(Rect(kPlayNowPosition.mX, kPlayNowPosition.mY, float(playNow.mWidth),
+                             float(playNow.mHeight)));
     mPlayNowButton.SetNotify(this, true);
     mPlayNowButton.SetClickSound(&mApp->mSoundClick);
     mDontShowButton.Size(kDontShowRect);

@@ -183,7 +183,7 @@ void Menu::Navigate()
         SwitchHilitedButton(mApp->mControlPressed[Control::Up] ? &mQuitButton : &mResumeButton);
 }
 
-void Menu::Draw()
+void Menu::DrawPanel()
 {
     float s = kSlideDistance * mSlide;
     gG.SetColor(Color(1.0f, 1.0f, 1.0f, mAlpha));

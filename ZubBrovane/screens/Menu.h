@@ -20,7 +20,10 @@ public:
 
     // Fade and slide, the mouse and keyboard hilite, the Menu control and the moves.
     void Update() override;
-    void Draw() override;
+    // The game draws the panel over its whole display, the how-to-play picture included,
+    // rather than among its children under that display.
+    void Draw() override {}
+    void DrawPanel();
     void Notify(void* sender) override;
     // Takes the mouse only over the panel, so clicks elsewhere reach the game's menu button.
     bool Pick(int x, int y) override;

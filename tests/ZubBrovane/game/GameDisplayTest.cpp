@@ -1,7 +1,8 @@
 // The in-game display and the screens laid over the game, drawn with the game's own pictures
 // in a window (under Xvfb): the clock in the colour its time gives it, the tutorial's check
-// box by its look, the explosion's white fade over the whole page, the pause overlay's dimmed
-// page and black band, and the cheat dialog's frame.
+// box by its look, the in-game menu over the how-to-play picture, the explosion's white fade
+// over the whole page, the pause overlay's dimmed page and black band, and the cheat
+// dialog's frame.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "game/Board.h"
 #include "game/Game.h"
 #include "screens/CheatDialog.h"
+#include "screens/Menu.h"
 
 namespace {
 
@@ -145,6 +147,27 @@ TEST_F(GameDisplay, TheTutorialsCheckBoxShowsItsLookAndNoPanel)
             << c.mName << ShowColour(frame.Pixel(266, 588));
     }
     EXPECT_FALSE(Shows(Frame(), 330, 545, 470, 592, kWhite)) << "no clock on the tutorial";
+}
+
+TEST_F(GameDisplay, TheInGameMenuLiesOverTheHowToPlayPicture)
+{
+    // The menu opened and come to rest, on the how-to-play page or on a board without it.
+    auto menuOn = [this](bool tutorial) {
+        Game& game = Start(tutorial);
+        game.Notify(&game.mInGameMenuButton);
+        Menu* menu = game.mMenu;
+        for (int i = 0; i < 200 && (menu->mAlpha < 1.0f || menu->mSlide > 0.0f); ++i)
+            menu->Update();
+        return Frame();
+    };
+    FrameCapture plain = menuOn(false);
+    FrameCapture tutorial = menuOn(true);
+    // Points of the panel's solid body outside the how-to-play picture's window, where the
+    // picture would hide a menu drawn under it.
+    for (auto [x, y] : {std::pair{100, 518}, {197, 470}, {20, 300}})
+        EXPECT_TRUE(Near(tutorial.Pixel(x, y), plain.Pixel(x, y), 4))
+            << x << ", " << y << ": " << ShowColour(tutorial.Pixel(x, y)) << " instead of "
+            << ShowColour(plain.Pixel(x, y));
 }
 
 TEST_F(GameDisplay, TheExplosionsFadeWhitensTheWholePage)
