@@ -447,10 +447,11 @@ void YouLosePage(cairo_t* cr, const Frame& f)
     Label(cr, f.face, "FINAL SCORE", 400, 385, 22, palette::kCyan, palette::kPanelLight);
 }
 
-// The panel the continue button rests on, standing on the page's bottom edge.
+// The panel the continue button rests on: a whole box inside its picture, so that it shows
+// whole wherever a screen lays it, on the page's bottom edge or above it.
 void ContinuePanel(cairo_t* cr, const Frame& f)
 {
-    PanelBox(cr, 2, 2, f.width - 4, f.height + 30, 26, palette::kPanel);
+    PanelBox(cr, 2, 2, f.width - 4, f.height - 4, 26, palette::kPanel);
 }
 
 // Beside the closed iris: the villain as he looks in play, standing behind the bars of a
