@@ -4,6 +4,7 @@
 
 #include "ZubBrovaneApp.h"
 #include "audio/Sound.h"
+#include "gfx/Font.h"
 #include "gfx/Graphics.h"
 #include "io/HighScoreList.h"
 #include "resources/ResourceTable.h"
@@ -24,6 +25,8 @@ constexpr float kBestRowRed = 0.5f;
 constexpr float kBestRowGreen = 0.9f;
 constexpr float kBestRowGreenDepth = 0.1f;
 constexpr float kRowFade = 0.05f;
+
+const char* const kCutShort = "...";
 
 float SinDegrees(float degrees)
 {
@@ -48,6 +51,21 @@ HighScoreScreen::~HighScoreScreen()
 float HighScoreScreen::RowTop(int row)
 {
     return kFirstRowTop + kRowHeight * static_cast<float>(row);
+}
+
+// A name from the table file may be far longer than one typed here: it gives up letters
+// from its end until it fits beside its score.
+String HighScoreScreen::FitName(Font& font, const String& name, int width)
+{
+    if (font.StringWidth(name) <= width)
+        return name;
+    for (int length = name.mLength - 1; length > 0; --length)
+    {
+        String cut = name.GetSubString(0, length) + kCutShort;
+        if (font.StringWidth(cut) <= width)
+            return cut;
+    }
+    return String();
 }
 
 String HighScoreScreen::ProfileName() const
@@ -167,8 +185,10 @@ void HighScoreScreen::Draw()
     {
         gG.SetColor(RowColor(row, pulse));
         float top = RowTop(row);
-        font.Draw(table.GetName(row), kNameLeft, top);
-        font.Right(Sprintf("%d", table.GetScore(row)), kScoreRight, top);
+        String score = Sprintf("%d", table.GetScore(row));
+        float nameRight = kScoreRight - float(font.StringWidth(score)) - kNameGap;
+        font.Draw(FitName(font, table.GetName(row), int(nameRight - kNameLeft)), kNameLeft, top);
+        font.Right(score, kScoreRight, top);
     }
     gG.SetColor(kOpaqueWhite);
 }

@@ -11,6 +11,7 @@
 #include "ui/EditBox.h"
 #include "ui/Gadget.h"
 
+class Font;
 class ZubBrovaneApp;
 
 class HighScoreScreen : public Gadget
@@ -30,6 +31,8 @@ public:
 
     // The top of a table row.
     static float RowTop(int row);
+    // The name as it fits in `width` pixels of the font: whole, or cut short with "...".
+    static String FitName(Font& font, const String& name, int width);
 
     ZubBrovaneApp* mApp;
     Sprite mBackground;
@@ -49,6 +52,8 @@ public:
     static constexpr float kRowHeight = 35.0f;
     static constexpr float kNameLeft = 50.0f;
     static constexpr float kScoreRight = 750.0f;
+    // A name ends at least this far left of its row's score.
+    static constexpr float kNameGap = 24.0f;
     // The name entry sits a pixel left of and two above the row's name.
     static constexpr float kEditLeft = 49.0f;
     static constexpr float kEditRaise = 2.0f;

@@ -1,6 +1,7 @@
 // The high-score screen: which final scores earn a row and where (ties below), the name
 // entered in place and saved into "HS.CFG", the view-only and cheated cases that write
-// nothing, the controls blocked while the name is typed, and the way back to the menu.
+// nothing, the controls blocked while the name is typed, the way back to the menu, and a
+// name too long for its row cut short.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "FrontEndApp.h"
+#include "gfx/Font.h"
 #include "screens/HighScoreScreen.h"
 
 namespace {
@@ -185,6 +187,45 @@ TEST_F(HighScoreScreenTest, TheSpaceBarTypedIntoTheNameDoesNotPressTheButton)
     EXPECT_FALSE(screen->mMainMenuButton.mDown);
     EXPECT_FALSE(screen->mKilled);
     mApp.mInput->Hold(SDLK_SPACE, false);
+}
+
+TEST_F(HighScoreScreenTest, ANameTooLongForItsRowIsCutShortWithDots)
+{
+    Font& font = mApp.mFont30;
+    const std::string longName(60, 'W');
+    struct Case
+    {
+        std::string mName;
+        int mWidth;
+    };
+    const Case cases[] = {
+        {"ADA", 400},
+        {longName, 400},
+        {longName, 100},
+        {"W", 1},
+        {"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM", 450},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string fitted =
+            static_cast<const char*>(HighScoreScreen::FitName(font, c.mName.c_str(), c.mWidth));
+        SCOPED_TRACE(c.mName + " in " + std::to_string(c.mWidth) + " px");
+        EXPECT_LE(font.StringWidth(fitted.c_str()), c.mWidth);
+        if (font.StringWidth(c.mName.c_str()) <= c.mWidth)
+        {
+            EXPECT_EQ(fitted, c.mName) << "a name that fits stays whole";
+            continue;
+        }
+        if (fitted.empty())
+        {
+            EXPECT_GT(font.StringWidth((c.mName.substr(0, 1) + "...").c_str()), c.mWidth);
+            continue;
+        }
+        // The longest start of the name that fits with the dots.
+        const size_t kept = fitted.size() - 3;
+        EXPECT_EQ(fitted, c.mName.substr(0, kept) + "...");
+        EXPECT_GT(font.StringWidth((c.mName.substr(0, kept + 1) + "...").c_str()), c.mWidth);
+    }
 }
 
 } // namespace
