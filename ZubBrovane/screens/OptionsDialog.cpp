@@ -27,7 +27,7 @@ const Rect kJoystickRect(200.0f, 278.0f, 256.0f, 22.0f);
 const Rect kRes640Rect(221.0f, 356.0f, 157.0f, 20.0f);
 const Rect kRes800Rect(221.0f, 379.0f, 157.0f, 20.0f);
 const Rect kRes1024Rect(221.0f, 403.0f, 157.0f, 20.0f);
-const Rect kDoneRect(370.0f, 434.0f, 60.0f, 30.0f);
+const Rect kDoneRect(340.0f, 428.0f, 120.0f, 40.0f);
 // The key boxes stand one under another.
 constexpr float kKeyBoxX = 335.0f;
 constexpr float kKeyBoxTop = 222.0f;
@@ -68,7 +68,14 @@ constexpr float kFullVolume = 1.0f;
 
 constexpr float kCentreX = 400.0f;
 constexpr float kTitleY = 145.0f;
-constexpr float kDoneY = 440.0f;
+
+// The keyboard page's boxes and its DONE button are drawn as the main page's picture draws
+// its boxes and buttons: white outlines, here round dark wells that keep the key names
+// readable; a box waiting for its key turns green.
+constexpr float kOutlineWidth = 2.0f;
+const Color kWell(0.0f, 0.0f, 0.0f, 0.45f);
+constexpr float kKeyNameAlpha = 0.9f;
+const char* const kNoKeyText = "NONE";
 
 struct CreditLine
 {
@@ -113,6 +120,15 @@ float HoverAlpha(const Button& button)
 void FillRect(const Rect& r)
 {
     gG.FillRect(r.mX, r.mY, r.mWidth, r.mHeight);
+}
+
+// A frame of the given width just inside the rectangle.
+void Outline(const Rect& r, float width)
+{
+    gG.FillRect(r.mX, r.mY, r.mWidth, width);
+    gG.FillRect(r.mX, r.Bottom() - width, r.mWidth, width);
+    gG.FillRect(r.mX, r.mY + width, width, r.mHeight - 2.0f * width);
+    gG.FillRect(r.Right() - width, r.mY + width, width, r.mHeight - 2.0f * width);
 }
 
 Rect KeyBox(int control)
@@ -336,15 +352,21 @@ void OptionsDialog::DrawCreditsPage()
     DrawDone();
 }
 
+// A button as the main page's are: outline and label in the page's white, once more over
+// them while the mouse is over it.
 void OptionsDialog::DrawDone()
 {
     Font& font = mApp->mFont15;
+    const Rect& r = mDoneButton.mRect;
+    float textTop = r.mY + (r.mHeight - font.StringDimensions("DONE").mY) / 2.0f;
     gG.SetColor(White(kTextAlpha));
-    font.Center("DONE", kCentreX, kDoneY);
+    Outline(r, kOutlineWidth);
+    font.Center("DONE", kCentreX, textTop);
     if (!mDoneButton.mMouseOver)
         return;
     gG.SetColor(White(HoverAlpha(mDoneButton)));
-    font.Center("DONE", kCentreX, kDoneY);
+    Outline(r, kOutlineWidth);
+    font.Center("DONE", kCentreX, textTop);
 }
 
 void OptionsDialog::DrawKeysPage()
@@ -355,27 +377,38 @@ void OptionsDialog::DrawKeysPage()
     for (int control = 0; control < Control::Count; ++control)
         font.Right(kKeyLabels[control], kLabelRight, kLabelTop + kKeyRowStep * float(control));
     DrawDone();
-    for (const Button& box : mKeyButtons)
-    {
-        gG.SetColor(White(kTextAlpha));
-        FillRect(box.mRect);
-        if (!box.mMouseOver)
-            continue;
-        gG.SetColor(White(HoverAlpha(box)));
-        FillRect(box.mRect);
-    }
-    gG.SetColor(kGreen);
     for (int control = 0; control < Control::Count; ++control)
-        font.Draw(Keyboard::KeyName(*mApp->ControlKey(control)), kKeyNameX,
-                  kLabelTop + kKeyRowStep * float(control));
-    for (int control = 0; control < Control::Count; ++control)
+        DrawKeyBox(control);
+}
+
+void OptionsDialog::DrawKeyBox(int control)
+{
+    const Button& box = mKeyButtons[control];
+    bool armed = mCaptureTarget == mApp->ControlKey(control);
+    gG.SetColor(armed ? kGreen : kWell);
+    FillRect(box.mRect);
+    gG.SetColor(White(kTextAlpha));
+    Outline(box.mRect, kOutlineWidth);
+    Font& font = mApp->mFont15;
+    float textTop = kLabelTop + kKeyRowStep * float(control);
+    if (armed)
     {
-        if (mCaptureTarget != mApp->ControlKey(control))
-            continue;
-        Rect box = KeyBox(control);
         gG.SetColor(White(1.0f));
-        FillRect(box);
-        gG.SetColor(kGreen);
-        font.Draw("PRESS KEY", box.mX + kPromptInsetX, box.mY + kPromptInsetY);
+        font.Draw("PRESS KEY", box.mRect.mX + kPromptInsetX, box.mRect.mY + kPromptInsetY);
+        return;
     }
+    if (box.mMouseOver)
+    {
+        gG.SetColor(White(HoverAlpha(box)));
+        Outline(box.mRect, kOutlineWidth);
+    }
+    gG.SetColor(White(box.mMouseOver ? 1.0f : kKeyNameAlpha));
+    font.Draw(KeyText(*mApp->ControlKey(control)), kKeyNameX, textTop);
+}
+
+// Key code 0 is no key (a damaged settings file, or a key the platform cannot name), though
+// the key-name table calls it a browser key.
+const char* OptionsDialog::KeyText(int key)
+{
+    return key == kNoKey ? kNoKeyText : Keyboard::KeyName(key);
 }

@@ -65,9 +65,13 @@ public:
     // The application's key of the control being reassigned; null while no capture is armed.
     int* mCaptureTarget = nullptr;
 
-    // The green of the slider thumbs and of the key names.
+    // The green of the slider thumbs and of a key box waiting for its key.
     static const Color kGreen;
     static constexpr float kCapturePitch = 1.25f;
+    // The key code that stands for no key.
+    static constexpr int kNoKey = 0;
+    // What a key box shows for a key code: its name, or "NONE" for no key.
+    static const char* KeyText(int key);
 
 private:
     void Attach(Button& button, const Rect& rect);
@@ -79,4 +83,5 @@ private:
     void DrawCreditsPage();
     void DrawKeysPage();
     void DrawDone();
+    void DrawKeyBox(int control);
 };

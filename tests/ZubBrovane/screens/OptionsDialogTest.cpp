@@ -2,9 +2,9 @@
 // plays nowhere, driven by scripted mouse clicks and keys: it opens on the current choices with
 // the controls quiet; the sliders set the volumes at once and preview the pickup sound without
 // overlapping it; window mode, joystick and size change only the choices until OK applies them;
-// the key boxes take the next new key; the control keys reach "config.cfg" on OK and when the
-// keyboard or credits page is left, the joystick choice only on OK; both menus run it modally
-// and stay open under it.
+// the key boxes take the next new key and show key code 0 as no key; the control keys reach
+// "config.cfg" on OK and when the keyboard or credits page is left, the joystick choice only on
+// OK; both menus run it modally and stay open under it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -262,6 +262,19 @@ TEST_F(OptionsDialogTest, AKeyBoxTakesTheNextNewKey)
         dialog.Kill();
         mDriver.Run(2);
     }
+}
+
+TEST(OptionsKeyText, AKeyBoxNamesItsKeyAndCodeZeroAsNoKey)
+{
+    const struct
+    {
+        int mKey;
+        const char* mText;
+    } cases[] = {
+        {0, "NONE"}, {32, "SPACE"}, {97, "A"}, {273, "UP ARROW"}, {268, "???"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(OptionsDialog::KeyText(c.mKey), c.mText) << c.mKey;
 }
 
 TEST_F(OptionsDialogTest, LeavingTheCreditsSavesTheKeysButNotAJoystickChoiceMadeBeforeOk)

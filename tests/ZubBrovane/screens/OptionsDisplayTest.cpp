@@ -1,7 +1,8 @@
 // The options dialog in a window (under Xvfb), over a game in play with every picture loaded:
 // OK with a new window size re-creates the display and the game is drawn again, every picture
 // and text of it exactly as before once the size is back; the choices made reach "config.cfg"
-// when the game ends; the check marks and the armed key box show on the dialog's pages.
+// when the game ends; the check marks show on the main page, and the keyboard page draws its
+// boxes and DONE button in the main page's look, the armed box green.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +65,26 @@ protected:
 
     std::unique_ptr<LoadedApp> mApp;
 };
+
+bool Dark(const PagePixel& p)
+{
+    return p[0] < 80 && p[1] < 80 && p[2] < 110;
+}
+
+bool Light(const PagePixel& p)
+{
+    return p[0] > 140 && p[1] > 140 && p[2] > 140;
+}
+
+// Some pixel of the rectangle from (left, top) to (right, bottom) is light.
+bool LightIn(const FrameCapture& frame, int left, int top, int right, int bottom)
+{
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (Light(frame.Pixel(x, y)))
+                return true;
+    return false;
+}
 
 bool FlatAround(const FrameCapture& frame, int x, int y)
 {
@@ -166,12 +187,20 @@ TEST_F(OptionsDisplayTest, TheMarksShowTheChoicesAndTheArmedBoxItsPrompt)
 
     dialog.Notify(&dialog.mKeysButton);
     FrameCapture keys = FrameCapture::Render(App());
-    const PagePixel white{255, 255, 255};
-    EXPECT_NE(keys.Pixel(520, 333), white) << "a box without a capture is half white";
+    // The boxes and the DONE button as the main page draws its own: white outlines round
+    // dark wells, the key names bright in them.
+    EXPECT_TRUE(Dark(keys.Pixel(520, 333))) << "a box's well: " << ShowColour(keys.Pixel(520, 333));
+    EXPECT_TRUE(Light(keys.Pixel(335, 333))) << "its outline: " << ShowColour(keys.Pixel(335, 333));
+    EXPECT_TRUE(LightIn(keys, 340, 328, 440, 343)) << "the Jump key's name";
+    EXPECT_TRUE(Light(keys.Pixel(341, 448)))
+        << "DONE's outline: " << ShowColour(keys.Pixel(341, 448));
+    EXPECT_TRUE(Dark(keys.Pixel(350, 448))) << "inside DONE: " << ShowColour(keys.Pixel(350, 448));
     dialog.Notify(&dialog.mKeyButtons[Control::Jump]);
     FrameCapture armed = FrameCapture::Render(App());
-    EXPECT_EQ(armed.Pixel(520, 333), white) << "the armed box is opaque white";
-    EXPECT_NE(armed.Pixel(520, 308), white) << "the box above is not armed";
+    const PagePixel green{88, 154, 99};
+    EXPECT_TRUE(NearColour(armed.Pixel(520, 333), green, 3))
+        << "the armed box is green: " << ShowColour(armed.Pixel(520, 333));
+    EXPECT_TRUE(Dark(armed.Pixel(520, 308))) << "the box above is not armed";
 }
 
 } // namespace
