@@ -4,6 +4,7 @@
 
 #include "ZubBrovaneApp.h"
 #include "audio/Sound.h"
+#include "core/List.h"
 #include "core/Math.h"
 #include "core/RectComplex.h"
 #include "effects/Animator_Sprite.h"
@@ -16,13 +17,18 @@
 #include "screens/ResultArt.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr float kFullVolume = 1.0f;
 constexpr float kNormalSpeed = 1.0f;
 const Color kOpaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
-const Color kIrisRed(1.0f, 0.0f, 0.0f, 1.0f);
+// The page around the iris is a deep red, lit from above and darkening towards the foot of
+// the page. The transition picture takes the colour of its height in bands this tall.
+const Color kIrisTop(0.66f, 0.07f, 0.09f, 1.0f);
+const Color kIrisFoot(0.24f, 0.01f, 0.05f, 1.0f);
+constexpr float kIrisBand = 4.0f;
 
 // The medal decision.
 constexpr int kDaredevilBonuses = 100;
@@ -447,15 +453,42 @@ void YouWin::Draw()
     mContinuePanel.Draw(button.mX - kPanelOverButton.mX, button.mY - kPanelOverButton.mY);
 }
 
-// Everything outside the closing square is red, the transition picture's hole included.
+Color YouWin::IrisColor(float y)
+{
+    float t = std::clamp(y / float(Graphics::kPageHeight), 0.0f, 1.0f);
+    return Color(kIrisTop.mRed + (kIrisFoot.mRed - kIrisTop.mRed) * t,
+                 kIrisTop.mGreen + (kIrisFoot.mGreen - kIrisTop.mGreen) * t,
+                 kIrisTop.mBlue + (kIrisFoot.mBlue - kIrisTop.mBlue) * t, 1.0f);
+}
+
+// Everything outside the closing square is deep red, the transition picture's hole
+// included. The colour follows the height alone, so the rectangles around the square, each
+// shaded from its top to its foot, and the picture inside it, drawn in thin bands, meet
+// without a seam.
 void YouWin::DrawIris(Point villain)
 {
-    gG.SetColor(kIrisRed);
-    mApp->mTransitionH.DrawEx(villain.mX, villain.mY, 0.0f, mZoom);
     float side = kIrisSide * mZoom - kIrisInset;
     RectComplex area(0.0f, 0.0f, Graphics::kPageWidth, Graphics::kPageHeight);
     area.Subtract(villain.mX - side / 2.0f, villain.mY - side / 2.0f, side, side);
-    gG.FillRect(area);
+    for (Rect* r : ListWalk<Rect>(area.mRects, LIST_SITE))
+    {
+        const Point corners[] = {Point(r->mX, r->mY), Point(r->Right(), r->mY),
+                                 Point(r->mX, r->Bottom()), Point(r->Right(), r->Bottom())};
+        Color top = IrisColor(r->mY);
+        Color foot = IrisColor(r->Bottom());
+        const Color colors[] = {top, top, foot, foot};
+        gG.FillRectEX(corners, colors);
+    }
+    float half = kIrisSide * mZoom / 2.0f;
+    float first = std::max(0.0f, std::floor(villain.mY - half));
+    float last = std::min(float(Graphics::kPageHeight), villain.mY + half);
+    for (float y = first; y < last; y += kIrisBand)
+    {
+        gG.Clip(0.0f, y, Graphics::kPageWidth, kIrisBand);
+        gG.SetColor(IrisColor(y + kIrisBand / 2.0f));
+        mApp->mTransitionH.DrawEx(villain.mX, villain.mY, 0.0f, mZoom);
+    }
+    DoDrawClip();
     gG.SetColor(kOpaqueWhite);
     mHiliteRing.DrawEx(villain.mX, villain.mY, 0.0f, mZoom);
 }

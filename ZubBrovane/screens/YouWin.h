@@ -5,6 +5,7 @@
 // is saved as soon as it is decided; continuing opens the high-score table with the score.
 #pragma once
 
+#include "core/Color.h"
 #include "core/Object.h"
 #include "gfx/Sprite.h"
 #include "gfx/SpriteStrip.h"
@@ -94,6 +95,8 @@ private:
     void UpdateButton();
     void AddSparkle();
     void DrawIris(Point villain);
+    // The iris's red at a height of the page.
+    static Color IrisColor(float y);
     void DrawStars();
     void DrawPanel();
     void DrawTyped(const String& text, int shown, float top);

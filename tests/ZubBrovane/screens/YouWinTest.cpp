@@ -261,7 +261,7 @@ TEST_F(YouWinTest, TheScreenLiesOverTheGameAndASecondReportOpensNoSecondScreen)
 }
 
 // Drawn in a window (under Xvfb) with the game's own pictures: the screen opens white, then
-// the red iris has closed onto the villain, the board still showing through its hole.
+// the deep red iris has closed onto the villain, the board still showing through its hole.
 class YouWinDraw : public LoadedAppTest
 {
 protected:
@@ -275,14 +275,13 @@ protected:
     ZubBrovaneApp& App() { return **sApp; }
 };
 
-TEST_F(YouWinDraw, TheScreenOpensWhiteAndTheRedIrisClosesOntoTheVillain)
+TEST_F(YouWinDraw, TheScreenOpensWhiteAndADeepRedIrisClosesOntoTheVillain)
 {
     App().mShowTutorial = false;
     App().GoGame(GameMode::Normal);
     App().mGame->Win(true);
     YouWin& screen = *App().mYouWin;
     const PagePixel white = {255, 255, 255};
-    const PagePixel red = {255, 0, 0};
     FrameCapture first = Frame();
     for (auto [x, y] : {std::pair{3, 3}, {400, 300}, {796, 596}})
         EXPECT_TRUE(NearColour(first.Pixel(x, y), white, 3))
@@ -291,12 +290,33 @@ TEST_F(YouWinDraw, TheScreenOpensWhiteAndTheRedIrisClosesOntoTheVillain)
         screen.Update();
     Point villain = screen.VillainPosition();
     FrameCapture closed = Frame();
-    // The stars have only begun to show.
-    for (auto [x, y] : {std::pair{3, 3}, {796, 3}, {3, 596}})
-        EXPECT_TRUE(NearColour(closed.Pixel(x, y), red, 12))
+    // The stars have only begun to show. The page is a deep red, no flat pure red: lit from
+    // above and darker towards its foot, the same at either side.
+    auto deepRed = [](const PagePixel& p) {
+        return p[0] > 40 && p[0] < 200 && p[0] > 3 * p[1] && p[0] > 3 * p[2];
+    };
+    for (auto [x, y] : {std::pair{3, 3}, {796, 3}, {3, 300}, {3, 596}, {796, 596}})
+        EXPECT_TRUE(deepRed(closed.Pixel(x, y)))
             << x << ", " << y << ": " << ShowColour(closed.Pixel(x, y));
+    EXPECT_GT(closed.Pixel(3, 3)[0], closed.Pixel(3, 300)[0] + 20);
+    EXPECT_GT(closed.Pixel(3, 300)[0], closed.Pixel(3, 596)[0] + 20);
+    EXPECT_TRUE(NearColour(closed.Pixel(3, 3), closed.Pixel(796, 3), 6));
     PagePixel hole = closed.Pixel(int(villain.mX), int(villain.mY));
-    EXPECT_FALSE(NearColour(hole, red, 40)) << "the board shows through: " << ShowColour(hole);
+    EXPECT_FALSE(deepRed(hole)) << "the board shows through: " << ShowColour(hole);
+    // In the corners of the transition picture's square, between its round hole and the
+    // ring laid round the square, the red is the page's red of that height beside the
+    // square: no seam where the picture meets the page around it.
+    for (float dy : {-85.0f, 85.0f})
+    {
+        int y = int(villain.mY + dy);
+        int inside = int(villain.mX - 75.0f);
+        int outside = int(villain.mX - 110.0f);
+        if (y < 0 || y >= 600 || outside < 0)
+            continue;
+        EXPECT_TRUE(NearColour(closed.Pixel(inside, y), closed.Pixel(outside, y), 6))
+            << "at height " << y << ": " << ShowColour(closed.Pixel(inside, y)) << " inside, "
+            << ShowColour(closed.Pixel(outside, y)) << " outside";
+    }
 }
 
 } // namespace
