@@ -33,11 +33,12 @@ constexpr float kPageWidth = 800.0f;
 constexpr float kWallInset = 8.0f;
 constexpr float kWallHeight = 90.0f;
 constexpr float kWallFoot = 8.0f;
-// Ladders and ropes take turns at these two x, the ladder reaching above the floor it leads
-// to so the hero can step off onto it, the rope ending above the floor it leads down to.
+// Ladders and ropes take turns at these two x, the ladder reaching 13 px above the floor it
+// leads to, where a climber at its top steps off onto the floor (from higher he cannot), the
+// rope ending above the floor it leads down to.
 constexpr float kLeftShaft = 200.0f;
 constexpr float kRightShaft = 600.0f;
-constexpr float kLadderAbove = 40.0f;
+constexpr float kLadderAbove = 13.0f;
 constexpr float kRopeEndAbove = 30.0f;
 // Bombs sit at the ends of the floors, and one more on the hero's floor this far from him.
 constexpr float kLeftBomb = 110.0f;

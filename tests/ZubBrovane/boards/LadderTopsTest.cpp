@@ -1,6 +1,6 @@
-// Ladder tops: on the boards of the table, a hero who climbs any ladder to its top and walks
-// off to either side stands on the girder the ladder serves, rather than hanging at the top
-// for ever or dropping back onto the ladder he has just left.
+// Ladder tops: in every board's level file each ladder ends 13 px above the girder it serves,
+// and a hero who climbs it to its top and walks off to either side stands on that girder,
+// rather than hanging at the top for ever or dropping back onto the ladder he has just left.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BoardHarness.h"
+#include "boards/BoardTable.h"
 #include "game/Board.h"
 #include "game/BoardId.h"
 #include "game/Game.h"
@@ -17,9 +18,12 @@
 
 namespace {
 
-// A ladder serves the girder that crosses its line this far below its top at most.
+// A ladder serves the highest girder that crosses its line this far below its top at most,
+// and should end this far above it.
 constexpr float kServedBelowTop = 40.0f;
-// The hero starts this far below the girder, on the ladder, and climbs for this long at most.
+constexpr float kTopAboveGirder = 13.0f;
+// The hero starts this far below the girder, on the ladder, or half-way down a short ladder
+// (lower he would stand on the girder at its foot), and climbs for this long at most.
 constexpr float kStartBelowGirder = 40.0f;
 constexpr int kClimbLimit = 300;
 // He walks off for long enough to clear the ladder, then settles.
@@ -33,15 +37,40 @@ constexpr float kStandingSlack = 1.5f;
 struct LadderTop
 {
     float mX;
+    float mTop;
+    float mBottom;
     float mGirderY;
     // How far the girder reaches to either side of the ladder.
     float mLeftRoom;
     float mRightRoom;
 };
 
-bool Straight(const GameObject& piece)
+// A girder of straight segments crosses a vertical line at one height, or not at all.
+bool GirderYAt(const GameObject& girder, float x, float& y)
 {
-    return piece.mPoints.size() == 2 && piece.mPoints[0].mY == piece.mPoints[1].mY;
+    const std::vector<Point>& points = girder.mPoints;
+    for (size_t i = 1; i < points.size(); ++i)
+    {
+        const Point a = points[i - 1];
+        const Point b = points[i];
+        if (x < std::min(a.mX, b.mX) || x > std::max(a.mX, b.mX))
+            continue;
+        y = a.mX == b.mX ? std::min(a.mY, b.mY) : a.mY + (b.mY - a.mY) * (x - a.mX) / (b.mX - a.mX);
+        return true;
+    }
+    return false;
+}
+
+// The highest and lowest y of a ladder.
+void Span(const GameObject& ladder, float& top, float& bottom)
+{
+    top = ladder.mPoints[0].mY;
+    bottom = top;
+    for (const Point& p : ladder.mPoints)
+    {
+        top = std::min(top, p.mY);
+        bottom = std::max(bottom, p.mY);
+    }
 }
 
 std::vector<LadderTop> LadderTops(Board& board)
@@ -50,32 +79,84 @@ std::vector<LadderTop> LadderTops(Board& board)
     for (int i = 0; i < board.mPieces.mList.mCount; ++i)
     {
         const auto* piece = static_cast<const GameObject*>(board.mPieces.mList.mData[i]);
-        if (piece->mType == PieceType::Girder && Straight(*piece))
+        if (piece->mType == PieceType::Girder && !piece->mSmooth)
             girders.push_back(piece);
-        if (piece->mType == PieceType::Ladder && piece->mPoints.size() == 2)
+        if (piece->mType == PieceType::Ladder && piece->mPoints.size() >= 2)
             ladders.push_back(piece);
     }
     std::vector<LadderTop> tops;
     for (const GameObject* ladder : ladders)
     {
         const float x = ladder->mPoints[0].mX;
-        const float top = std::min(ladder->mPoints[0].mY, ladder->mPoints[1].mY);
+        float top = 0.0f;
+        float bottom = 0.0f;
+        Span(*ladder, top, bottom);
+        // A ladder another one carries on upwards has no top to step off from.
+        const bool continued =
+            std::any_of(ladders.begin(), ladders.end(), [&](const GameObject* other) {
+                float otherTop = 0.0f;
+                float otherBottom = 0.0f;
+                Span(*other, otherTop, otherBottom);
+                return other != ladder && other->mPoints[0].mX == x && otherTop < top &&
+                    otherBottom >= top;
+            });
+        if (continued)
+            continue;
+        const GameObject* served = nullptr;
+        float servedY = 0.0f;
         for (const GameObject* girder : girders)
         {
-            const float left = std::min(girder->mPoints[0].mX, girder->mPoints[1].mX);
-            const float right = std::max(girder->mPoints[0].mX, girder->mPoints[1].mX);
-            const float y = girder->mPoints[0].mY;
-            if (x >= left && x <= right && y > top && y - top <= kServedBelowTop)
-                tops.push_back({x, y, x - left, right - x});
+            float y = 0.0f;
+            if (GirderYAt(*girder, x, y) && y > top && y - top <= kServedBelowTop &&
+                (!served || y < servedY))
+            {
+                served = girder;
+                servedY = y;
+            }
         }
+        if (!served)
+            continue;
+        float left = served->mPoints.front().mX;
+        float right = left;
+        for (const Point& p : served->mPoints)
+        {
+            left = std::min(left, p.mX);
+            right = std::max(right, p.mX);
+        }
+        tops.push_back({x, top, bottom, servedY, x - left, right - x});
     }
     return tops;
+}
+
+// The board's level file on the plain board, its hero arriving where the board's own does:
+// the ladders and girders are the file's, and no board's own actors (robots, darts, traps)
+// get in a climber's way.
+void LoadBoardLevel(BoardHarness& h, int board)
+{
+    const BoardEntry& entry = BoardEntryOf(board);
+    h.LoadLevel(entry.mLevel);
+    h.mBoard->mHeroStart = entry.mHeroStart;
+}
+
+// Steps until the board's hero has come out of his arrival and can be steered, wherever he
+// came to rest (some boards drop him onto a ladder that catches him); false after `limit`.
+bool Arrived(BoardHarness& h, int limit = 1000)
+{
+    for (int i = 0; i < limit; ++i)
+    {
+        const ZubBrovane* hero = h.Hero();
+        if (hero && hero->mPresent && !hero->mInShip && hero->mMode != HeroMode::Energize &&
+            hero->mMode != HeroMode::Jump)
+            return true;
+        h.Step();
+    }
+    return false;
 }
 
 // Climbs from below the girder until the ladder ends; false if he never reaches the top.
 bool ClimbToTop(BoardHarness& h, const LadderTop& t)
 {
-    h.PlaceHero(Point(t.mX, t.mGirderY + kStartBelowGirder));
+    h.PlaceHero(Point(t.mX, std::min(t.mGirderY + kStartBelowGirder, (t.mTop + t.mBottom) / 2.0f)));
     const float start = h.Hero()->mPos.mY;
     float last = start;
     for (int i = 0; i < kClimbLimit; ++i)
@@ -89,39 +170,31 @@ bool ClimbToTop(BoardHarness& h, const LadderTop& t)
     return false;
 }
 
-struct LevelCase
+TEST(LadderTops, EveryLadderEndsWhereAClimberStepsOffOntoItsGirder)
 {
-    int mBoard;
-    const char* mName;
-};
-
-TEST(LadderTops, AHeroAtTheTopOfAnyLadderWalksOffOntoItsGirder)
-{
-    const LevelCase levels[] = {
-        {BoardId::MostlyHarmless, "mostly harmless"},
-        {BoardId::SmartDarts, "superdarts"},
-    };
-    for (const LevelCase& level : levels)
+    for (int board = 0; board < BoardId::Count; ++board)
     {
         std::vector<LadderTop> tops;
         {
-            BoardHarness probe(level.mBoard, 1);
+            BoardHarness probe("");
+            LoadBoardLevel(probe, board);
             tops = LadderTops(*probe.mBoard);
         }
-        ASSERT_FALSE(tops.empty()) << level.mName;
         for (const LadderTop& t : tops)
         {
+            const std::string ladder = "board " + std::to_string(board) + ": ladder at x " +
+                std::to_string(t.mX) + " to the girder at y " + std::to_string(t.mGirderY);
+            EXPECT_EQ(t.mTop, t.mGirderY - kTopAboveGirder) << ladder;
             for (const char* side : {"L", "R"})
             {
                 const float room = *side == 'L' ? t.mLeftRoom : t.mRightRoom;
                 if (room < kClearOfLadder * 2.0f)
                     continue;
-                SCOPED_TRACE(std::string(level.mName) + ": ladder at x " + std::to_string(t.mX) +
-                             " to the girder at y " + std::to_string(t.mGirderY) + ", walking " +
-                             side);
-                BoardHarness h(level.mBoard, 1);
+                SCOPED_TRACE(ladder + ", walking " + side);
+                BoardHarness h("");
+                LoadBoardLevel(h, board);
                 h.mGame->mDartsOff = true;
-                ASSERT_TRUE(h.ArriveHero());
+                ASSERT_TRUE(Arrived(h));
                 ASSERT_TRUE(ClimbToTop(h, t)) << "he never reached the top";
                 h.Run(kWalkOff, side);
                 h.Run(kSettle);

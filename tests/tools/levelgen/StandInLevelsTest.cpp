@@ -147,7 +147,7 @@ TEST_F(StandInLevelsTest, EveryStandInCanBePlayedFromItsHeroStart)
             EXPECT_LE(*lower - *upper, kSafeFall) << "floors at " << *upper << " and " << *lower;
             bool ladder =
                 std::any_of(level.mLadders.begin(), level.mLadders.end(), [&](GameObject* l) {
-                    return l->mPoints.front().mY < *upper - kFeet && l->mPoints.back().mY >= *lower;
+                    return l->mPoints.front().mY < *upper && l->mPoints.back().mY >= *lower;
                 });
             bool rope = std::any_of(level.mRopes.begin(), level.mRopes.end(), [&](GameObject* r) {
                 return r->mPoints[0].mY == *upper && r->mPoints[1].mY < *lower - kFeet &&
