@@ -164,7 +164,7 @@ void TTMenu::Update()
     }
     if (!mHilitedButton)
         return;
-    if (PressHilitedButton())
+    if (ClickOnJumpRelease(*mHilitedButton, JumpRelease::AfterPress))
         return;
     MoveHilite();
 }
@@ -192,26 +192,6 @@ Button* TTMenu::StartButton()
         if (!IsLocked(c))
             return &mChallengeButton[c];
     return &mBackButton;
-}
-
-// Holding Jump shows the hilited button pressed; letting go of it is the click.
-bool TTMenu::PressHilitedButton()
-{
-    Button* button = mHilitedButton;
-    button->mMouseOver = true;
-    bool jumpChanged = mApp->mControlChanged[Control::Jump];
-    if (mApp->mControlPressed[Control::Jump])
-    {
-        button->mDown = true;
-        if (jumpChanged)
-            mApp->mSoundClickButton.Play(kFullVolume);
-        return false;
-    }
-    if (!button->mDown || !jumpChanged)
-        return false;
-    button->mDown = false;
-    Notify(button);
-    return true;
 }
 
 // Down wins over Up and Right over Left; a sideways press moves only sideways.

@@ -61,8 +61,6 @@ private:
     // else the first open one, else the back button.
     Button* StartButton();
     void RememberMouseOver();
-    // True when the hilited button was clicked: the update ends there.
-    bool PressHilitedButton();
     void MoveHilite();
     void DrawMiniMedals(int challenge, float dy);
 };
