@@ -20,7 +20,8 @@ enum : int
     Dart,
     PopDart,
     HarmlessDart,
-    Torpedo
+    Torpedo,
+    Freezie
 };
 } // namespace ActorID
 

@@ -255,7 +255,6 @@ std::vector<Recipe> BoardRecipes()
         {R::BackgroundContagious, Contagious},
         {R::BackgroundReptilia, StandIn(palette::kGreenDark, 106)},
         {R::BackgroundCannonball, StandIn(palette::kGold, 107)},
-        {R::BackgroundFreezerBurn, StandIn(palette::kIce, 108)},
         {R::BackgroundZubpyHolograms, StandIn(palette::kPurple, 110)},
         {R::BackgroundVanishingAct, StandIn(palette::kMagenta, 111)},
         {R::BackgroundDeathRay, StandIn(palette::kHeroRed, 113)},

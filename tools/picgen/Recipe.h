@@ -43,5 +43,7 @@ std::vector<Recipe> TwistRecipes();
 std::vector<Recipe> RobotRecipes();
 // The boards whose level moves: their backgrounds.
 std::vector<Recipe> MoverBoardRecipes();
+// The boards whose creatures hunt the hero: their backgrounds.
+std::vector<Recipe> HunterRecipes();
 // The challenge runs' menu and panel, and the mini medals.
 std::vector<Recipe> ChallengeRecipes();
