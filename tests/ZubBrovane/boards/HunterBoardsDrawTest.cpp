@@ -1,5 +1,5 @@
 // The hunters' boards drawn with the game's own pictures in a window (under Xvfb), over a
-// plain grey page: the freezer board's freezies shown where they glide, pointing their way,
+// plain grey page: the freezer board's freezies shown where they glide, lying along their way,
 // and over the hero; the hero it caught shown inside his ice cube.
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ protected:
     std::unique_ptr<BoardHarness> mPlay;
 };
 
-TEST_F(HunterBoardsDraw, AFreezieShowsWhereItGlidesPointingItsWayOverTheHero)
+TEST_F(HunterBoardsDraw, AFreezieShowsWhereItGlidesLyingAlongItsWayOverTheHero)
 {
     Board_FreezerBurn& board = Play<Board_FreezerBurn>();
     ZubBrovane& hero = HeroAt(Point(600.0f, 400.0f));
@@ -98,17 +98,17 @@ TEST_F(HunterBoardsDraw, AFreezieShowsWhereItGlidesPointingItsWayOverTheHero)
     const Changes changes = Compare(with, without, at, 36, 36);
     EXPECT_GT(changes.mNear, 60) << "the freezie at (300, 200)";
     EXPECT_EQ(changes.mFar, 0);
-    // Heading right, its point is on the right and its tail on the left.
-    int right = 0;
-    int left = 0;
-    for (int y = int(at.mY) - 6; y <= int(at.mY) + 6; ++y)
-    {
-        right +=
-            Difference(with.Pixel(int(at.mX) + 16, y), without.Pixel(int(at.mX) + 16, y)) >= 30;
-        left += Difference(with.Pixel(int(at.mX) - 22, y), without.Pixel(int(at.mX) - 22, y)) >= 30;
-    }
-    EXPECT_GT(right, 0);
-    EXPECT_GT(left, 0);
+    // Heading right it lies along its row: it shows beside its middle, not above or below.
+    for (int dx : {-18, 18})
+        EXPECT_GE(Difference(with.Pixel(int(at.mX) + dx, int(at.mY)),
+                             without.Pixel(int(at.mX) + dx, int(at.mY))),
+                  30)
+            << "beside it, " << dx;
+    for (int dy : {-18, 18})
+        EXPECT_LT(Difference(with.Pixel(int(at.mX), int(at.mY) + dy),
+                             without.Pixel(int(at.mX), int(at.mY) + dy)),
+                  30)
+            << "above or below it, " << dy;
     // Over the hero it is drawn on top: the hero's pixels under it change.
     freezie->mPos = hero.mPos;
     board.mFreezies += freezie;
