@@ -28,3 +28,18 @@ protected:
 
     inline static LoadedApp* sApp = nullptr;
 };
+
+// The base of tests that open the game's screens on the shared application: each test leaves
+// no screen or gadget behind for the next.
+class LoadedScreenTest : public LoadedAppTest
+{
+protected:
+    void TearDown() override
+    {
+        if (!sApp)
+            return;
+        App().Cleanup();
+        App().mGadgets.Cleanup();
+    }
+    ZubBrovaneApp& App() { return **sApp; }
+};

@@ -54,17 +54,9 @@ Pixel Dimmed(const Pixel& p, float black)
     return d;
 }
 
-class GameDisplay : public LoadedAppTest
+class GameDisplay : public LoadedScreenTest
 {
 protected:
-    void TearDown() override
-    {
-        if (!sApp)
-            return;
-        App().Cleanup();
-        App().mGadgets.Cleanup();
-    }
-
     // A normal game on its first board, or on the learn-to-play board with the how-to-play
     // picture zoomed away and the banner gone, so that the panel shows alone.
     Game& Start(bool tutorial)
@@ -79,7 +71,6 @@ protected:
         }
         return game;
     }
-    ZubBrovaneApp& App() { return **sApp; }
 };
 
 struct ClockCase

@@ -15,12 +15,12 @@ namespace {
 // Long after any earlier click, so that no click is the second half of a double click.
 constexpr unsigned int kLater = 5000;
 
-class TutorialClick : public LoadedAppTest
+class TutorialClick : public LoadedScreenTest
 {
 protected:
     void SetUp() override
     {
-        LoadedAppTest::SetUp();
+        LoadedScreenTest::SetUp();
         if (!sApp)
             return;
         mInput = &ScriptedInput::Install(App());
@@ -29,14 +29,6 @@ protected:
         mInput->mTicks = sTicks;
         App().AppUpdate();
     }
-    void TearDown() override
-    {
-        if (!sApp)
-            return;
-        App().Cleanup();
-        App().mGadgets.Cleanup();
-    }
-    ZubBrovaneApp& App() { return **sApp; }
     // A normal game on its how-to-play page, drawn once as the player sees it.
     Game& Start()
     {

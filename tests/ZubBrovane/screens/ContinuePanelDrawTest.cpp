@@ -32,17 +32,9 @@ bool BorderIn(const FrameCapture& frame, int x, int top, int bottom)
     return false;
 }
 
-class ContinuePanel : public LoadedAppTest
+class ContinuePanel : public LoadedScreenTest
 {
 protected:
-    void TearDown() override
-    {
-        if (!sApp)
-            return;
-        App().Cleanup();
-        App().mGadgets.Cleanup();
-    }
-    ZubBrovaneApp& App() { return **sApp; }
     void StartGame()
     {
         App().mShowTutorial = false;

@@ -293,17 +293,9 @@ namespace {
 
 // Drawn in a window (under Xvfb) with the game's own pictures: a locked challenge shows its
 // padlock, an open one its slot, and won mini medals fill their places beside the slots.
-class TTMenuDraw : public LoadedAppTest
+class TTMenuDraw : public LoadedScreenTest
 {
 protected:
-    void TearDown() override
-    {
-        if (!sApp)
-            return;
-        App().Cleanup();
-        App().mGadgets.Cleanup();
-    }
-    ZubBrovaneApp& App() { return **sApp; }
     static int Brightness(const PagePixel& p) { return p[0] + p[1] + p[2]; }
 };
 

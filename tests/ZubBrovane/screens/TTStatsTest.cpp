@@ -366,17 +366,9 @@ namespace {
 
 // Drawn in a window (under Xvfb) with the game's own pictures: the page dimmed around the
 // panel, the medals the profile holds at their goals' places and the OK button at its own.
-class TTStatsDraw : public LoadedAppTest
+class TTStatsDraw : public LoadedScreenTest
 {
 protected:
-    void TearDown() override
-    {
-        if (!sApp)
-            return;
-        App().Cleanup();
-        App().mGadgets.Cleanup();
-    }
-    ZubBrovaneApp& App() { return **sApp; }
     static int Brightness(const PagePixel& p) { return p[0] + p[1] + p[2]; }
 };
 

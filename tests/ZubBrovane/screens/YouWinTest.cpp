@@ -262,18 +262,7 @@ TEST_F(YouWinTest, TheScreenLiesOverTheGameAndASecondReportOpensNoSecondScreen)
 
 // Drawn in a window (under Xvfb) with the game's own pictures: the screen opens white, then
 // the deep red iris has closed onto the villain, the board still showing through its hole.
-class YouWinDraw : public LoadedAppTest
-{
-protected:
-    void TearDown() override
-    {
-        if (!sApp)
-            return;
-        App().Cleanup();
-        App().mGadgets.Cleanup();
-    }
-    ZubBrovaneApp& App() { return **sApp; }
-};
+using YouWinDraw = LoadedScreenTest;
 
 TEST_F(YouWinDraw, TheScreenOpensWhiteAndADeepRedIrisClosesOntoTheVillain)
 {
