@@ -81,9 +81,10 @@ Board::~Board()
     mOverlayEffects.Free();
     if (!mApp)
         return;
-    // Loops that pieces and actors may have left running end with the board.
-    for (AudioLooper* loop :
-         {&mApp->mLoopRopeHiss, &mApp->mLoopRopeHissLow, &mApp->mLoopSpaceLaser})
+    // Loops that pieces, actors and the board's own rules may have left running end with the
+    // board.
+    for (AudioLooper* loop : {&mApp->mLoopRopeHiss, &mApp->mLoopRopeHissLow, &mApp->mLoopSpaceLaser,
+                              &mApp->mLoopDeathRayImpact})
     {
         while (loop->mUsers > 0)
             loop->Dec();

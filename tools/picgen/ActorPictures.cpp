@@ -514,23 +514,6 @@ void HoloCamera(cairo_t* cr, const Frame& f)
     Solid(cr, palette::kHeroRed, 10, 2, 24, 10, 1.2);
 }
 
-void Turret(cairo_t* cr, const Frame& f)
-{
-    double c = f.width / 2;
-    RoundedRectPath(cr, c - 8, 4, 16, c, 3);
-    Solid(cr, palette::kSteelDark, c - 8, 4, c + 8, c, 1.6);
-    Glow(cr, c, 6, 8, palette::kHeroRed, 0.9);
-    cairo_arc(cr, c, c, c * 0.55, 0, 2 * kPi);
-    Solid(cr, palette::kSteel, c - 30, c - 30, c + 30, c + 30, 2.0);
-}
-
-void RayCentre(cairo_t* cr, const Frame& f)
-{
-    double c = f.width / 2;
-    Ball(cr, c, c, c * 0.6, palette::kHeroRed, 1.8);
-    Glow(cr, c, c, c * 0.45, palette::kGold, 0.9);
-}
-
 void Barrel(cairo_t* cr, const Frame& f, bool withHero)
 {
     double c = f.width / 2;
@@ -778,8 +761,6 @@ std::vector<Recipe> ActorRecipes()
         {R::Eyeball, Eyeball},
         {R::EyeballPupil, Pupil},
         {R::HoloCamera, HoloCamera},
-        {R::DeathRayCenter, RayCentre},
-        {R::DeathRayTurret, Turret},
         {R::Barrel, [](cairo_t* cr, const Frame& f) { Barrel(cr, f, false); }},
         {R::BarrelZub, [](cairo_t* cr, const Frame& f) { Barrel(cr, f, true); }},
         {R::BarrelBacking, Plate},

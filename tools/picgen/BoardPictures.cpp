@@ -257,7 +257,6 @@ std::vector<Recipe> BoardRecipes()
         {R::BackgroundCannonball, StandIn(palette::kGold, 107)},
         {R::BackgroundZubpyHolograms, StandIn(palette::kPurple, 110)},
         {R::BackgroundVanishingAct, StandIn(palette::kMagenta, 111)},
-        {R::BackgroundDeathRay, StandIn(palette::kHeroRed, 113)},
         {R::BackgroundMothership, StandIn(palette::kCyan, 114)},
     };
 }

@@ -47,3 +47,5 @@ std::vector<Recipe> MoverBoardRecipes();
 std::vector<Recipe> HunterRecipes();
 // The challenge runs' menu and panel, and the mini medals.
 std::vector<Recipe> ChallengeRecipes();
+// The machinery boards: their backgrounds and machines.
+std::vector<Recipe> MachineryRecipes();

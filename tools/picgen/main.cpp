@@ -22,9 +22,9 @@ namespace {
 std::map<ResourceId, Painter> CollectRecipes()
 {
     std::map<ResourceId, Painter> painters;
-    for (auto theme :
-         {HeroRecipes, PieceRecipes, EffectRecipes, ActorRecipes, ScreenRecipes, BoardRecipes,
-          TwistRecipes, RobotRecipes, MoverBoardRecipes, ChallengeRecipes, HunterRecipes})
+    for (auto theme : {HeroRecipes, PieceRecipes, EffectRecipes, ActorRecipes, ScreenRecipes,
+                       BoardRecipes, TwistRecipes, RobotRecipes, MoverBoardRecipes,
+                       ChallengeRecipes, HunterRecipes, MachineryRecipes})
     {
         for (Recipe& recipe : theme())
             painters[recipe.id] = recipe.paint;

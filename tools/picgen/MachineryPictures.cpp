@@ -1,0 +1,130 @@
+// MachineryPictures.cpp: the machinery boards: the death-ray chamber with its turret, which
+// throws its two rays from emitters at both ends, and the glowing hub the turret turns on.
+#include "Paint.h"
+#include "Recipe.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using R = ResourceId;
+
+// Where the board's turret turns, on the background.
+constexpr double kTurretX = 400;
+constexpr double kTurretY = 220;
+
+// Death ray: a dark chamber lit dull red from the turret: scorched rings round its pivot,
+// the spokes of the rays' sweep burnt into the back wall, a pylon carrying the turret from
+// the floor and hazard stripes along the floor.
+void ScorchRings(cairo_t* cr)
+{
+    for (double r = 60; r < 520; r += 70)
+    {
+        cairo_arc(cr, kTurretX, kTurretY, r, 0, 2 * kPi);
+        cairo_set_line_width(cr, 3);
+        SetColor(cr, Mix(palette::kHeroRedDark, palette::kSpace, 0.35 + r / 1000), 0.7);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 24; ++i)
+    {
+        const double a = i * kPi / 12;
+        cairo_move_to(cr, kTurretX + 70 * std::cos(a), kTurretY + 70 * std::sin(a));
+        cairo_line_to(cr, kTurretX + 600 * std::cos(a), kTurretY + 600 * std::sin(a));
+        cairo_set_line_width(cr, 1.5);
+        SetColor(cr, palette::kHeroRedDark, 0.25);
+        cairo_stroke(cr);
+    }
+}
+
+void Pylon(cairo_t* cr, double floor)
+{
+    Rgb metal = Mix(palette::kSteelDark, palette::kSpace, 0.45);
+    cairo_move_to(cr, kTurretX - 16, kTurretY + 40);
+    cairo_line_to(cr, kTurretX + 16, kTurretY + 40);
+    cairo_line_to(cr, kTurretX + 44, floor);
+    cairo_line_to(cr, kTurretX - 44, floor);
+    cairo_close_path(cr);
+    Solid(cr, metal, kTurretX - 44, kTurretY, kTurretX + 44, floor, 2.5);
+    for (double y = kTurretY + 70; y < floor - 10; y += 45)
+        Glow(cr, kTurretX, y, 6, palette::kHeroRed, 0.55);
+}
+
+void HazardFloor(cairo_t* cr, const Frame& f)
+{
+    const double top = f.height - 16;
+    cairo_rectangle(cr, 0, top, f.width, 16);
+    SetColor(cr, Mix(palette::kGold, palette::kSpace, 0.55));
+    cairo_fill(cr);
+    for (double x = -16; x < f.width; x += 32)
+    {
+        cairo_move_to(cr, x, f.height);
+        cairo_line_to(cr, x + 16, top);
+        cairo_line_to(cr, x + 32, top);
+        cairo_line_to(cr, x + 16, f.height);
+        cairo_close_path(cr);
+        SetColor(cr, palette::kInk, 0.8);
+        cairo_fill(cr);
+    }
+}
+
+void DeathRayChamber(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, 538);
+    cairo_rectangle(cr, 0, 0, f.width, f.height);
+    SetColor(cr, palette::kSpace, 0.55);
+    cairo_fill(cr);
+    Glow(cr, kTurretX, kTurretY, 330, palette::kHeroRedDark, 0.35);
+    ScorchRings(cr);
+    Pylon(cr, f.height - 16);
+    HazardFloor(cr, f);
+}
+
+// The turret seen from above: a round steel body with an emitter barrel at each end, so that
+// it shows where both rays leave it; turned by the board with the first ray's direction, up.
+void Emitter(cairo_t* cr, double c, double tip, double dir)
+{
+    const double base = c + dir * 34;
+    RoundedRectPath(cr, c - 9, std::min(tip, base), 18, std::fabs(base - tip), 4);
+    Solid(cr, palette::kSteelDark, c - 9, tip, c + 9, base, 1.6);
+    cairo_rectangle(cr, c - 11, tip + (dir < 0 ? 0 : -6), 22, 6);
+    Solid(cr, palette::kSteel, c - 11, tip - 6, c + 11, tip + 6, 1.2);
+    Glow(cr, c, tip, 9, palette::kOrange, 0.95);
+}
+
+void Turret(cairo_t* cr, const Frame& f)
+{
+    const double c = f.width / 2;
+    Emitter(cr, c, 6, -1);
+    Emitter(cr, c, f.height - 6, 1);
+    cairo_arc(cr, c, c, c * 0.42, 0, 2 * kPi);
+    Solid(cr, palette::kSteel, c - 27, c - 27, c + 27, c + 27, 2.0);
+    for (int i = 0; i < 8; ++i)
+    {
+        const double a = i * kPi / 4 + kPi / 8;
+        cairo_arc(cr, c + 21 * std::cos(a), c + 21 * std::sin(a), 2.2, 0, 2 * kPi);
+        SetColor(cr, palette::kSteelDark);
+        cairo_fill(cr);
+    }
+}
+
+// The hub over the turret's middle: a hot core in a dark ring.
+void RayCentre(cairo_t* cr, const Frame& f)
+{
+    const double c = f.width / 2;
+    cairo_arc(cr, c, c, c * 0.5, 0, 2 * kPi);
+    Solid(cr, palette::kSteelDark, c - 16, c - 16, c + 16, c + 16, 1.8);
+    Ball(cr, c, c, c * 0.32, palette::kFire, 1.2);
+    Glow(cr, c, c, c * 0.3, palette::kGold, 0.9);
+}
+
+} // namespace
+
+std::vector<Recipe> MachineryRecipes()
+{
+    return {
+        {R::BackgroundDeathRay, DeathRayChamber},
+        {R::DeathRayTurret, Turret},
+        {R::DeathRayCenter, RayCentre},
+    };
+}
