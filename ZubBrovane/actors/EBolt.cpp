@@ -1,11 +1,17 @@
 // EBolt: the flight with its trail of sparks, and the drawing.
 #include "actors/EBolt.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ZubBrovaneApp.h"
+#include "actors/Saucer.h"
+#include "boards/Board_CloseEncounters.h"
 #include "core/Math.h"
 #include "core/Random.h"
 #include "effects/Animator_Sprite.h"
 #include "game/Board.h"
+#include "game/Bonus.h"
 
 namespace {
 
@@ -15,6 +21,24 @@ constexpr float kSparkSlowdown = 300.0f;
 constexpr float kSparkFade = 0.02f;
 constexpr float kSparkScale = 0.15f;
 constexpr float kSparkScaleRange = 0.8f;
+
+// The bolt's hit area, and the saucer's: a wide flat disc.
+const Point kBoltRadii(15.0f, 15.0f);
+const Point kSaucerRadii(41.0f, 10.0f);
+
+// What a bolt pays for the saucers it downed: one, two, or three and more.
+struct HitBonus
+{
+    ResourceId mPicture;
+    int mTime;
+    int mScore;
+};
+const HitBonus kHitBonuses[] = {
+    {ResourceId::BonusBonus, 1500, 1000},
+    {ResourceId::BonusDoubleBonus, 6000, 5000},
+    {ResourceId::BonusTripleBonus, 12000, 10000},
+};
+constexpr int kHitBonusCount = 3;
 
 } // namespace
 
@@ -45,6 +69,40 @@ void EBolt::Update()
         mBoard->mFrontEffects += spark;
     }
     mVelocity.mY += kSink;
+    // Also in the update in which the bolt left the page.
+    if (mBoard->mBoltTarget == BoltTarget::Saucers)
+        HitSaucers();
+}
+
+// The bolt flies on through every saucer it explodes.
+void EBolt::HitSaucers()
+{
+    auto* sky = dynamic_cast<Board_CloseEncounters*>(mBoard);
+    if (!sky)
+        return;
+    const std::vector<Saucer*> saucers = sky->mSaucers;
+    for (Saucer* saucer : saucers)
+    {
+        if (!gMath.EllipseIntersect(mPos, kBoltRadii, saucer->mPos, kSaucerRadii))
+            continue;
+        saucer->Explode(mVelocity);
+        mHitSum += saucer->mPos;
+        ++mHits;
+    }
+}
+
+EBolt::~EBolt()
+{
+    PayHits();
+}
+
+void EBolt::PayHits()
+{
+    ZubBrovane* hero = mBoard ? mBoard->HeroInPlay() : nullptr;
+    if (!hero || mHits < 1)
+        return;
+    const HitBonus& bonus = kHitBonuses[std::min(mHits, kHitBonusCount) - 1];
+    Bonus::Award(hero, bonus.mPicture, bonus.mTime, bonus.mScore, mHitSum / float(mHits));
 }
 
 void EBolt::Draw()

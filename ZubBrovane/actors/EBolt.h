@@ -14,6 +14,8 @@ class EBolt : public Player
 public:
     // Plays the cannon's shot; the creator adds the bolt to the board's actors.
     EBolt(Board* board, Point pos, Point velocity);
+    // Pays the bonus for the saucers it downed, shown where they were.
+    ~EBolt() override;
 
     void Update() override;
     // A glow centred on the bolt, in the current colour.
@@ -21,10 +23,17 @@ public:
 
     // Pixels per step, six steps an update.
     Point mVelocity;
+    // The saucers it exploded, and the sum of where they were.
+    int mHits = 0;
+    Point mHitSum;
 
     static constexpr int kSteps = 6;
     // The bolt's speed gains this much downward each update.
     static constexpr float kSink = 0.003f;
+
+private:
+    void HitSaucers();
+    void PayHits();
 };
 
 class EBolt2 : public EBolt

@@ -49,3 +49,5 @@ std::vector<Recipe> HunterRecipes();
 std::vector<Recipe> ChallengeRecipes();
 // The machinery boards: their backgrounds and machines.
 std::vector<Recipe> MachineryRecipes();
+// The saucer board: its night sky.
+std::vector<Recipe> SaucerBoardRecipes();

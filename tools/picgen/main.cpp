@@ -24,7 +24,7 @@ std::map<ResourceId, Painter> CollectRecipes()
     std::map<ResourceId, Painter> painters;
     for (auto theme : {HeroRecipes, PieceRecipes, EffectRecipes, ActorRecipes, ScreenRecipes,
                        BoardRecipes, TwistRecipes, RobotRecipes, MoverBoardRecipes,
-                       ChallengeRecipes, HunterRecipes, MachineryRecipes})
+                       ChallengeRecipes, HunterRecipes, MachineryRecipes, SaucerBoardRecipes})
     {
         for (Recipe& recipe : theme())
             painters[recipe.id] = recipe.paint;

@@ -1,0 +1,83 @@
+// The saucer board drawn with the game's own pictures in a window (under Xvfb): each saucer
+// shows its ring of lights in its own colour where it hovers, and an attacking saucer's ray
+// glows in that colour where it meets the girder.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "BoardHarness.h"
+#include "FrameCapture.h"
+#include "LoadedAppTest.h"
+#include "actors/Saucer.h"
+#include "boards/Board_CloseEncounters.h"
+#include "game/BoardId.h"
+#include "game/ZubBrovane.h"
+
+namespace {
+
+using Pixel = PagePixel;
+
+// A pixel lit in the channels the colour has and dark in those it lacks.
+bool Tinted(const Pixel& p, Color c)
+{
+    const float channels[] = {c.mRed, c.mGreen, c.mBlue};
+    for (int i = 0; i < 3; ++i)
+    {
+        if (channels[i] > 0.5f && p[i] < 150)
+            return false;
+        if (channels[i] < 0.5f && p[i] > 110)
+            return false;
+    }
+    return true;
+}
+
+int Count(const FrameCapture& frame, Point at, int halfWidth, int halfHeight, Color c)
+{
+    int count = 0;
+    for (int y = int(at.mY) - halfHeight; y <= int(at.mY) + halfHeight; ++y)
+        for (int x = int(at.mX) - halfWidth; x <= int(at.mX) + halfWidth; ++x)
+            count += Tinted(frame.Pixel(x, y), c) ? 1 : 0;
+    return count;
+}
+
+class SaucerBoardDraw : public LoadedAppTest
+{
+protected:
+    void SetUp() override
+    {
+        mPlay = std::make_unique<BoardHarness>(BoardId::CloseEncounters, 1, &**sApp);
+        mPlay->mBoard->mIrisOpening = false;
+    }
+    Board_CloseEncounters& B() const { return *static_cast<Board_CloseEncounters*>(mPlay->mBoard); }
+
+    std::unique_ptr<BoardHarness> mPlay;
+};
+
+TEST_F(SaucerBoardDraw, EachSaucerShowsItsRingWhereItHoversAndItsRayWhereItBurns)
+{
+    mPlay->Run(50);
+    const FrameCapture frame = Frame();
+    for (const Saucer* s : B().mSaucers)
+    {
+        SCOPED_TRACE("saucer at x " + std::to_string(s->mPos.mX));
+        EXPECT_GE(Count(frame, s->mPos + Point(0.0f, 8.0f), 40, 16, s->mBeamColor), 20);
+        EXPECT_EQ(Count(frame, s->mPos + Point(0.0f, -70.0f), 20, 10, s->mBeamColor), 0)
+            << "nothing of it far above";
+    }
+    // The hero on the floor and the red saucer above and left of him, attacking.
+    ASSERT_TRUE(mPlay->ArriveHero());
+    mPlay->PlaceHero(Point(400.0f, 489.0f));
+    mPlay->Hero()->mHasMoved = true;
+    Saucer* red = B().mSaucers[0];
+    red->mPos = Point(300.0f, 420.0f);
+    red->mCharge = Saucer::kFullCharge;
+    red->mChaseCooldown = 1000;
+    red->Attack();
+    ASSERT_EQ(red->mMode, SaucerMode::Attack);
+    const FrameCapture rayed = Frame();
+    const Point end = red->mPos + red->mBeamEnd;
+    EXPECT_GE(Count(rayed, end, 12, 12, red->mBeamColor), 10) << "the glow where it burns";
+}
+
+} // namespace
