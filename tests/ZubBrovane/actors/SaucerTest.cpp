@@ -28,7 +28,11 @@ struct Sky
 {
     explicit Sky(const std::string& level = LevelText({{PieceType::Girder, "(0,514),(800,514)"}}))
         : own(BoardId::CloseEncounters, level), h("", 1, own.Maker())
-    {}
+    {
+        // A silent laser loop that counts its users as with a sound device.
+        h.mApp.mSoundSpaceLaser.Load("no such sound", 0);
+        h.mApp.mLoopSpaceLaser.Setup(&h.mApp.mSoundSpaceLaser);
+    }
 
     Board_CloseEncounters& B() const { return *static_cast<Board_CloseEncounters*>(h.mBoard); }
     void Clear()
@@ -52,6 +56,7 @@ struct Sky
     // The hero standing in play at a spot.
     ZubBrovane* HeroAt(Point at)
     {
+        B().mHeroStart = at;
         EXPECT_TRUE(h.ArriveHero());
         h.PlaceHero(at);
         h.Hero()->mHasMoved = true;
@@ -133,7 +138,7 @@ struct RayCase
     Point mHero;
     int mMode;    // after the attack starts
     bool mMissed; // the ray left the page
-    float mEndY;  // page y of the ray's end, when it meets a girder
+    float mEndY;  // page y of the ray's end: a girder's top edge is 8 px above its line
 };
 
 // The ray leaves 15 px beside and 44 px below the saucer, towards the hero, about 29 degrees
@@ -142,11 +147,11 @@ TEST(Saucer, TheRayEndsOnTheFirstGirderItMeets)
 {
     const RayCase cases[] = {
         {"on the floor to the right", Point(300.0f, 300.0f), Point(420.0f, 390.0f),
-         SaucerMode::Attack, false, 414.0f},
+         SaucerMode::Attack, false, 406.0f},
         {"on the floor to the left", Point(500.0f, 300.0f), Point(380.0f, 390.0f),
-         SaucerMode::Attack, false, 414.0f},
+         SaucerMode::Attack, false, 406.0f},
         {"on the near girder above the floor", Point(100.0f, 100.0f), Point(200.0f, 170.0f),
-         SaucerMode::Attack, false, 194.0f},
+         SaucerMode::Attack, false, 186.0f},
         {"off the page's side", Point(740.0f, 300.0f), Point(790.0f, 390.0f), SaucerMode::Attack,
          true, 0.0f},
         {"under no girder within 500 steps", Point(200.0f, 420.0f), Point(260.0f, 390.0f),
@@ -192,7 +197,7 @@ TEST(Saucer, OnlyOneSaucerChasesAndACoolingSaucerLetsTheHeroPass)
 {
     Sky sky;
     sky.Clear();
-    sky.HeroAt(Point(400.0f, 489.0f));
+    ZubBrovane* hero = sky.HeroAt(Point(400.0f, 489.0f));
     Saucer* cooling = sky.Add(Point(380.0f, 400.0f));
     Saucer* first = sky.Add(Point(420.0f, 400.0f));
     Saucer* second = sky.Add(Point(440.0f, 420.0f));
@@ -203,10 +208,12 @@ TEST(Saucer, OnlyOneSaucerChasesAndACoolingSaucerLetsTheHeroPass)
     EXPECT_EQ(second->mMode, SaucerMode::Wait);
     EXPECT_EQ(cooling->mMode, SaucerMode::Wait);
     EXPECT_EQ(cooling->mChaseCooldown, 99);
-    // Approaching from behind his back: he faces right, so it ends on his left.
-    sky.h.Run(60);
-    EXPECT_NEAR(first->mPos.mX, 400.0f - 60.0f, 2.0f);
-    EXPECT_NEAR(first->mPos.mY, 489.0f - 50.0f, 2.0f);
+    // Approaching from behind his back: he faces right, so it ends on his left, where it
+    // lowers its emitter.
+    for (int i = 0; i < 200 && first->mCharge == 0.0f; ++i)
+        sky.h.Step();
+    EXPECT_NEAR(first->mPos.mX, hero->mPos.mX - 60.0f, 2.0f);
+    EXPECT_NEAR(first->mPos.mY, hero->mPos.mY - 50.0f, 2.0f);
 }
 
 struct EndCase
@@ -240,9 +247,13 @@ TEST(Saucer, AnAttackEndsInARestOrAfterAKillNearTheStartInATravelAway)
         EXPECT_EQ(s->mMode, c.mMode);
         EXPECT_EQ(s->mChaseCooldown, c.mCooldown);
         if (c.mMode == SaucerMode::Wait)
+        {
             EXPECT_EQ(s->mWaitTime, 300);
+        }
         else
+        {
             EXPECT_GE(s->mTravelPath.mPointsX.back(), c.mAt.mX + 200.0f - 1.0f);
+        }
     }
 }
 
