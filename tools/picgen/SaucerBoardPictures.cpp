@@ -1,5 +1,5 @@
 // SaucerBoardPictures.cpp: the saucer board's night over a sleeping town: a moon, the
-// glow of a mother ship's beam far off, and dark rooftops along the bottom, kept dim so that
+// glow of a far saucer over the haze, and dark rooftops along the bottom, kept dim so that
 // the saucers' rings and rays stand out.
 #include "Paint.h"
 #include "Recipe.h"
@@ -16,7 +16,7 @@ Rgb Dim(Rgb c, double toSpace)
 // A row of rooftops with a few lit windows.
 void Town(cairo_t* cr, double width, double height)
 {
-    Rgb roof = Dim(palette::kSteelDark, 0.6);
+    Rgb roof = Dim(palette::kSteelDark, 0.25);
     const double heights[] = {60, 95, 70, 120, 80, 105, 65, 90};
     double x = 0;
     for (int i = 0; x < width; ++i)
@@ -37,10 +37,9 @@ void CloseEncounters(cairo_t* cr, const Frame& f)
     Starfield(cr, f.width, f.height, 404);
     Glow(cr, 640, 90, 70, palette::kIce, 0.35);
     Ball(cr, 640, 90, 34, Dim(palette::kIce, 0.35), 1);
-    // A far saucer's beam lighting the haze over the hills.
+    // A far saucer's glow lighting the haze over the town.
     Glow(cr, 150, 380, 220, palette::kGreen, 0.12);
-    Bar(cr, 150, 60, 150, 430, 40, Dim(palette::kGreen, 0.85));
-    Glow(cr, 150, 60, 24, palette::kGreen, 0.4);
+    Glow(cr, 150, 90, 30, palette::kGreen, 0.35);
     Town(cr, f.width, f.height);
 }
 
