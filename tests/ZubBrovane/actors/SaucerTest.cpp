@@ -315,7 +315,9 @@ TEST(Saucer, OneBoltDownsEverySaucerInItsWayAndPaysForHowMany)
         std::vector<Bonus*> pops = ObjectsOfKind<Bonus>(sky.B().mFrontEffects.mList);
         ASSERT_EQ(pops.size(), c.mSaucers ? 1u : 0u);
         if (c.mSaucers)
+        {
             EXPECT_EQ(pops[0]->mPos, sum / float(c.mSaucers));
+        }
     }
 }
 
