@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "ZubBrovaneApp.h"
 #include "boards/Board_CloseEncounters.h"
@@ -93,6 +94,7 @@ constexpr float kSmokeRingSlowdown = 550.0f;
 constexpr int kStarRingStep = 20;
 constexpr float kStarRingReach = 80.0f;
 constexpr int kStarRingSpread = 10;
+constexpr int kStarFrame = 1;
 constexpr int kShake = 5;
 
 // Drawing: the ring below the body, the ray's glow and its flicker.
@@ -116,6 +118,12 @@ Animator_Sprite* Smoke(ZubBrovaneApp* app, Point at, float scale)
     puff->mAlphaStep = kSmokeFade;
     puff->mColorStep = kSmokeTint;
     return puff;
+}
+
+// A frame of a picture strip, or null when the strip lacks it (its picture failed to load).
+Sprite* Frame(SpriteStrip& strip, int index)
+{
+    return index < strip.mCount ? &strip.mSprite[index] : nullptr;
 }
 
 } // namespace
@@ -482,10 +490,13 @@ void Saucer::Explode(Point velocity)
     flash->mRotation = float(gRand.Get(360));
     mBoard->mBackEffects += flash;
     mApp->mSoundElectroBurst.Play(1.0f);
+    // Without the stars' picture (reported when it failed to load) the ring has no stars, but
+    // their random draws are made all the same: play goes the same with pictures or without.
+    Sprite* starPicture = Frame(mApp->mOuchies, kStarFrame);
     for (int angle = 0; angle < 360; angle += kStarRingStep)
     {
         Point direction = gMath.AngleToVector(float(angle));
-        auto* star = new Animator_Sprite(&mApp->mOuchies.mSprite[1]);
+        auto star = std::make_unique<Animator_Sprite>(starPicture);
         star->mPos = mPos + direction * (kStarRingReach + float(gRand.Get(kStarRingSpread, true)));
         star->mVelocity = direction * (1.0f + 0.2f * gRand.GetFraction());
         star->mAlpha = 3.0f;
@@ -493,7 +504,8 @@ void Saucer::Explode(Point velocity)
         star->mRotation = float(gRand.Get(45, true));
         star->mScale = 0.5f + gRand.GetFraction();
         star->mScaleStep = -0.01f;
-        mBoard->mFrontEffects += star;
+        if (starPicture)
+            mBoard->mFrontEffects += star.release();
     }
     mFallSpin = 0.0f;
     if (mSky->mChaser == this)
@@ -528,6 +540,9 @@ void Saucer::Draw()
         gG.RenderWhite(false);
         return;
     }
+    Sprite* frame = Frame(mApp->mSaucerRing, int(mFrame));
+    if (!frame)
+        return;
     gG.PushColor();
     gG.SetColor(mBeamColor);
     Matrix ring;
@@ -535,9 +550,8 @@ void Saucer::Draw()
         ring.Scale(-1.0f, 1.0f, 1.0f);
     ring.Translate(mPos.mX, mPos.mY + kRingDrop + bob, 0.0f);
     gG.SetAdditive(true);
-    Sprite& frame = mApp->mSaucerRing.mSprite[int(mFrame)];
-    frame.Draw(ring);
-    frame.Draw(ring);
+    frame->Draw(ring);
+    frame->Draw(ring);
     gG.SetAdditive(false);
     gG.PopColor();
 }
