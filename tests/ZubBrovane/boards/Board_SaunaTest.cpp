@@ -1,0 +1,206 @@
+// Board 15: the eleven jets start as the level's pipes hold them and every bomb taken or
+// finished death switches them all; a blowing plume kills at its edges and a quiet one never;
+// a bomb taken inside a quiet plume kills in that same update; a steam death switches the jets
+// only once it has finished; the hiss is silent after a switch, full 100 updates later and
+// never louder, and it stops with the board.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "AudioFixtures.h"
+#include "BoardHarness.h"
+#include "BoardPieces.h"
+#include "PieceApp.h"
+#include "audio/Audio.h"
+#include "audio/Sound.h"
+#include "boards/Board_Sauna.h"
+#include "game/BoardId.h"
+#include "game/Bomb.h"
+#include "game/ZubBrovane.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// The hero stands with his centre this far above the girder under him.
+constexpr float kStanding = 28.6f;
+// Blowing at the start, in the jets' order.
+const bool kStartsOn[Board_Sauna::kJetCount] = {true, false, true,  false, true, false,
+                                                true, true,  false, false, true};
+
+struct Sauna
+{
+    Board_Sauna& B() const { return *static_cast<Board_Sauna*>(h.mBoard); }
+    // The hero arrived, then put in play standing at a spot.
+    ZubBrovane* HeroAt(Point at)
+    {
+        EXPECT_TRUE(h.ArriveHero());
+        h.PlaceHero(at);
+        h.Hero()->mHasMoved = true;
+        return h.Hero();
+    }
+    bool Scalded() const
+    {
+        ZubBrovane* hero = h.Hero();
+        return hero && hero->mMode == HeroMode::Dying && hero->mDeathType == DeathType::Steam;
+    }
+    void ExpectJets(bool switched) const
+    {
+        for (int i = 0; i < Board_Sauna::kJetCount; ++i)
+            EXPECT_EQ(B().mJets[size_t(i)].mOn, kStartsOn[i] != switched) << "jet " << i + 1;
+    }
+
+    BoardHarness h{BoardId::Sauna, 1};
+};
+
+TEST(Board_Sauna, EveryBombAndEveryFinishedDeathSwitchesAllTheJets)
+{
+    Sauna s;
+    EXPECT_STREQ(s.B().Name(), "THE SAUNA");
+    EXPECT_EQ(s.B().mHeroStart, Point(350.0f, 330.0f));
+    EXPECT_EQ(s.B().mJets[4].mPos, Point(774.0f, 178.0f));
+    EXPECT_EQ(s.B().mJets[4].mAngle, -90.0f);
+    s.ExpectJets(false);
+    // Bombs and deaths in any mix: an odd count leaves every jet opposite to its start.
+    const bool byBomb[] = {true, true, false, true, false, false, true};
+    for (size_t i = 0; i < std::size(byBomb); ++i)
+    {
+        if (byBomb[i])
+        {
+            Bomb bomb;
+            s.B().GotBomb(&bomb);
+        }
+        else
+            s.B().FinishDeathCallback();
+        s.ExpectJets(i % 2 == 0);
+    }
+}
+
+struct PlumeCase
+{
+    const char* mName;
+    Point mHero;
+    bool mScalded;
+};
+
+// Jet 1 blows up from (439, 114), jet 5 left from (774, 178), jet 4 (quiet) right from
+// (263, 178); the hero's body is 11 px wide and 22 px tall either side of his centre.
+const PlumeCase kPlumes[] = {
+    {"jet 1, inside its side", {432.0f, 143.5f - kStanding}, true},
+    {"jet 1, clear of its side", {425.0f, 143.5f - kStanding}, false},
+    {"jet 1, clear of its other side", {453.0f, 143.5f - kStanding}, false},
+    {"jet 5, at its end", {677.0f, 205.0f - kStanding}, true},
+    {"jet 5, clear of its end", {670.0f, 205.0f - kStanding}, false},
+    {"jet 5, by its nozzle", {765.0f, 205.0f - kStanding}, true},
+    {"jet 4 is quiet", {310.0f, 205.0f - kStanding}, false},
+    {"the start, far from every jet", {350.0f, 330.0f}, false},
+};
+
+TEST(Board_Sauna, ABlowingPlumeKillsAHeroItTouchesAndAQuietOneNever)
+{
+    for (const PlumeCase& c : kPlumes)
+    {
+        Sauna s;
+        s.HeroAt(c.mHero);
+        s.h.Step();
+        EXPECT_EQ(s.Scalded(), c.mScalded) << c.mName;
+    }
+}
+
+TEST(Board_Sauna, ABombTakenInAQuietPlumeKillsInThatUpdate)
+{
+    Sauna s;
+    // The bomb lies in jet 4's plume, quiet until a switch.
+    const Point bombAt(310.0f, 180.0f);
+    Bomb* bomb = BombAt(s.B(), bombAt);
+    ASSERT_NE(bomb, nullptr);
+    // He takes a bomb only as he moves, so he steps onto it.
+    s.HeroAt(Point(bombAt.mX - 4.0f, 205.0f - kStanding));
+    s.h.Step("R");
+    EXPECT_TRUE(bomb->mTaken);
+    EXPECT_TRUE(s.B().mJets[3].mOn);
+    EXPECT_TRUE(s.Scalded());
+}
+
+TEST(Board_Sauna, ASteamDeathSwitchesTheJetsOnlyOnceItHasFinished)
+{
+    Sauna s;
+    s.HeroAt(Point(439.0f, 143.5f - kStanding));
+    s.h.Step();
+    ASSERT_TRUE(s.Scalded());
+    int updates = 1;
+    while (s.B().mJets[0].mOn && updates < 1000)
+    {
+        EXPECT_TRUE(s.Scalded()) << "the jets switched while he was still dying, update "
+                                 << updates;
+        s.h.Step();
+        ++updates;
+    }
+    s.ExpectJets(true);
+    EXPECT_GT(updates, 2);
+    EXPECT_FALSE(s.B().HeroInPlay());
+}
+
+TEST(Board_Sauna, TheHissRisesFromSilenceAfterEachSwitchToFullAndNoFurther)
+{
+    Sauna s;
+    ASSERT_NE(s.B().mHiss, nullptr);
+    SoundInstance& hiss = *s.B().mHiss;
+    const struct
+    {
+        int mUpdates;
+        float mVolume;
+    } cases[] = {{1, 0.01f}, {50, 0.5f}, {100, 1.0f}, {101, 1.0f}, {400, 1.0f}};
+    for (int round = 0; round < 2; ++round)
+    {
+        s.B().FinishDeathCallback();
+        EXPECT_EQ(hiss.mVolume, 0.0f) << "silent at the switch";
+        int update = 0;
+        for (const auto& c : cases)
+        {
+            s.h.Run(c.mUpdates - update);
+            update = c.mUpdates;
+            EXPECT_NEAR(hiss.mVolume, c.mVolume, 0.001f) << "round " << round << ", " << update;
+        }
+    }
+}
+
+// The hiss through the audio engine, open on a device that plays nowhere.
+class HissingSauna : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        (*mApp).mSettingsFile = (mSettings / "config.cfg").c_str();
+        gAudio.SetOutput(std::make_unique<audiofixtures::NullAudioOutput>(true));
+        gAudio.Initialize();
+        mPlay.emplace(BoardId::Sauna, 1, &*mApp);
+    }
+    Board_Sauna& B() { return *static_cast<Board_Sauna*>(mPlay->mBoard); }
+
+    TempFolder mSettings;
+    PieceApp mApp;
+    std::optional<BoardHarness> mPlay;
+};
+
+TEST_F(HissingSauna, TheHissLoopsAtHalfPitchNeverPastFullAndStopsWithTheBoard)
+{
+    ASSERT_NE(B().mHissSound.mSample, 0u) << "the board loads its own hiss";
+    ASSERT_NE(B().mHiss, nullptr);
+    SoundInstance& hiss = *B().mHiss;
+    Mixer& mixer = gAudio.GetMixer();
+    mPlay->Run(300);
+    EXPECT_TRUE(hiss.IsPlaying());
+    EXPECT_TRUE(hiss.mLooping);
+    float rate = 0.0f;
+    EXPECT_TRUE(mixer.GetRate(hiss.mChannel, rate));
+    EXPECT_NEAR(rate / hiss.mInfo.mRate, 0.5f, 0.001f);
+    float volume = 0.0f;
+    EXPECT_TRUE(mixer.GetVolume(hiss.mChannel, volume));
+    EXPECT_NEAR(volume, 1.0f, 0.001f);
+    const AudioHandle channel = hiss.mChannel;
+    mPlay.reset();
+    EXPECT_FALSE(mixer.IsPlaying(channel)) << "the board has gone";
+}
+
+} // namespace
