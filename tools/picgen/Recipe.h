@@ -51,3 +51,5 @@ std::vector<Recipe> ChallengeRecipes();
 std::vector<Recipe> MachineryRecipes();
 // The saucer board: its night sky.
 std::vector<Recipe> SaucerBoardRecipes();
+// The red boards: their backgrounds.
+std::vector<Recipe> RedBoardRecipes();

@@ -1,0 +1,84 @@
+// The red boards, drawn with the game's own pictures in a window (under Xvfb): the sauna's
+// steam shows along the plumes of the blowing jets and not along the quiet ones, and moves
+// over to the others when the jets switch; a screenshot of each board is written next to the
+// test program for a person to look at.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BoardHarness.h"
+#include "FrameCapture.h"
+#include "LoadedAppTest.h"
+#include "boards/Board_Sauna.h"
+#include "game/BoardId.h"
+
+namespace {
+
+constexpr int kChanged = 40;
+
+int Brightness(const PagePixel& p)
+{
+    return p[0] + p[1] + p[2];
+}
+
+std::filesystem::path ReviewFolder()
+{
+    char exe[PATH_MAX] = {};
+    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    const std::filesystem::path folder =
+        std::filesystem::path(std::string(exe, size_t(std::max<ssize_t>(length, 0))))
+            .parent_path() /
+        "review";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+class RedBoardsDraw : public LoadedAppTest
+{
+protected:
+    // The board of an id in play with its iris open and its hero arrived.
+    template <class B>
+    B& Play(int id)
+    {
+        mPlay = std::make_unique<BoardHarness>(id, 1, &**sApp);
+        mPlay->mBoard->mIrisOpening = false;
+        EXPECT_TRUE(mPlay->ArriveHero());
+        return *static_cast<B*>(mPlay->mBoard);
+    }
+    void Save(const FrameCapture& frame, const char* name)
+    {
+        EXPECT_TRUE(frame.Save((ReviewFolder() / name).c_str()));
+    }
+    std::unique_ptr<BoardHarness> mPlay;
+};
+
+TEST_F(RedBoardsDraw, TheSaunaSteamShowsAlongTheBlowingPlumesOnly)
+{
+    Board_Sauna& b = Play<Board_Sauna>(BoardId::Sauna);
+    // Halfway up the plumes of jet 1 (blowing at first) and jet 2 (quiet at first).
+    const int y = 114 - 45;
+    const int jet1 = 439;
+    const int jet2 = 620;
+    mPlay->Run(30);
+    const FrameCapture before = Frame();
+    Save(before, "sauna.png");
+    b.SwitchJets();
+    // Long enough for the last puffs of the old plumes to fade away.
+    mPlay->Run(60);
+    const FrameCapture after = Frame();
+    Save(after, "sauna-switched.png");
+    EXPECT_FALSE(NearColour(after.Pixel(jet1, y), before.Pixel(jet1, y), kChanged))
+        << ShowColour(after.Pixel(jet1, y)) << " " << ShowColour(before.Pixel(jet1, y));
+    EXPECT_FALSE(NearColour(after.Pixel(jet2, y), before.Pixel(jet2, y), kChanged))
+        << ShowColour(after.Pixel(jet2, y)) << " " << ShowColour(before.Pixel(jet2, y));
+    // Steam is pale: the blowing plume is the brighter of the two, before and after.
+    EXPECT_GT(Brightness(before.Pixel(jet1, y)), Brightness(before.Pixel(jet2, y)));
+    EXPECT_GT(Brightness(after.Pixel(jet2, y)), Brightness(after.Pixel(jet1, y)));
+}
+
+} // namespace
