@@ -242,10 +242,15 @@ void FallingBomb(cairo_t* cr, const Frame& f)
     cairo_restore(cr);
 }
 
+// The bombed board turns the big fan about a point 17 px below its picture's middle: its hub
+// sits there, so that it turns in place.
+constexpr double kBigFanHubDrop = 17;
+
 void Fan(cairo_t* cr, const Frame& f, bool big)
 {
     double c = f.width / 2;
-    double cy = big ? f.height / 2 : f.height - 8;
+    double cy = big ? f.height / 2 + kBigFanHubDrop : f.height - 8;
+    double reach = big ? (c - kBigFanHubDrop) * 0.95 : 0;
     if (!big)
     {
         RoundedRectPath(cr, 6, f.height - 10, f.width - 12, 9, 3);
@@ -259,7 +264,7 @@ void Fan(cairo_t* cr, const Frame& f, bool big)
         if (big)
         {
             cairo_rotate(cr, i * 2 * kPi / 3);
-            cairo_scale(cr, c * 0.95, c * 0.3);
+            cairo_scale(cr, reach, reach * 0.3);
             cairo_arc(cr, 0.5, 0, 0.5, 0, 2 * kPi);
         }
         else
