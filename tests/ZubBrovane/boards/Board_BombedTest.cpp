@@ -3,17 +3,23 @@
 // the page and falls at its own steady speed; it bursts on a hero it touches and grazes only
 // a hero who leapt from a ladder; a landing shakes the board, kills near, pays a moving hero
 // just outside the blast and dents the floor within its limits; the close-call countdown is
-// armed once, pays after 50 updates and is lost with the hero; each trap bomb cuts its hole.
+// armed once, pays after 50 updates and is lost with the hero; each trap bomb cuts its hole;
+// the whistles of bombs still falling chirp away when the board ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "AudioFixtures.h"
 #include "BoardHarness.h"
 #include "BoardPieces.h"
 #include "OwnLevel.h"
+#include "PieceApp.h"
 #include "actors/FallingBomb.h"
+#include "audio/Audio.h"
+#include "audio/Sound.h"
 #include "boards/Board_Bombed.h"
 #include "core/Random.h"
 #include "game/BoardId.h"
@@ -22,6 +28,7 @@
 #include "game/GameObject.h"
 #include "game/Girder.h"
 #include "game/ZubBrovane.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -320,6 +327,49 @@ TEST(Board_Bombed, EachTrapBombCutsItsHoleAndOtherBombsCutNothing)
     TakeBombAt(s.B(), Point(330.0f, 384.0f));
     EXPECT_EQ(s.B().mFrontEffects.mList.mCount, effects);
     EXPECT_NE(s.B().PickGameObject(562, 409).mGirder, nullptr);
+}
+
+// The bombs' whistles through the audio engine, open on a device that plays nowhere.
+class WhistlingBombs : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        (*mApp).mSettingsFile = (mSettings / "config.cfg").c_str();
+        gAudio.SetOutput(std::make_unique<audiofixtures::NullAudioOutput>(true));
+        gAudio.Initialize();
+        {
+            WorkingDirectory resources(static_cast<const char*>(ResourceFolder()));
+            (*mApp).mSoundDropBomb.Load("sounds\\dropbomb", 4);
+        }
+        ASSERT_NE((*mApp).mSoundDropBomb.mSample, 0u);
+        mPlay.emplace(BoardId::Bombed, 1, &*mApp);
+    }
+    float Pitch(SoundInstance& channel)
+    {
+        float rate = 0.0f;
+        EXPECT_TRUE(gAudio.GetMixer().GetRate(channel.mChannel, rate));
+        return rate / channel.mInfo.mRate;
+    }
+
+    TempFolder mSettings;
+    PieceApp mApp;
+    std::optional<BoardHarness> mPlay;
+};
+
+TEST_F(WhistlingBombs, TheWhistlesOfBombsStillFallingChirpAwayWhenTheBoardEnds)
+{
+    auto* board = static_cast<Board_Bombed*>(mPlay->mBoard);
+    auto* bomb = new FallingBomb(board);
+    board->mFallingBombs.push_back(bomb);
+    board->mActors += bomb;
+    mPlay->Step();
+    ASSERT_FALSE(bomb->mUnplaced);
+    for (auto& channel : (*mApp).mSoundDropBomb.mInstanceList)
+        EXPECT_NEAR(Pitch(*channel), 1.0f, 0.001f) << "at its own pitch while it falls";
+    mPlay.reset();
+    for (auto& channel : (*mApp).mSoundDropBomb.mInstanceList)
+        EXPECT_NEAR(Pitch(*channel), 10.0f, 0.001f) << "the board has gone";
 }
 
 } // namespace
