@@ -1,6 +1,8 @@
 // Board_Bombed: the bombs from the sky, the close-call countdown, the traps and the fan.
 #include "boards/Board_Bombed.h"
 
+#include <algorithm>
+
 #include "ZubBrovaneApp.h"
 #include "actors/FallingBomb.h"
 #include "boards/BoardTable.h"
