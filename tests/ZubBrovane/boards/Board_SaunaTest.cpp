@@ -86,9 +86,9 @@ struct PlumeCase
 // Jet 1 blows up from (439, 114), jet 5 left from (774, 178), jet 4 (quiet) right from
 // (263, 178); the hero's body is 11 px wide and 22 px tall either side of his centre.
 const PlumeCase kPlumes[] = {
-    {"jet 1, inside its side", {432.0f, 143.5f - kStanding}, true},
-    {"jet 1, clear of its side", {425.0f, 143.5f - kStanding}, false},
-    {"jet 1, clear of its other side", {453.0f, 143.5f - kStanding}, false},
+    {"jet 1, inside its side", {432.0f, 143.0f - kStanding}, true},
+    {"jet 1, clear of its side", {425.0f, 143.0f - kStanding}, false},
+    {"jet 1, clear of its other side", {453.0f, 143.0f - kStanding}, false},
     {"jet 5, at its end", {677.0f, 205.0f - kStanding}, true},
     {"jet 5, clear of its end", {670.0f, 205.0f - kStanding}, false},
     {"jet 5, by its nozzle", {765.0f, 205.0f - kStanding}, true},
@@ -125,7 +125,7 @@ TEST(Board_Sauna, ABombTakenInAQuietPlumeKillsInThatUpdate)
 TEST(Board_Sauna, ASteamDeathSwitchesTheJetsOnlyOnceItHasFinished)
 {
     Sauna s;
-    s.HeroAt(Point(439.0f, 143.5f - kStanding));
+    s.HeroAt(Point(439.0f, 143.0f - kStanding));
     s.h.Step();
     ASSERT_TRUE(s.Scalded());
     int updates = 1;
