@@ -3,14 +3,18 @@
 // the page and falls at its own steady speed; it bursts on a hero it touches and grazes only
 // a hero who leapt from a ladder; a landing shakes the board, kills near, pays a moving hero
 // just outside the blast and dents the floor within its limits; the close-call countdown is
-// armed once, pays after 50 updates and is lost with the hero; each trap bomb cuts its hole;
+// armed once, pays after 50 updates and is lost with the hero; each trap bomb cuts its hole,
+// which stays open whatever other traps spring, and every bomb stays within the hero's reach;
 // the whistles of bombs still falling chirp away when the board ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AudioFixtures.h"
 #include "BoardHarness.h"
@@ -322,6 +326,13 @@ TEST(Board_Bombed, EachTrapBombCutsItsHoleAndOtherBombsCutNothing)
             << t.mBomb.mX << "," << t.mBomb.mY;
         EXPECT_EQ(s.B().mFrontEffects.mList.mCount, beams + 1) << "its beam";
     }
+    // The girders are laid in pieces so that a cut on one side never closes the other's hole.
+    Bombed all;
+    for (const auto& t : traps)
+        TakeBombAt(all.B(), t.mBomb);
+    for (const auto& t : traps)
+        EXPECT_EQ(all.B().PickGameObject(int(t.mCut.mX), int(t.mCut.mY)).mGirder, nullptr)
+            << "every trap sprung: " << t.mBomb.mX << "," << t.mBomb.mY;
     Bombed s;
     const int effects = s.B().mFrontEffects.mList.mCount;
     TakeBombAt(s.B(), Point(330.0f, 384.0f));
@@ -370,6 +381,152 @@ TEST_F(WhistlingBombs, TheWhistlesOfBombsStillFallingChirpAwayWhenTheBoardEnds)
     mPlay.reset();
     for (auto& channel : (*mApp).mSoundDropBomb.mInstanceList)
         EXPECT_NEAR(Pitch(*channel), 10.0f, 0.001f) << "the board has gone";
+}
+
+// Where the hero can get by his own moves over the level as it stands: along a girder, up or
+// down a ladder between the girder at its foot and the one 13 px under its top, and off the
+// edge of a hole onto the girder below, when that drop is short enough to land alive.
+class Reach
+{
+public:
+    explicit Reach(Board& board) : mBoard(board)
+    {
+        for (int i = 0; i < board.mPieces.mList.mCount; ++i)
+        {
+            const auto* piece = static_cast<const GameObject*>(board.mPieces.mList.mData[i]);
+            if (piece->mType == PieceType::Girder)
+                mLevels.push_back(piece->mPoints[0].mY);
+            if (piece->mType == PieceType::Ladder)
+                mLadders.push_back(piece);
+        }
+        std::sort(mLevels.begin(), mLevels.end());
+        mLevels.erase(std::unique(mLevels.begin(), mLevels.end()), mLevels.end());
+        mSeen.assign(mLevels.size(), std::vector<bool>(kColumns, false));
+    }
+
+    void From(Point start)
+    {
+        Visit(LevelAt(start.mY + kStanding), Column(start.mX));
+        while (!mQueue.empty())
+        {
+            const auto [level, column] = mQueue.back();
+            mQueue.pop_back();
+            Visit(level, column - 1);
+            Visit(level, column + 1);
+            Climb(level, column);
+            for (int side : {-1, 1})
+                if (!Floor(level, column + side))
+                    Drop(level, column + side * kDropAhead);
+        }
+    }
+
+    bool Reached(Point bomb) const
+    {
+        const int level = LevelAt(bomb.mY + kBombAboveGirder);
+        return level >= 0 && mSeen[size_t(level)][size_t(Column(bomb.mX))];
+    }
+
+private:
+    static constexpr int kStep = 2;
+    static constexpr int kColumns = 800 / kStep + 1;
+    static constexpr float kBombAboveGirder = 25.0f;
+    static constexpr float kLadderTopAbove = 13.0f;
+    // A fall from higher lands too fast to live.
+    static constexpr float kDeepestDrop = 130.0f;
+    // He walks a few px past an edge before he falls.
+    static constexpr int kDropAhead = 3;
+
+    static int Column(float x) { return std::clamp(int(x) / kStep, 0, kColumns - 1); }
+
+    int LevelAt(float y) const
+    {
+        for (size_t i = 0; i < mLevels.size(); ++i)
+            if (std::abs(mLevels[i] - y) < 1.0f)
+                return int(i);
+        return -1;
+    }
+
+    bool Floor(int level, int column) const
+    {
+        return level >= 0 && column >= 0 && column < kColumns &&
+            mBoard.PickGameObject(column * kStep, int(mLevels[size_t(level)]) + 1).mGirder;
+    }
+
+    void Visit(int level, int column)
+    {
+        if (!Floor(level, column) || mSeen[size_t(level)][size_t(column)])
+            return;
+        mSeen[size_t(level)][size_t(column)] = true;
+        mQueue.push_back({level, column});
+    }
+
+    void Climb(int level, int column)
+    {
+        for (const GameObject* ladder : mLadders)
+        {
+            const float x = ladder->mPoints[0].mX;
+            const float top = std::min(ladder->mPoints[0].mY, ladder->mPoints[1].mY);
+            const float bottom = std::max(ladder->mPoints[0].mY, ladder->mPoints[1].mY);
+            if (Column(x) != column ||
+                !mBoard.PickGameObject(int(x), int(top + bottom) / 2).mLadder)
+                continue;
+            const int upper = LevelAt(top + kLadderTopAbove);
+            const int lower = LevelAt(bottom);
+            if (level == lower)
+                Visit(upper, column);
+            if (level == upper)
+                Visit(lower, column);
+        }
+    }
+
+    void Drop(int from, int column)
+    {
+        if (column < 0 || column >= kColumns)
+            return;
+        for (int level = from + 1; level < int(mLevels.size()); ++level)
+        {
+            if (mLevels[size_t(level)] - mLevels[size_t(from)] > kDeepestDrop)
+                return;
+            if (Floor(level, column))
+            {
+                Visit(level, column);
+                return;
+            }
+        }
+    }
+
+    Board& mBoard;
+    std::vector<float> mLevels;
+    std::vector<const GameObject*> mLadders;
+    std::vector<std::vector<bool>> mSeen;
+    std::vector<std::pair<int, int>> mQueue;
+};
+
+// Each trap cuts a hole into the girder above its bomb. Before any has sprung and once every
+// one has, every bomb is within the hero's reach from where he arrives.
+TEST(Board_Bombed, EveryBombStaysWithinReachOnceEveryTrapHasSprung)
+{
+    const Point trapBombs[] = {{531, 483}, {750, 384}, {750, 275}, {750, 165},
+                               {267, 483}, {33, 384},  {33, 275},  {32, 165}};
+    for (bool sprung : {false, true})
+    {
+        Bombed s;
+        if (sprung)
+            for (const Point& bomb : trapBombs)
+                TakeBombAt(s.B(), bomb);
+        Reach reach(s.B());
+        // He arrives on the floor under his start.
+        reach.From(Point(s.B().mHeroStart.mX, kFloorY - kStanding));
+        for (int i = 0; i < s.B().mPieces.mList.mCount; ++i)
+        {
+            const auto* piece = static_cast<const GameObject*>(s.B().mPieces.mList.mData[i]);
+            if (piece->mType != PieceType::Bomb)
+                continue;
+            EXPECT_TRUE(reach.Reached(piece->mPoints[0]))
+                << "the bomb at " << piece->mPoints[0].mX << "," << piece->mPoints[0].mY
+                << (sprung ? ", every trap sprung" : ", no trap sprung");
+        }
+    }
 }
 
 } // namespace

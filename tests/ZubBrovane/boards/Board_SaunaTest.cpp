@@ -2,7 +2,7 @@
 // finished death switches them all; a blowing plume kills at its edges and a quiet one never;
 // a bomb taken inside a quiet plume kills in that same update; a steam death switches the jets
 // only once it has finished; the hiss is silent after a switch, full 100 updates later and
-// never louder, and it stops with the board.
+// never louder, and it stops with the board; the level's bombs lie clear of every plume.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,8 +15,11 @@
 #include "audio/Audio.h"
 #include "audio/Sound.h"
 #include "boards/Board_Sauna.h"
+#include "core/Math.h"
 #include "game/BoardId.h"
 #include "game/Bomb.h"
+#include "game/GameObject.h"
+#include "game/Player.h"
 #include "game/ZubBrovane.h"
 #include "platform/Platform.h"
 
@@ -110,16 +113,48 @@ TEST(Board_Sauna, ABlowingPlumeKillsAHeroItTouchesAndAQuietOneNever)
 TEST(Board_Sauna, ABombTakenInAQuietPlumeKillsInThatUpdate)
 {
     Sauna s;
-    // The bomb lies in jet 4's plume, quiet until a switch.
-    const Point bombAt(310.0f, 180.0f);
-    Bomb* bomb = BombAt(s.B(), bombAt);
+    // The level keeps its bombs clear of every plume; this one is moved into jet 4's, quiet
+    // until a switch.
+    Bomb* bomb = BombAt(s.B(), Point(410.0f, 180.0f));
     ASSERT_NE(bomb, nullptr);
+    const Point bombAt(310.0f, 180.0f);
+    bomb->mPos = bombAt;
     // He takes a bomb only as he moves, so he steps onto it.
     s.HeroAt(Point(bombAt.mX - 4.0f, 205.0f - kStanding));
     s.h.Step("R");
     EXPECT_TRUE(bomb->mTaken);
     EXPECT_TRUE(s.B().mJets[3].mOn);
     EXPECT_TRUE(s.Scalded());
+}
+
+// A bomb under a plume could never be taken and left alive: the hero reaches it only while
+// that jet is quiet, and his take starts it. Wherever he stands within reach of a bomb, on its
+// girder, every plume misses him with the jets either way.
+TEST(Board_Sauna, EveryBombOfTheLevelIsTakenClearOfEveryPlume)
+{
+    Sauna s;
+    const Point radii(Player::kHeroBodyX, Player::kHeroBodyY);
+    const float reach = 20.0f;
+    const float bombAboveGirder = 25.0f;
+    int bombs = 0;
+    for (int i = 0; i < s.B().mPieces.mList.mCount; ++i)
+    {
+        const auto* piece = static_cast<const GameObject*>(s.B().mPieces.mList.mData[i]);
+        if (piece->mType != PieceType::Bomb)
+            continue;
+        ++bombs;
+        const Point bomb = piece->mPoints[0];
+        for (float dx = -reach; dx <= reach; dx += 1.0f)
+        {
+            const Point hero(bomb.mX + dx, bomb.mY + bombAboveGirder - kStanding);
+            for (const Board_Sauna::SteamJet& jet : s.B().mJets)
+                EXPECT_FALSE(gMath.EllipseIntersectLine(hero, radii,
+                                                        Line(jet.mPos, Board_Sauna::PlumeEnd(jet))))
+                    << "the bomb at " << bomb.mX << "," << bomb.mY << ", the hero " << dx
+                    << " px beside it, the jet at " << jet.mPos.mX << "," << jet.mPos.mY;
+        }
+    }
+    EXPECT_GT(bombs, 0);
 }
 
 TEST(Board_Sauna, ASteamDeathSwitchesTheJetsOnlyOnceItHasFinished)
