@@ -3,17 +3,11 @@
 // each board is written next to the test program for a person to look at.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <climits>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 #include "BoardHarness.h"
 #include "FrameCapture.h"
-#include "LoadedAppTest.h"
+#include "LoadedBoardTest.h"
 #include "boards/Board_Turrets.h"
 #include "game/BoardId.h"
 
@@ -23,36 +17,7 @@ using Pixel = PagePixel;
 
 constexpr int kSame = 12;
 
-std::filesystem::path ReviewFolder()
-{
-    char exe[PATH_MAX] = {};
-    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    const std::filesystem::path folder =
-        std::filesystem::path(std::string(exe, size_t(std::max<ssize_t>(length, 0))))
-            .parent_path() /
-        "review";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-class MachineryBoardsDraw : public LoadedAppTest
-{
-protected:
-    // The board of an id in play on its own level, its iris open and its hero arrived.
-    template <class B>
-    B& Play(int id)
-    {
-        mPlay = std::make_unique<BoardHarness>(id, 1, &**sApp);
-        mPlay->mBoard->mIrisOpening = false;
-        EXPECT_TRUE(mPlay->ArriveHero());
-        return *static_cast<B*>(mPlay->mBoard);
-    }
-    void Save(const FrameCapture& frame, const char* name)
-    {
-        EXPECT_TRUE(frame.Save((ReviewFolder() / name).c_str()));
-    }
-    std::unique_ptr<BoardHarness> mPlay;
-};
+using MachineryBoardsDraw = LoadedBoardTest;
 
 TEST_F(MachineryBoardsDraw, TheDeathRayRunsFromItsTurretToTheWallThatCutsIt)
 {

@@ -4,17 +4,10 @@
 // of each is written next to the test program for a person to look at.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <climits>
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include "BoardHarness.h"
 #include "BoardPieces.h"
 #include "FrameCapture.h"
-#include "LoadedAppTest.h"
+#include "LoadedBoardTest.h"
 #include "boards/Board_Elevators.h"
 #include "boards/Board_Heavy.h"
 #include "boards/Board_Orbital.h"
@@ -36,36 +29,7 @@ bool Near(const Pixel& a, const Pixel& b, int tolerance)
     return NearColour(a, b, tolerance);
 }
 
-std::filesystem::path ReviewFolder()
-{
-    char exe[PATH_MAX] = {};
-    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    const std::filesystem::path folder =
-        std::filesystem::path(std::string(exe, size_t(std::max<ssize_t>(length, 0))))
-            .parent_path() /
-        "review";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-class MovingBoardsDraw : public LoadedAppTest
-{
-protected:
-    // The board of an id in play with its iris open and its hero arrived.
-    template <class B>
-    B& Play(int id)
-    {
-        mPlay = std::make_unique<BoardHarness>(id, 1, &**sApp);
-        mPlay->mBoard->mIrisOpening = false;
-        EXPECT_TRUE(mPlay->ArriveHero());
-        return *static_cast<B*>(mPlay->mBoard);
-    }
-    void Save(const FrameCapture& frame, const char* name)
-    {
-        EXPECT_TRUE(frame.Save((ReviewFolder() / name).c_str()));
-    }
-    std::unique_ptr<BoardHarness> mPlay;
-};
+using MovingBoardsDraw = LoadedBoardTest;
 
 TEST_F(MovingBoardsDraw, TheOrbitalRidersShowWhereTheWheelHasTurnedThem)
 {

@@ -5,17 +5,11 @@
 // test program for a person to look at.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <climits>
 #include <cmath>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 #include "BoardHarness.h"
 #include "FrameCapture.h"
-#include "LoadedAppTest.h"
+#include "LoadedBoardTest.h"
 #include "actors/FallingBomb.h"
 #include "boards/Board_Bombed.h"
 #include "boards/Board_Sauna.h"
@@ -31,36 +25,7 @@ int Brightness(const PagePixel& p)
     return p[0] + p[1] + p[2];
 }
 
-std::filesystem::path ReviewFolder()
-{
-    char exe[PATH_MAX] = {};
-    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    const std::filesystem::path folder =
-        std::filesystem::path(std::string(exe, size_t(std::max<ssize_t>(length, 0))))
-            .parent_path() /
-        "review";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-class RedBoardsDraw : public LoadedAppTest
-{
-protected:
-    // The board of an id in play with its iris open and its hero arrived.
-    template <class B>
-    B& Play(int id)
-    {
-        mPlay = std::make_unique<BoardHarness>(id, 1, &**sApp);
-        mPlay->mBoard->mIrisOpening = false;
-        EXPECT_TRUE(mPlay->ArriveHero());
-        return *static_cast<B*>(mPlay->mBoard);
-    }
-    void Save(const FrameCapture& frame, const char* name)
-    {
-        EXPECT_TRUE(frame.Save((ReviewFolder() / name).c_str()));
-    }
-    std::unique_ptr<BoardHarness> mPlay;
-};
+using RedBoardsDraw = LoadedBoardTest;
 
 TEST_F(RedBoardsDraw, TheSaunaSteamShowsAlongTheBlowingPlumesOnly)
 {
