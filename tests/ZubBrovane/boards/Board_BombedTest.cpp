@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "AudibleBoard.h"
 #include "AudioFixtures.h"
 #include "BoardHarness.h"
 #include "BoardPieces.h"
@@ -341,31 +342,16 @@ TEST(Board_Bombed, EachTrapBombCutsItsHoleAndOtherBombsCutNothing)
 }
 
 // The bombs' whistles through the audio engine, open on a device that plays nowhere.
-class WhistlingBombs : public testing::Test
+class WhistlingBombs : public AudibleBoard
 {
 protected:
     void SetUp() override
     {
-        (*mApp).mSettingsFile = (mSettings / "config.cfg").c_str();
-        gAudio.SetOutput(std::make_unique<audiofixtures::NullAudioOutput>(true));
-        gAudio.Initialize();
-        {
-            WorkingDirectory resources(static_cast<const char*>(ResourceFolder()));
-            (*mApp).mSoundDropBomb.Load("sounds\\dropbomb", 4);
-        }
+        AudibleBoard::SetUp();
+        LoadSound((*mApp).mSoundDropBomb, "sounds\\dropbomb", 4);
         ASSERT_NE((*mApp).mSoundDropBomb.mSample, 0u);
-        mPlay.emplace(BoardId::Bombed, 1, &*mApp);
+        Play(BoardId::Bombed);
     }
-    float Pitch(SoundInstance& channel)
-    {
-        float rate = 0.0f;
-        EXPECT_TRUE(gAudio.GetMixer().GetRate(channel.mChannel, rate));
-        return rate / channel.mInfo.mRate;
-    }
-
-    TempFolder mSettings;
-    PieceApp mApp;
-    std::optional<BoardHarness> mPlay;
 };
 
 TEST_F(WhistlingBombs, TheWhistlesOfBombsStillFallingChirpAwayWhenTheBoardEnds)

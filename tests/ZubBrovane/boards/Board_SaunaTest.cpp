@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "AudibleBoard.h"
 #include "AudioFixtures.h"
 #include "BoardHarness.h"
 #include "BoardPieces.h"
@@ -201,21 +202,15 @@ TEST(Board_Sauna, TheHissRisesFromSilenceAfterEachSwitchToFullAndNoFurther)
 }
 
 // The hiss through the audio engine, open on a device that plays nowhere.
-class HissingSauna : public testing::Test
+class HissingSauna : public AudibleBoard
 {
 protected:
     void SetUp() override
     {
-        (*mApp).mSettingsFile = (mSettings / "config.cfg").c_str();
-        gAudio.SetOutput(std::make_unique<audiofixtures::NullAudioOutput>(true));
-        gAudio.Initialize();
-        mPlay.emplace(BoardId::Sauna, 1, &*mApp);
+        AudibleBoard::SetUp();
+        Play(BoardId::Sauna);
     }
     Board_Sauna& B() { return *static_cast<Board_Sauna*>(mPlay->mBoard); }
-
-    TempFolder mSettings;
-    PieceApp mApp;
-    std::optional<BoardHarness> mPlay;
 };
 
 TEST_F(HissingSauna, TheHissLoopsAtHalfPitchNeverPastFullAndStopsWithTheBoard)

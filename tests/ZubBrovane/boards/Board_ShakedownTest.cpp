@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "AudibleBoard.h"
 #include "AudioFixtures.h"
 #include "BoardHarness.h"
 #include "BoardPieces.h"
@@ -404,32 +405,17 @@ TEST(Board_Shakedown, TheGlowPulsesAfterTheFirstBomb)
 }
 
 // The board's hum through the audio engine, open on a device that plays nowhere.
-class HummingShakedown : public testing::Test
+class HummingShakedown : public AudibleBoard
 {
 protected:
     void SetUp() override
     {
-        (*mApp).mSettingsFile = (mSettings / "config.cfg").c_str();
-        gAudio.SetOutput(std::make_unique<audiofixtures::NullAudioOutput>(true));
-        gAudio.Initialize();
-        {
-            WorkingDirectory resources(static_cast<const char*>(ResourceFolder()));
-            (*mApp).mSoundMachine.Load("sounds\\machine", 4);
-        }
+        AudibleBoard::SetUp();
+        LoadSound((*mApp).mSoundMachine, "sounds\\machine", 4);
         ASSERT_NE((*mApp).mSoundMachine.mSample, 0u);
-        mPlay.emplace(BoardId::Shakedown, 1, &*mApp);
+        Play(BoardId::Shakedown);
     }
     Board_Shakedown& B() { return *static_cast<Board_Shakedown*>(mPlay->mBoard); }
-    float Pitch(SoundInstance& hum)
-    {
-        float rate = 0.0f;
-        EXPECT_TRUE(gAudio.GetMixer().GetRate(hum.mChannel, rate));
-        return rate / hum.mInfo.mRate;
-    }
-
-    TempFolder mSettings;
-    PieceApp mApp;
-    std::optional<BoardHarness> mPlay;
 };
 
 TEST_F(HummingShakedown, TheHumsPitchFollowsTheSpeedAndItStopsWithTheBoard)
