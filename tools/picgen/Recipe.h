@@ -53,3 +53,5 @@ std::vector<Recipe> MachineryRecipes();
 std::vector<Recipe> SaucerBoardRecipes();
 // The red boards: their backgrounds.
 std::vector<Recipe> RedBoardRecipes();
+// The cloning board: its laboratory.
+std::vector<Recipe> CloneBoardRecipes();
