@@ -71,6 +71,28 @@ bool FrameCapture::Save(const char* path) const
     return picture.SavePNG(path);
 }
 
+bool Tinted(const PagePixel& p, const Color& c)
+{
+    const float channels[] = {c.mRed, c.mGreen, c.mBlue};
+    for (int i = 0; i < 3; ++i)
+    {
+        if (channels[i] > 0.5f && p[i] < 150)
+            return false;
+        if (channels[i] < 0.5f && p[i] > 110)
+            return false;
+    }
+    return true;
+}
+
+int CountTinted(const FrameCapture& frame, Point at, int halfWidth, int halfHeight, const Color& c)
+{
+    int count = 0;
+    for (int y = int(at.mY) - halfHeight; y <= int(at.mY) + halfHeight; ++y)
+        for (int x = int(at.mX) - halfWidth; x <= int(at.mX) + halfWidth; ++x)
+            count += Tinted(frame.Pixel(x, y), c) ? 1 : 0;
+    return count;
+}
+
 bool NearColour(const PagePixel& a, const PagePixel& b, int tolerance)
 {
     for (int i = 0; i < 3; ++i)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Color.h"
+#include "core/Geometry.h"
 #include "gfx/Graphics.h"
 
 class App;
@@ -15,6 +17,9 @@ class App;
 using PagePixel = std::array<int, 3>;
 // Each channel of one lies within the tolerance of the other's.
 bool NearColour(const PagePixel& a, const PagePixel& b, int tolerance);
+// Lit in the channels the colour has and dark in those it lacks: a pixel of a pure colour
+// however it was blended.
+bool Tinted(const PagePixel& p, const Color& c);
 // "(r, g, b)", for a failure message.
 std::string ShowColour(const PagePixel& p);
 
@@ -44,3 +49,6 @@ public:
 private:
     void ReadBack();
 };
+
+// How many pixels of the rectangle centred on a point are tinted in the colour.
+int CountTinted(const FrameCapture& frame, Point at, int halfWidth, int halfHeight, const Color& c);

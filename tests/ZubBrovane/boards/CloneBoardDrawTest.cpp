@@ -18,29 +18,6 @@ namespace {
 
 using Pixel = PagePixel;
 
-// A pixel lit in the channels the colour has and dark in those it lacks.
-bool Tinted(const Pixel& p, Color c)
-{
-    const float channels[] = {c.mRed, c.mGreen, c.mBlue};
-    for (int i = 0; i < 3; ++i)
-    {
-        if (channels[i] > 0.5f && p[i] < 150)
-            return false;
-        if (channels[i] < 0.5f && p[i] > 110)
-            return false;
-    }
-    return true;
-}
-
-int CountTinted(const FrameCapture& frame, Point at, int half, Color c)
-{
-    int count = 0;
-    for (int y = int(at.mY) - half; y <= int(at.mY) + half; ++y)
-        for (int x = int(at.mX) - half; x <= int(at.mX) + half; ++x)
-            count += Tinted(frame.Pixel(x, y), c) ? 1 : 0;
-    return count;
-}
-
 // Pixels of a square that differ clearly between two frames.
 int CountChanged(const FrameCapture& before, const FrameCapture& after, Point at, int half)
 {
@@ -95,10 +72,10 @@ TEST_F(CloneBoardDraw, AStandingCloneShowsAndEachBoltInItsShootersColour)
     EXPECT_GE(CountChanged(empty, shown, cloneAt, 14), 100) << "the clone where it stands";
     EXPECT_EQ(CountChanged(empty, shown, cloneAt + Point(0.0f, -90.0f), 14), 0)
         << "nothing of it far above";
-    EXPECT_GE(CountTinted(shown, heroBoltAt, 12, kGreen), 10);
-    EXPECT_EQ(CountTinted(shown, heroBoltAt, 12, kYellow), 0);
-    EXPECT_GE(CountTinted(shown, cloneBoltAt, 12, kYellow), 10);
-    EXPECT_EQ(CountTinted(shown, cloneBoltAt, 12, kGreen), 0);
+    EXPECT_GE(CountTinted(shown, heroBoltAt, 12, 12, kGreen), 10);
+    EXPECT_EQ(CountTinted(shown, heroBoltAt, 12, 12, kYellow), 0);
+    EXPECT_GE(CountTinted(shown, cloneBoltAt, 12, 12, kYellow), 10);
+    EXPECT_EQ(CountTinted(shown, cloneBoltAt, 12, 12, kGreen), 0);
 }
 
 } // namespace

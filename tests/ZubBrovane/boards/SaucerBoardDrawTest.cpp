@@ -16,31 +16,6 @@
 
 namespace {
 
-using Pixel = PagePixel;
-
-// A pixel lit in the channels the colour has and dark in those it lacks.
-bool Tinted(const Pixel& p, Color c)
-{
-    const float channels[] = {c.mRed, c.mGreen, c.mBlue};
-    for (int i = 0; i < 3; ++i)
-    {
-        if (channels[i] > 0.5f && p[i] < 150)
-            return false;
-        if (channels[i] < 0.5f && p[i] > 110)
-            return false;
-    }
-    return true;
-}
-
-int Count(const FrameCapture& frame, Point at, int halfWidth, int halfHeight, Color c)
-{
-    int count = 0;
-    for (int y = int(at.mY) - halfHeight; y <= int(at.mY) + halfHeight; ++y)
-        for (int x = int(at.mX) - halfWidth; x <= int(at.mX) + halfWidth; ++x)
-            count += Tinted(frame.Pixel(x, y), c) ? 1 : 0;
-    return count;
-}
-
 class SaucerBoardDraw : public LoadedAppTest
 {
 protected:
@@ -61,8 +36,8 @@ TEST_F(SaucerBoardDraw, EachSaucerShowsItsRingWhereItHoversAndItsRayWhereItBurns
     for (const Saucer* s : B().mSaucers)
     {
         SCOPED_TRACE("saucer at x " + std::to_string(s->mPos.mX));
-        EXPECT_GE(Count(frame, s->mPos + Point(0.0f, 8.0f), 40, 16, s->mBeamColor), 20);
-        EXPECT_EQ(Count(frame, s->mPos + Point(0.0f, -70.0f), 20, 10, s->mBeamColor), 0)
+        EXPECT_GE(CountTinted(frame, s->mPos + Point(0.0f, 8.0f), 40, 16, s->mBeamColor), 20);
+        EXPECT_EQ(CountTinted(frame, s->mPos + Point(0.0f, -70.0f), 20, 10, s->mBeamColor), 0)
             << "nothing of it far above";
     }
     // The hero on the floor and the red saucer above and left of him, attacking.
@@ -77,7 +52,7 @@ TEST_F(SaucerBoardDraw, EachSaucerShowsItsRingWhereItHoversAndItsRayWhereItBurns
     ASSERT_EQ(red->mMode, SaucerMode::Attack);
     const FrameCapture rayed = Frame();
     const Point end = red->mPos + red->mBeamEnd;
-    EXPECT_GE(Count(rayed, end, 12, 12, red->mBeamColor), 10) << "the glow where it burns";
+    EXPECT_GE(CountTinted(rayed, end, 12, 12, red->mBeamColor), 10) << "the glow where it burns";
 }
 
 } // namespace
