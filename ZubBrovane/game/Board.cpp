@@ -314,6 +314,11 @@ ZubBrovane* Board::HeroInPlay() const
     return mHero && mHero->InPlay() ? mHero : nullptr;
 }
 
+ZubBrovane* Board::HeroWithSerial(int uid) const
+{
+    return mHero && mHero->mUID == uid ? mHero : nullptr;
+}
+
 PickResult Board::PickGameObject(int x, int y)
 {
     PickResult result;

@@ -130,6 +130,10 @@ public:
     // energizing nor dying), else null: what shoots, hits, chases or pays only a hero in
     // play asks this, at each use.
     ZubBrovane* HeroInPlay() const;
+    // The board's hero while he is still the one with this serial number, else null. What
+    // catches a hero and ends him later keeps his serial number and asks this before it
+    // touches him: by then he may be gone and another may have come.
+    ZubBrovane* HeroWithSerial(int uid) const;
 
     // The level pieces under one pixel.
     PickResult PickGameObject(int x, int y);

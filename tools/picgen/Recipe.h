@@ -55,3 +55,5 @@ std::vector<Recipe> SaucerBoardRecipes();
 std::vector<Recipe> RedBoardRecipes();
 // The cloning board: its laboratory.
 std::vector<Recipe> CloneBoardRecipes();
+// The water and fire boards: their backgrounds.
+std::vector<Recipe> WaterBoardRecipes();

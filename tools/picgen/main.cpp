@@ -22,10 +22,10 @@ namespace {
 std::map<ResourceId, Painter> CollectRecipes()
 {
     std::map<ResourceId, Painter> painters;
-    for (auto theme :
-         {HeroRecipes, PieceRecipes, EffectRecipes, ActorRecipes, ScreenRecipes, BoardRecipes,
-          TwistRecipes, RobotRecipes, MoverBoardRecipes, ChallengeRecipes, HunterRecipes,
-          MachineryRecipes, SaucerBoardRecipes, RedBoardRecipes, CloneBoardRecipes})
+    for (auto theme : {HeroRecipes, PieceRecipes, EffectRecipes, ActorRecipes, ScreenRecipes,
+                       BoardRecipes, TwistRecipes, RobotRecipes, MoverBoardRecipes,
+                       ChallengeRecipes, HunterRecipes, MachineryRecipes, SaucerBoardRecipes,
+                       RedBoardRecipes, CloneBoardRecipes, WaterBoardRecipes})
     {
         for (Recipe& recipe : theme())
             painters[recipe.id] = recipe.paint;
