@@ -6,7 +6,6 @@
 #include "ZubBrovaneApp.h"
 #include "actors/FallingBomb.h"
 #include "boards/BoardTable.h"
-#include "core/Matrix.h"
 #include "core/Random.h"
 #include "game/Bomb.h"
 #include "game/Bonus.h"
@@ -35,14 +34,9 @@ std::vector<DisintegratorTrap> Traps()
     };
 }
 
-// The fan turns about this point, its hub 17 px above it.
-const Point kFanPivot(401.0f, 262.0f);
-constexpr float kFanHubRise = 17.0f;
-constexpr float kFanTurn = 1.0f;
-
 } // namespace
 
-Board_Bombed::Board_Bombed(Game* game) : Board(game), mTraps(Traps())
+Board_Bombed::Board_Bombed(Game* game) : Board(game), mFan(kFanTurn), mTraps(Traps())
 {
     SetUpBoard(*this, BoardId::Bombed);
 }
@@ -62,7 +56,7 @@ void Board_Bombed::Update()
 {
     Board::Update();
     mDropDelay = std::max(mDropDelay - 1, 0);
-    mFanAngle += kFanTurn;
+    mFan.Update();
     Drop();
     CountDownCloseCall();
 }
@@ -106,9 +100,5 @@ void Board_Bombed::GotBomb(Bomb* bomb)
 
 void Board_Bombed::DrawBackground()
 {
-    Matrix m;
-    m.Translate(0.0f, -kFanHubRise, 0.0f);
-    m.RotateZ(mFanAngle);
-    m.Translate(kFanPivot.mX, kFanPivot.mY, 0.0f);
-    mApp->mBackgroundFan.Draw(m);
+    mFan.Draw(mApp->mBackgroundFan);
 }

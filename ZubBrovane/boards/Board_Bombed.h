@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "boards/BackgroundFan.h"
 #include "game/Board.h"
 #include "game/DisintegratorTraps.h"
 
@@ -34,12 +35,13 @@ public:
     std::vector<FallingBomb*> mFallingBombs;
     // Updates before the first bomb may drop.
     int mDropDelay = kDropDelay;
-    // Degrees.
-    float mFanAngle = 0.0f;
+    BackgroundFan mFan;
     // Updates to the close-call bonus; 0 when none is due.
     int mCloseCallTicks = 0;
     DisintegratorTraps mTraps;
 
+    // Degrees per update.
+    static constexpr float kFanTurn = 1.0f;
     static constexpr int kDropDelay = 150;
     static constexpr int kMostFalling = 3;
     // One chance in this many each update that a bomb drops.

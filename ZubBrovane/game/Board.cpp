@@ -84,7 +84,7 @@ Board::~Board()
     // Loops that pieces, actors and the board's own rules may have left running end with the
     // board.
     for (AudioLooper* loop : {&mApp->mLoopRopeHiss, &mApp->mLoopRopeHissLow, &mApp->mLoopSpaceLaser,
-                              &mApp->mLoopDeathRayImpact})
+                              &mApp->mLoopDeathRayImpact, &mApp->mLoopWindy})
     {
         while (loop->mUsers > 0)
             loop->Dec();

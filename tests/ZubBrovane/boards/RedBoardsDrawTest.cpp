@@ -71,9 +71,9 @@ TEST_F(RedBoardsDraw, ABombFromTheSkyShowsWhereItFallsAndTheFanTurns)
     // of a circle 35 px round the hub, and leaves the hub where it was.
     const int hubX = 401;
     const int hubY = 262;
-    b.mFanAngle = 0.0f;
+    b.mFan.mAngle = 0.0f;
     const FrameCapture still = Frame();
-    b.mFanAngle = 60.0f;
+    b.mFan.mAngle = 60.0f;
     const FrameCapture turned = Frame();
     int moved = 0;
     for (int degrees = 0; degrees < 360; degrees += 15)
