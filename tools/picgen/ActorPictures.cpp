@@ -246,38 +246,24 @@ void FallingBomb(cairo_t* cr, const Frame& f)
 // sits there, so that it turns in place.
 constexpr double kBigFanHubDrop = 17;
 
-void Fan(cairo_t* cr, const Frame& f, bool big)
+// The big fan behind the windy boards: three broad blades round a gold hub that lies
+// kBigFanHubDrop below the picture's middle, where the boards turn it.
+void BigFan(cairo_t* cr, const Frame& f)
 {
     double c = f.width / 2;
-    double cy = big ? f.height / 2 + kBigFanHubDrop : f.height - 8;
-    double reach = big ? (c - kBigFanHubDrop) * 0.95 : 0;
-    if (!big)
-    {
-        RoundedRectPath(cr, 6, f.height - 10, f.width - 12, 9, 3);
-        Solid(cr, palette::kSteelDark, 0, f.height - 10, 0, f.height, 1.3);
-    }
-    double spin = f.Cycle() * 2 * kPi / 3;
+    double cy = f.height / 2 + kBigFanHubDrop;
+    double reach = (c - kBigFanHubDrop) * 0.95;
     for (int i = 0; i < 3; ++i)
     {
         cairo_save(cr);
         cairo_translate(cr, c, cy);
-        if (big)
-        {
-            cairo_rotate(cr, i * 2 * kPi / 3);
-            cairo_scale(cr, reach, reach * 0.3);
-            cairo_arc(cr, 0.5, 0, 0.5, 0, 2 * kPi);
-        }
-        else
-        {
-            double a = spin + i * 2 * kPi / 3;
-            cairo_scale(cr, (c - 6) * std::cos(a), 5);
-            cairo_arc(cr, 0.5, 0, 0.5, 0, 2 * kPi);
-        }
+        cairo_rotate(cr, i * 2 * kPi / 3);
+        cairo_scale(cr, reach, reach * 0.3);
+        cairo_arc(cr, 0.5, 0, 0.5, 0, 2 * kPi);
         cairo_restore(cr);
-        Solid(cr, big ? palette::kSteelDark : palette::kSteel, c - 10, cy - 10, c + 10, cy + 10,
-              1.2);
+        Solid(cr, palette::kSteelDark, c - 10, cy - 10, c + 10, cy + 10, 1.2);
     }
-    Ball(cr, c, cy, big ? 12 : 4, palette::kGold, 1.2);
+    Ball(cr, c, cy, 12, palette::kGold, 1.2);
 }
 
 void WagonWheel(cairo_t* cr, const Frame& f)
@@ -743,7 +729,7 @@ std::vector<Recipe> ActorRecipes()
         {R::SaucerLaser, Emitter},
         {R::Tray, Tray},
         {R::FallingBomb, FallingBomb},
-        {R::BackgroundFan, [](cairo_t* cr, const Frame& f) { Fan(cr, f, true); }},
+        {R::BackgroundFan, BigFan},
         {R::SteelBall,
          [](cairo_t* cr, const Frame& f) {
              Ball(cr, f.width / 2, f.width / 2, f.width / 2 - 2, palette::kSteel, 1.6);
@@ -769,7 +755,6 @@ std::vector<Recipe> ActorRecipes()
         {R::Barrel, [](cairo_t* cr, const Frame& f) { Barrel(cr, f, false); }},
         {R::BarrelZub, [](cairo_t* cr, const Frame& f) { Barrel(cr, f, true); }},
         {R::BarrelBacking, Plate},
-        {R::Fan, [](cairo_t* cr, const Frame& f) { Fan(cr, f, false); }},
         {R::Phage, Phage},
         {R::SteamJet, SteamJet},
         {R::Crusher, Crusher},

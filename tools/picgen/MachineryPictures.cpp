@@ -1,5 +1,6 @@
 // MachineryPictures.cpp: the machinery boards: the death-ray chamber with its turret, which
-// throws its two rays from emitters at both ends, and the glowing hub the turret turns on.
+// throws its two rays from emitters at both ends, and the glowing hub the turret turns on; the
+// floor fans of the windy board, whose blades spin in their housing.
 #include "Paint.h"
 #include "Recipe.h"
 
@@ -118,6 +119,78 @@ void RayCentre(cairo_t* cr, const Frame& f)
     Glow(cr, c, c, c * 0.3, palette::kGold, 0.9);
 }
 
+// Floor fan: seen from a little above, four blades turn flat inside a round steel housing,
+// their near edges lit and their far ones dark, a blur of motion trailing each. Over the
+// strip the blades turn a quarter of a turn, after which the picture repeats. The housing's
+// foot stands on the board's base plate under the picture.
+constexpr int kFanBlades = 4;
+constexpr double kFanTilt = 0.3;
+
+void FanHousing(cairo_t* cr, double c, double cy, double rx, double bottom)
+{
+    cairo_move_to(cr, c - rx, cy);
+    cairo_line_to(cr, c - rx + 4, bottom);
+    cairo_line_to(cr, c + rx - 4, bottom);
+    cairo_line_to(cr, c + rx, cy);
+    cairo_close_path(cr);
+    Solid(cr, palette::kSteelDark, c - rx, cy, c + rx, bottom, 1.4);
+    for (double x = c - rx + 10; x < c + rx - 6; x += 8)
+        Bar(cr, x, cy + 4, x, bottom - 3, 1.5, Mix(palette::kSteelDark, palette::kInk, 0.5));
+    Glow(cr, c, bottom - 3, 4, palette::kGold, 0.8);
+}
+
+void FanBlade(cairo_t* cr, double c, double cy, double r, double a)
+{
+    const double half = 0.32;
+    cairo_save(cr);
+    cairo_translate(cr, c, cy);
+    cairo_scale(cr, 1, kFanTilt);
+    cairo_move_to(cr, 0, 0);
+    cairo_arc(cr, 0, 0, r, a - half, a + half);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    // Blades swinging towards the viewer catch the light.
+    const double near = 0.5 + 0.5 * std::sin(a);
+    SetColor(cr, Mix(palette::kSteelDark, palette::kSteel, near));
+    cairo_fill_preserve(cr);
+    Ink(cr, 1.0);
+    cairo_save(cr);
+    cairo_translate(cr, c, cy);
+    cairo_scale(cr, 1, kFanTilt);
+    cairo_arc(cr, 0, 0, r * 0.92, a - half - 0.5, a - half);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, 3);
+    SetColor(cr, palette::kSteel, 0.35);
+    cairo_stroke(cr);
+}
+
+void FloorFan(cairo_t* cr, const Frame& f)
+{
+    const double c = f.width / 2;
+    const double rx = c - 2;
+    const double cy = 13;
+    FanHousing(cr, c, cy, rx, f.height - 4);
+    cairo_save(cr);
+    cairo_translate(cr, c, cy);
+    cairo_scale(cr, rx, rx * kFanTilt);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    SetColor(cr, palette::kInk);
+    cairo_fill(cr);
+    const double turn = f.Cycle() * 2 * kPi / kFanBlades;
+    for (int i = 0; i < kFanBlades; ++i)
+        FanBlade(cr, c, cy, rx - 3, turn + i * 2 * kPi / kFanBlades);
+    cairo_save(cr);
+    cairo_translate(cr, c, cy);
+    cairo_scale(cr, rx, rx * kFanTilt);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, 2.5);
+    SetColor(cr, palette::kSteel);
+    cairo_stroke(cr);
+    Ball(cr, c, cy, 4, palette::kGold, 1.0);
+}
+
 } // namespace
 
 std::vector<Recipe> MachineryRecipes()
@@ -126,5 +199,6 @@ std::vector<Recipe> MachineryRecipes()
         {R::BackgroundDeathRay, DeathRayChamber},
         {R::DeathRayTurret, Turret},
         {R::DeathRayCenter, RayCentre},
+        {R::Fan, FloorFan},
     };
 }

@@ -1,13 +1,17 @@
 // The machinery boards drawn with the game's own pictures in a window (under Xvfb): the death
-// ray's beam runs from its turret to the wall that cuts it and no farther; a screenshot of
-// each board is written next to the test program for a person to look at.
+// ray's beam runs from its turret to the wall that cuts it and no farther; each floor fan of
+// the windy board stands where it blows, its blades turn from frame to frame and its dots
+// rise in its column only; a screenshot of each board is written next to the test program for
+// a person to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "BoardHarness.h"
 #include "FrameCapture.h"
 #include "LoadedBoardTest.h"
+#include "boards/Board_TheWinds.h"
 #include "boards/Board_Turrets.h"
 #include "game/BoardId.h"
 
@@ -18,6 +22,16 @@ using Pixel = PagePixel;
 constexpr int kSame = 12;
 
 using MachineryBoardsDraw = LoadedBoardTest;
+
+// How many pixels of a rectangle differ between two frames.
+int Changed(const FrameCapture& a, const FrameCapture& b, int x0, int y0, int x1, int y1)
+{
+    int changed = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            changed += NearColour(a.Pixel(x, y), b.Pixel(x, y), kSame) ? 0 : 1;
+    return changed;
+}
 
 TEST_F(MachineryBoardsDraw, TheDeathRayRunsFromItsTurretToTheWallThatCutsIt)
 {
@@ -48,6 +62,44 @@ TEST_F(MachineryBoardsDraw, TheDeathRayRunsFromItsTurretToTheWallThatCutsIt)
     EXPECT_GT(brightest, 150) << "an orange beam on the way to the wall";
     const Pixel hub = upright.Pixel(400, 220);
     EXPECT_GT(hub[0], 200) << "the turret's hot hub: " << ShowColour(hub);
+}
+
+TEST_F(MachineryBoardsDraw, EachFanStandsWhereItBlowsWithItsBladesTurningAndItsDotsInItsColumn)
+{
+    Board_TheWinds& board = Play<Board_TheWinds>(BoardId::TheWinds);
+    // The second fan blows a column 300 px high; the others rest.
+    for (WindFan& fan : board.mFans)
+    {
+        fan.mLevel = 0;
+        fan.mTargetPower = 0.0f;
+        fan.mPower = 0.0f;
+        fan.mTimer = 100000;
+        fan.mDots.clear();
+    }
+    WindFan& fan = board.mFans[1];
+    fan.mLevel = 3;
+    fan.mTargetPower = 300.0f;
+    fan.mPower = 300.0f;
+    mPlay->Run(60);
+    fan.mFrame = 0.0f;
+    const FrameCapture blowing = Frame();
+    Save(blowing, "thewinds.png");
+    const int x = int(fan.mPos.mX);
+    const int y = int(fan.mPos.mY);
+    fan.mFrame = 5.0f;
+    const FrameCapture turned = Frame();
+    EXPECT_GT(Changed(blowing, turned, x - 39, y - 20, x + 39, y), 40) << "the blades turn";
+    std::vector<WindDot> dots;
+    dots.swap(fan.mDots);
+    const FrameCapture still = Frame();
+    EXPECT_GT(Changed(blowing, still, x - 39, y - 300, x + 39, y - 20), 100)
+        << "dots in the column";
+    EXPECT_EQ(Changed(blowing, still, x + 45, y - 300, x + 80, y - 20), 0) << "and beside it none";
+    EXPECT_EQ(Changed(blowing, still, x - 39, 0, x + 39, y - 320), 0) << "nor above it";
+    fan.mPos.mX = -200.0f;
+    const FrameCapture gone = Frame();
+    EXPECT_GT(Changed(still, gone, x - 39, y - 20, x + 39, y + 13), 600)
+        << "the fan where it stands";
 }
 
 } // namespace
