@@ -14,6 +14,7 @@
 #include "game/Player.h"
 
 class Bomb;
+class FireBall;
 class Chain;
 class GameObject;
 class Girder;
@@ -184,6 +185,9 @@ public:
     void DeathByDeathRay(Color color);
     // Frozen into an ice cube that slides down girders; a hard landing breaks him free.
     void DeathByIce();
+    // Carried off in flames by a fireball, level with it, until it bursts or leaves the page
+    // and drops him into a fall death; he smokes until he is gone.
+    void DeathByFireball(FireBall* fireball);
     // Swallowed: hidden at once; the creature ends him with Kill after its own catch.
     void DeathBySquid();
     void DeathByManOWar();
@@ -275,6 +279,10 @@ public:
     // Where a death holds him (hailstone, steam), and the jet that pushes him away.
     Point mDeathAnchor;
     Point mJetPos;
+    // A fireball carries him: its serial number (he finds it in the front effects each update),
+    // and whether he smokes, which lasts through the fall that follows.
+    int mFireballUID = 0;
+    bool mFireballCarry = false;
     // The death ray's colour, and how far his picture has narrowed (1.5 down to 0).
     Color mDeathColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
     float mDeathFade = 0.0f;
@@ -410,6 +418,8 @@ private:
     void BreakTheIce();
     void AddIceSparkle(float raise, Point velocity, float alphaStep);
     void UpdatePhageDeath();
+    void UpdateFireballDeath();
+    void FireballSmoke();
     void UpdateSteamDeath();
     Animator_Sprite* AddPuff(OldObjectManager& list, Point at);
 

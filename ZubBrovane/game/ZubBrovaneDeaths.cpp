@@ -2,6 +2,7 @@
 // effects, and what the death needs to play out (ZubBrovaneDying.cpp runs it). Also the
 // pop dart's knock, which is no death, and the removal without a death picture.
 #include "ZubBrovaneApp.h"
+#include "actors/FireBall.h"
 #include "core/Math.h"
 #include "core/Random.h"
 #include "effects/Animator_Bubble.h"
@@ -58,6 +59,9 @@ constexpr float kSquidBubbleReach = 150.0f;
 constexpr float kSquidBubbleSpeed = 0.01f;
 constexpr int kBubbleSurfaceTicks = 100;
 constexpr float kOuchPitchRange = 0.1f;
+
+// Caught by a fireball: his own crunch a little higher or lower, the fireball's burst higher.
+constexpr float kFireballBurstPitch = 1.25f;
 
 // Seized by a robot: a ring of red stars; thrown, he hops up.
 const Color kRobotStarColor(1.0f, 0.0f, 0.0f, 1.0f);
@@ -248,6 +252,21 @@ void ZubBrovane::DeathByIce()
     mVelocityY = 0.0f;
     mCubeSlide = 0.0f;
     mCubeSlope = 0;
+}
+
+void ZubBrovane::DeathByFireball(FireBall* fireball)
+{
+    StartDying(DeathType::Fireball);
+    mAlive = false;
+    mDeathPose = gRand.Get(kDeathPoses);
+    Flash();
+    CircleOfStars(kSwallowRing);
+    mApp->mSoundOuchCrunch.PlayPitched(1.0f + kOuchPitchRange * gRand.GetFraction(), 1.0f);
+    mApp->mSoundExplodeFireball.PlayPitched(kFireballBurstPitch, 1.0f);
+    mApp->mSoundSteamPants.Play(1.0f);
+    mFireballUID = fireball->mUID;
+    mDeathAnchor = Point(mPos.mX - fireball->mFirePos.mX, 0.0f);
+    mFireballCarry = true;
 }
 
 void ZubBrovane::DeathBySquid()

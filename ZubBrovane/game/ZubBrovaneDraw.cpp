@@ -14,6 +14,7 @@
 namespace {
 
 const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
+const Color kBurntTint(1.0f, 0.85f, 0.75f, 1.0f);
 
 // Most poses are drawn this far above his position; the cannon 2 px, the energize not at all.
 constexpr float kPoseLift = 4.0f;
@@ -244,10 +245,14 @@ void ZubBrovane::DrawD()
     gG.PushColor();
     Point centre = mPos;
     bool redShows = gG.mColor.mRed != 0.0f;
+    // Burnt by a fireball, he glows its colour until he is gone.
+    if (mFireballCarry && redShows)
+        gG.SetColor(kBurntTint);
     switch (mDeathType)
     {
     case DeathType::Fall:
     case DeathType::LaserBolt:
+    case DeathType::Fireball:
         DrawPicture(mSprites[HeroPicture::Broken].Frame(mDeathPose),
                     Posed(Point(mPos.mX, mPos.mY - kPoseLift), false, mDeathSpin[0]), false);
         break;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ZubBrovaneApp.h"
+#include "actors/FireBall.h"
 #include "core/Math.h"
 #include "core/Matrix.h"
 #include "core/Random.h"
@@ -104,10 +105,36 @@ constexpr int kBreakSparkles = 50;
 constexpr float kBreakSparkleFade = 0.025f;
 constexpr int kBreakSparkleRise = 26;
 
+// Carried by a fireball he smokes thickly, on one update in three.
+constexpr int kCarrySmokeChance = 3;
+constexpr int kCarrySmokeReach = 10;
+constexpr int kCarrySmokeSpread = 15;
+constexpr float kCarrySmokeScale = 0.5f;
+constexpr float kCarrySmokeFade = 0.0035f;
+constexpr float kCarrySmokeSlowdown = 300.0f;
+constexpr float kCarrySmokeFriction = 0.92f;
+const Color kFireSmoke(1.0f, 0.75f, 0.5f, 1.0f);
+const Color kFireSmokeDarkening(-0.025f, -0.05f, -0.1f, 0.0f);
+
+// The fireball of a serial number while it still flies: its list deletes it in the very update
+// it is killed, so he looks it up rather than keep a pointer to it.
+const FireBall* FlyingFireball(const OldObjectManager& list, int uid)
+{
+    for (int i = 0; i < list.mList.mCount; ++i)
+    {
+        const auto* o = static_cast<const Object*>(list.mList.mData[i]);
+        if (o->mUID == uid && !o->mKilled)
+            return static_cast<const FireBall*>(o);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void ZubBrovane::UpdateD()
 {
+    if (mFireballCarry)
+        FireballSmoke();
     switch (mDeathType)
     {
     case DeathType::Fall:
@@ -119,6 +146,7 @@ void ZubBrovane::UpdateD()
     case DeathType::Ice: UpdateIceDeath(); break;
     case DeathType::Phage: UpdatePhageDeath(); break;
     case DeathType::Steam: UpdateSteamDeath(); break;
+    case DeathType::Fireball: UpdateFireballDeath(); break;
     // Swallowed, he waits hidden until the creature ends him.
     default: break;
     }
@@ -405,4 +433,35 @@ void ZubBrovane::BreakTheIce()
     mApp->mSoundBreakTheIce.Play(1.0f);
     mAlive = true;
     GoJumpMode(false, false);
+}
+
+void ZubBrovane::FireballSmoke()
+{
+    if (gRand.Get(kCarrySmokeChance) != 0)
+        return;
+    float reach = float(kCarrySmokeReach + gRand.Get(kCarrySmokeSpread));
+    Point offset = gMath.AngleToVector(&gRand) * reach;
+    Animator_Sprite* puff = AddPuff(mBoard->mBackEffects, mPos + offset);
+    puff->mScale = (0.4f + 0.4f * gRand.GetFraction()) * kCarrySmokeScale;
+    puff->mRotation = float(gRand.Get(kFullTurn));
+    puff->mRotationStep = gRand.GetFraction(true);
+    puff->mAlpha = 0.3f + 0.5f * gRand.GetFraction();
+    puff->mAlphaStep = kCarrySmokeFade;
+    puff->mVelocity = offset / kCarrySmokeSlowdown;
+    puff->mFriction = Point(kCarrySmokeFriction, kCarrySmokeFriction);
+    puff->mColor = kFireSmoke;
+    puff->mColorStep = kFireSmokeDarkening;
+}
+
+// He rides level with the fireball; should it have gone without dropping him, he drops where
+// he is.
+void ZubBrovane::UpdateFireballDeath()
+{
+    const FireBall* fireball = FlyingFireball(mBoard->mFrontEffects, mFireballUID);
+    if (!fireball)
+    {
+        DeathByFalling(true);
+        return;
+    }
+    mPos = fireball->mFirePos + mDeathAnchor;
 }

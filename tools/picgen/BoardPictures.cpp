@@ -253,7 +253,6 @@ std::vector<Recipe> BoardRecipes()
         {R::BackgroundSuperDarts, SuperDarts},
         {R::BackgroundBombed, StandIn(palette::kOrange, 102)},
         {R::BackgroundContagious, Contagious},
-        {R::BackgroundReptilia, StandIn(palette::kGreenDark, 106)},
         {R::BackgroundCannonball, StandIn(palette::kGold, 107)},
         {R::BackgroundZubpyHolograms, StandIn(palette::kPurple, 110)},
         {R::BackgroundVanishingAct, StandIn(palette::kMagenta, 111)},

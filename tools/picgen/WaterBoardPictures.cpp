@@ -1,5 +1,5 @@
 // WaterBoardPictures.cpp: the backgrounds of the water and fire boards: the flooding sea
-// station under a storm. They are kept dark so that the pieces, the water and the creatures
+// station under a storm and the dragons' lava-lit tower. They are kept dark so that the pieces, the water and the creatures
 // stand out in front.
 #include "Paint.h"
 #include "Recipe.h"
@@ -78,11 +78,47 @@ void Monsoon(cairo_t* cr, const Frame& f)
     Rain(cr, f, rnd);
 }
 
+// The dragons' tower: a cave of dark rock lit from below by lava, with the five floors' ledges
+// cut into the rock at the heights the dragons stand on and their scorch marks where the
+// fireballs fly.
+void Reptilia(cairo_t* cr, const Frame& f)
+{
+    cairo_rectangle(cr, 0, 0, f.width, f.height);
+    SetColor(cr, palette::kSpace);
+    cairo_fill(cr);
+    Scatter rnd(739);
+    const Rgb rock = Dim(palette::kGreenDark, 0.7);
+    for (int i = 0; i < 40; ++i)
+    {
+        double x = rnd.Next() * f.width;
+        double y = rnd.Next() * f.height;
+        double r = 30 + rnd.Next() * 60;
+        cairo_arc(cr, x, y, r, 0, 2 * kPi);
+        SetColor(cr, rock, 0.35 + 0.35 * rnd.Next());
+        cairo_fill(cr);
+    }
+    Glow(cr, 400, f.height + 40, 460, palette::kFire, 0.45);
+    Glow(cr, 120, f.height, 160, palette::kOrange, 0.3);
+    Glow(cr, 680, f.height, 160, palette::kOrange, 0.3);
+    for (int floor = 0; floor < 5; ++floor)
+    {
+        const double y = 85 + 96 * floor;
+        // A scorched band along the fireballs' row, and the ledge's shadow under the floor.
+        cairo_rectangle(cr, 0, y - 50, f.width, 30);
+        SetColor(cr, palette::kHeroRedDark, 0.12);
+        cairo_fill(cr);
+        Bar(cr, 0, y + 8, f.width, y + 8, 6, Dim(palette::kGreenDark, 0.55));
+        for (double x : {60.0, 740.0})
+            Glow(cr, x, y - 30, 40, palette::kFire, 0.25);
+    }
+}
+
 } // namespace
 
 std::vector<Recipe> WaterBoardRecipes()
 {
     return {
         {R::BackgroundMonsoon, Monsoon},
+        {R::BackgroundReptilia, Reptilia},
     };
 }

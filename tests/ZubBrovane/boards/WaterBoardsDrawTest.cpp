@@ -1,15 +1,18 @@
 // The water and fire boards, drawn with the game's own pictures in a window (under Xvfb): the
 // flood shows blue over what it covers, and a man-o-war on its surface and a squid below it
-// show where they are; a screenshot of each board is written next to the test program for a
-// person to look at.
+// show where they are, as do a dragon and a fireball; a screenshot of each board is written
+// next to the test program for a person to look at.
 #include <gtest/gtest.h>
 
 #include "BoardHarness.h"
 #include "FrameCapture.h"
 #include "LoadedBoardTest.h"
+#include "actors/Dragon.h"
+#include "actors/FireBall.h"
 #include "actors/ManOWar.h"
 #include "actors/Squid.h"
 #include "boards/Board_Monsoon.h"
+#include "boards/Board_Reptilia.h"
 #include "game/BoardId.h"
 #include "game/ZubBrovane.h"
 
@@ -69,6 +72,28 @@ TEST_F(WaterBoardsDraw, TheFloodShowsBlueAndItsCreaturesShowWhereTheyAre)
     const Point jellyAt(400.0f, b.mWaterSurface);
     EXPECT_GT(Changed(flooded, moved, jellyAt, 12), 60) << "the man-o-war";
     EXPECT_GT(Changed(flooded, moved, Point(600.0f, 420.0f), 16), 100) << "the squid";
+}
+
+TEST_F(WaterBoardsDraw, TheDragonsAndAFireballShowWhereTheyAre)
+{
+    Board_Reptilia& b = Play<Board_Reptilia>(BoardId::Reptilia);
+    // Keep them from blazing on their own while the frames are taken.
+    b.mAwake = false;
+    mPlay->PlaceHero(Point(400.0f, 56.4f));
+    Dragon& right = *b.mDragons[0];
+    const Point feet = right.mDragonPos;
+    auto* ball = new FireBall();
+    ball->mBoard = &b;
+    ball->mFirePos = Point(400.0f, 230.0f);
+    ball->mFlySpeed = 0.0f;
+    b.mFrontEffects += ball;
+    const FrameCapture shown = Frame();
+    Save(shown, "reptilia.png");
+    right.mDragonPos = Point(feet.mX, feet.mY + 400.0f);
+    ball->mFirePos = Point(400.0f, 900.0f);
+    const FrameCapture hidden = Frame();
+    EXPECT_GT(Changed(shown, hidden, Point(feet.mX, feet.mY - 36.0f), 20), 150) << "the dragon";
+    EXPECT_GT(Changed(shown, hidden, Point(400.0f, 230.0f), 10), 60) << "the fireball";
 }
 
 } // namespace
