@@ -16,7 +16,6 @@
 
 namespace {
 
-const Point kHeroBody(Player::kHeroBodyX, Player::kHeroBodyY);
 constexpr int kFullTurn = 360;
 
 // The smoke ring: a full ring in the air, the upper half from the floor, one puff every
@@ -248,5 +247,6 @@ void FallingBomb::Dent()
 
 void FallingBomb::Draw()
 {
-    mApp->mFallingBomb.mSprite[int(mFrame)].Center(mPos.mX, mPos.mY);
+    if (Sprite* picture = mApp->mFallingBomb.Frame(int(mFrame)))
+        picture->Center(mPos.mX, mPos.mY);
 }

@@ -123,10 +123,9 @@ float Freezie::Heading() const
 
 void Freezie::Draw()
 {
-    const int frame = int(mFrame);
-    if (frame >= mApp->mFreeze.mCount)
+    Sprite* picture = mApp->mFreeze.Frame(int(mFrame));
+    if (!picture)
         return;
-    Sprite& picture = mApp->mFreeze.mSprite[frame];
     Matrix body;
     body.RotateZ(Heading());
     body.Translate(mPos.mX, mPos.mY, 0.0f);
@@ -136,8 +135,8 @@ void Freezie::Draw()
     glow.Translate(mPos.mX, mPos.mY, 0.0f);
     gG.SetColor(Color(1.0f, 1.0f, 1.0f, kGlowAlpha));
     gG.SetAdditive(true);
-    picture.Draw(glow);
+    picture->Draw(glow);
     gG.SetAdditive(false);
     gG.SetColor(kWhite);
-    picture.Draw(body);
+    picture->Draw(body);
 }

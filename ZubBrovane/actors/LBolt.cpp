@@ -21,7 +21,6 @@ const Rect kFlightArea(-50.0f, -50.0f, 900.0f, 624.0f);
 constexpr float kHitLength = 47.0f;
 constexpr float kHitWidth = 8.0f;
 constexpr float kNearMissMargin = 4.0f;
-const Point kHeroRadii(Player::kHeroBodyX, Player::kHeroBodyY);
 // A hit puts the blast this many steps short of the target's centre.
 constexpr float kHitSetBack = 5.0f;
 constexpr float kBlastShrink = -0.05f;
@@ -70,7 +69,7 @@ void LBolt::Update()
         auto* target = static_cast<ZubBrovane*>(o);
         if (!target->InPlay())
             continue;
-        if (gMath.EllipseIntersect(mPos, HitRadii(), target->mPos, kHeroRadii))
+        if (gMath.EllipseIntersect(mPos, HitRadii(), target->mPos, HeroBody()))
             Hit(target);
         else
             NoteNearMiss(target);
@@ -123,7 +122,7 @@ void LBolt::NoteNearMiss(ZubBrovane* target)
         target->mPrevPos == target->mPos)
         return;
     Point margin(kNearMissMargin, kNearMissMargin);
-    if (!gMath.EllipseIntersect(mPos, HitRadii() + margin, target->mPos, kHeroRadii))
+    if (!gMath.EllipseIntersect(mPos, HitRadii() + margin, target->mPos, HeroBody()))
         return;
     mNearMiss = true;
     mNearMissTime = kNearMissDelay;

@@ -120,12 +120,6 @@ Animator_Sprite* Smoke(ZubBrovaneApp* app, Point at, float scale)
     return puff;
 }
 
-// A frame of a picture strip, or null when the strip lacks it (its picture failed to load).
-Sprite* Frame(SpriteStrip& strip, int index)
-{
-    return index < strip.mCount ? &strip.mSprite[index] : nullptr;
-}
-
 } // namespace
 
 Saucer::Saucer(Board_CloseEncounters* sky)
@@ -159,11 +153,6 @@ void Saucer::AddTravelPos(Point p)
 }
 
 void Saucer::Travel()
-{
-    StartTravel();
-}
-
-void Saucer::StartTravel()
 {
     mApp->mSoundSpaceHum.PlayPitched(kHumPitch + kHumPitchSpread * gRand.GetFraction(), 1.0f);
     mMode = SaucerMode::Travel;
@@ -227,7 +216,8 @@ void Saucer::UpdateFalling()
     mFallSpin += kFallSpinStep;
     if (!gG.mSafeMode)
     {
-        Point offset = gMath.AngleToVector(float(gRand.Get(360))) * float(2 + gRand.Get(15));
+        const float reach = float(2 + gRand.Get(15));
+        const Point offset = gMath.AngleToVector(float(gRand.Get(360))) * reach;
         mBoard->mBackEffects += Smoke(mApp, mPos + offset, 1.0f + 0.8f * gRand.GetFraction());
     }
     if (mPos.mY > kFallGoneBelow || mPos.mX > kFallGoneRight || mPos.mX < kFallGoneLeft)
@@ -244,7 +234,7 @@ void Saucer::StepNext()
     mMode = mModeQueue.front();
     mModeQueue.pop_front();
     if (mMode == SaucerMode::Travel)
-        StartTravel();
+        Travel();
 }
 
 void Saucer::PlanWander()
@@ -269,7 +259,7 @@ void Saucer::PlanWander()
         last = candidate;
         ++accepted;
     }
-    StartTravel();
+    Travel();
 }
 
 void Saucer::StepTravel()
@@ -396,7 +386,7 @@ void Saucer::EndAttack()
             float leaveX = kLeaveX + float(gRand.Get(kLeaveXSpread, true));
             mTravelPath.AddPoint(std::max(leaveX, mPos.mX + kStartGuard),
                                  kLeaveY + float(gRand.Get(kLeaveYSpread)));
-            StartTravel();
+            Travel();
             mChaseCooldown = kCooldownAfterKill;
             return;
         }
@@ -492,7 +482,7 @@ void Saucer::Explode(Point velocity)
     mApp->mSoundElectroBurst.Play(1.0f);
     // Without the stars' picture (reported when it failed to load) the ring has no stars, but
     // their random draws are made all the same: play goes the same with pictures or without.
-    Sprite* starPicture = Frame(mApp->mOuchies, kStarFrame);
+    Sprite* starPicture = mApp->mOuchies.Frame(kStarFrame);
     for (int angle = 0; angle < 360; angle += kStarRingStep)
     {
         Point direction = gMath.AngleToVector(float(angle));
@@ -517,9 +507,12 @@ void Saucer::Draw()
 {
     const float bob = kBobHeight * std::sin(gMath.ToRadians(mHoverPhase));
     const bool falling = mMode == SaucerMode::Falling;
-    const Point shake(float(gRand.Get(kShake, true)), float(gRand.Get(kShake, true)));
+    Point shake;
     if (falling)
     {
+        Random& jitter = mApp->mDrawRand;
+        shake.mX = float(jitter.Get(kShake, true));
+        shake.mY = float(jitter.Get(kShake, true));
         gG.RenderWhite(true);
         gG.mTranslate += shake;
     }
@@ -540,7 +533,7 @@ void Saucer::Draw()
         gG.RenderWhite(false);
         return;
     }
-    Sprite* frame = Frame(mApp->mSaucerRing, int(mFrame));
+    Sprite* frame = mApp->mSaucerRing.Frame(int(mFrame));
     if (!frame)
         return;
     gG.PushColor();
@@ -575,13 +568,15 @@ void Saucer::DrawBeam(float bob)
     const Point end = mPos + mBeamEnd;
     gG.PushColor();
     gG.SetColor(mBeamColor);
-    mApp->mDisintegratorBlast.DrawEx(end.mX, end.mY, float(gRand.Get(360)),
-                                     kGlowScale + kGlowScaleSpread * gRand.GetFraction(true));
+    Random& flicker = mApp->mDrawRand;
+    const float turn = float(flicker.Get(360));
+    mApp->mDisintegratorBlast.DrawEx(end.mX, end.mY, turn,
+                                     kGlowScale + kGlowScaleSpread * flicker.GetFraction(true));
     if ((gApp->mUpdateCount / kFlickerPeriod) % 2 == 1)
     {
         Point start = mPos + mBeamStart;
         start.mY += bob;
-        const float w = 1.0f + float(gRand.Get(2));
+        const float w = 1.0f + float(flicker.Get(2));
         const float s = mSweepDir;
         const Point corners[] = {
             Point(start.mX, start.mY - w), Point(end.mX + kRayTaper * s, end.mY - w),

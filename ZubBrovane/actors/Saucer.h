@@ -110,7 +110,6 @@ private:
     void StepChase();
     void StepFree();
     void ReleaseLaser();
-    void StartTravel();
     Matrix Placed(Point offset) const;
     void DrawBeam(float bob);
 };

@@ -59,21 +59,18 @@ void Torpedo::Draw()
         if (walker.mFacing == 1)
             m.Scale(-1.0f, 1.0f, 1.0f);
         m.Translate(at.mX, at.mY + kWalkerLift, 0.0f);
-        const int frame = Trunc(walker.mRunFrame);
-        if (frame >= 0 && frame < mApp->mFootBomb.mCount)
-            mApp->mFootBomb.mSprite[frame].Draw(m);
+        if (Sprite* picture = mApp->mFootBomb.Frame(Trunc(walker.mRunFrame)))
+            picture->Draw(m);
         return;
     }
     if (walker.mMode == HeroMode::Ladder)
     {
         // Below its anchor the remainder is negative, and the first frame shows.
         const int climbed = Trunc((walker.mPos.mY - walker.mLadderAnchor.mY) * kClimbFrameScale);
-        const int frame = std::max(0, climbed % kClimbFrames);
-        if (frame < mApp->mFootBombLadder.mCount)
-            mApp->mFootBombLadder.mSprite[frame].Center(at.mX, at.mY);
+        if (Sprite* picture = mApp->mFootBombLadder.Frame(std::max(0, climbed % kClimbFrames)))
+            picture->Center(at.mX, at.mY);
         return;
     }
-    SpriteStrip& bombs = mApp->mCurPieces->mBomb;
-    if (bombs.mCount > 0)
-        bombs.mSprite[0].Center(at.mX, at.mY);
+    if (Sprite* bomb = mApp->mCurPieces->mBomb.Frame(0))
+        bomb->Center(at.mX, at.mY);
 }

@@ -96,7 +96,8 @@ void Board_MysteriousForces::Sparkle()
     for (int i = 0; i < kSparkles; ++i)
     {
         auto* sparkle = new Animator_Sprite(&mApp->mGlareLight);
-        sparkle->mPos = Point(float(gRand.Get(kSparkleSpanX)), float(gRand.Get(kSparkleSpanY)));
+        const float y = float(gRand.Get(kSparkleSpanY));
+        sparkle->mPos = Point(float(gRand.Get(kSparkleSpanX)), y);
         sparkle->mRotation = float(gRand.Get(kFullTurn));
         sparkle->mRotationStep = gRand.GetFloat(kSparkleSpin, true);
         sparkle->mScale = 1.0f + gRand.GetFraction();

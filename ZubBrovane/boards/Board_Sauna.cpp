@@ -23,8 +23,6 @@ const Board_Sauna::SteamJet kJets[Board_Sauna::kJetCount] = {
     {{659.0f, 523.0f}, 0.0f, true},
 };
 
-const Point kHeroRadii(Player::kHeroBodyX, Player::kHeroBodyY);
-
 // A steam puff leaves the nozzle's mouth and drifts out along the plume, growing and fading.
 constexpr float kPuffStart = 15.0f;
 constexpr float kPuffSpeed = 4.5f;
@@ -93,7 +91,8 @@ Point Board_Sauna::PlumeEnd(const SteamJet& jet)
 void Board_Sauna::Scald(const SteamJet& jet)
 {
     ZubBrovane* hero = HeroInPlay();
-    if (hero && gMath.EllipseIntersectLine(hero->mPos, kHeroRadii, Line(jet.mPos, PlumeEnd(jet))))
+    if (hero &&
+        gMath.EllipseIntersectLine(hero->mPos, Player::HeroBody(), Line(jet.mPos, PlumeEnd(jet))))
         hero->DeathBySteam(jet.mPos);
 }
 

@@ -123,7 +123,8 @@ void Board_SmartDarts::LandingDust(Point end, float side)
     for (int i = 0; i < kDustPuffs; ++i)
     {
         auto* puff = new Animator_Sprite(&mApp->mExhaust);
-        puff->mPos = end + gMath.AngleToVector(&gRand) * gRand.GetFloat(kDustSpread);
+        const float spread = gRand.GetFloat(kDustSpread);
+        puff->mPos = end + gMath.AngleToVector(&gRand) * spread;
         puff->mScale = kDustScale * (kDustScaleBase + kDustScaleRange * gRand.GetFraction());
         puff->mRotation = float(gRand.Get(kFullTurn));
         puff->mRotationStep = gRand.GetFraction(true);

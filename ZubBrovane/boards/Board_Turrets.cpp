@@ -117,7 +117,8 @@ void Board_Turrets::Update()
 
 void Board_Turrets::Spark(Point at)
 {
-    const Point offset = gMath.AngleToVector(&gRand) * float(1 + gRand.Get(kSparkReach));
+    const float reach = float(1 + gRand.Get(kSparkReach));
+    const Point offset = gMath.AngleToVector(&gRand) * reach;
     auto* spark = new Animator_Sprite(&mApp->mExhaust);
     spark->mPos = at + offset;
     spark->mVelocity = offset / kSparkSlowness;
@@ -137,7 +138,7 @@ void Board_Turrets::BurnHero()
     ZubBrovane* hero = HeroInPlay();
     if (!hero)
         return;
-    const Point radii(kHeroRadiusX, kHeroRadiusY);
+    const Point radii = Player::HeroBody();
     for (const Line& ray : mRays)
     {
         if (gMath.EllipseIntersectLine(hero->mPos, radii, ray))

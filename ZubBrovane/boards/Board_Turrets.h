@@ -49,9 +49,6 @@ public:
     // Degrees per update: half a turn, after which the picture repeats, in 360 updates.
     static constexpr float kTurn = 0.5f;
     static constexpr float kSlowTurn = 0.25f;
-    // The part of the hero a ray burns: an ellipse round his position.
-    static constexpr float kHeroRadiusX = 11.0f;
-    static constexpr float kHeroRadiusY = 22.0f;
 
 private:
     // Sparks thrown where a ray meets a wall.

@@ -47,6 +47,9 @@ void Animator_Sprite::StepColor()
 
 void Animator_Sprite::Draw()
 {
+    // A frame that failed to load leaves the effect with nothing to show.
+    if (!mSprite)
+        return;
     gG.PushColor();
     gG.SetColor(Color(mColor.mRed, mColor.mGreen, mColor.mBlue, Clamp01(mAlpha)));
     Matrix m;

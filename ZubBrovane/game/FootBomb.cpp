@@ -10,11 +10,7 @@ FootBomb::FootBomb()
     mHeading = Point(float(gRand.Negate(1)), 0.0f);
     mSpeedFactor = kSpeed;
     mKeepSpeed = true;
-}
-
-FootBomb::~FootBomb()
-{
-    mBoard = nullptr;
+    mSpoilsFlawless = false;
 }
 
 void FootBomb::Update()

@@ -8,10 +8,9 @@
 class FootBomb : public ZubClone
 {
 public:
-    FootBomb();
     // A walker goes with its taken bomb: that is no hero lost, and the board keeps its
     // flawless bonus.
-    ~FootBomb() override;
+    FootBomb();
 
     // The hero's update in every update.
     void Update() override;

@@ -36,8 +36,7 @@ public:
     ZubBrovane* HeroInPlay() const;
     // Whether the ellipse of `radii` around the actor overlaps the hero's body: an ellipse of
     // `body` around his position, 11 by 22 px unless the actor sees him otherwise.
-    bool Touches(const ZubBrovane& hero, Point radii,
-                 Point body = Point(kHeroBodyX, kHeroBodyY)) const;
+    bool Touches(const ZubBrovane& hero, Point radii, Point body = HeroBody()) const;
 
     ZubBrovaneApp* mApp;
     Board* mBoard = nullptr;
@@ -46,4 +45,6 @@ public:
 
     static constexpr float kHeroBodyX = 11.0f;
     static constexpr float kHeroBodyY = 22.0f;
+    // The hero's body as the actors see him: the radii of an ellipse around his position.
+    static Point HeroBody() { return Point(kHeroBodyX, kHeroBodyY); }
 };

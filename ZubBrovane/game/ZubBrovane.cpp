@@ -129,7 +129,8 @@ ZubBrovane::~ZubBrovane()
     if (mBoard->mHero == this)
         mBoard->mHero = nullptr;
     // Every hero lost spoils the flawless bonus; the board makes the next one.
-    mBoard->mFlawless = false;
+    if (mSpoilsFlawless)
+        mBoard->mFlawless = false;
 }
 
 bool ZubBrovane::InPlay() const

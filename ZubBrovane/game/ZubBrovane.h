@@ -224,6 +224,9 @@ public:
     float mRunFrame = 0.0f;
     float mLastRunFrame = 0.0f;
     bool mFootsteps = true;
+    // Whether losing this one costs the board its flawless bonus: false for the walkers that
+    // only carry a bomb.
+    bool mSpoilsFlawless = true;
 
     // Ladders, chains and ropes.
     Point mLadderAnchor;

@@ -72,11 +72,6 @@ constexpr float kThrowHop = -2.0f;
 constexpr float kPopPush = 2.3625f;
 constexpr int kPopGrabDelay = 20;
 
-Sprite* StripFrame(SpriteStrip& strip, int index)
-{
-    return index < strip.mCount ? &strip.mSprite[index] : nullptr;
-}
-
 } // namespace
 
 void ZubBrovane::StartDying(int type)
@@ -96,7 +91,7 @@ void ZubBrovane::CircleOfStars(float radius, float speed)
     {
         Point direction = gMath.AngleToVector(float(angle));
         float reach = radius + float(gRand.Get(kRingSpread, true));
-        auto* star = new Animator_Sprite(StripFrame(mApp->mOuchies, kStarFrame));
+        auto* star = new Animator_Sprite(mApp->mOuchies.Frame(kStarFrame));
         star->mPos = mPos + direction * reach;
         star->mVelocity = direction * (1.0f + kRingSpeedRange * gRand.GetFraction()) * speed;
         star->mAlpha = kStarAlpha;
@@ -128,7 +123,7 @@ void ZubBrovane::FallDeathEffects()
     for (int i = 0; i < chunks; ++i)
     {
         int frame = gRand.Get(kRareChunkChance) == 0 ? gRand.Get(kOuchiesFrames) : kStarFrame;
-        auto* chunk = new Animator_Sprite(StripFrame(mApp->mOuchies, frame));
+        auto* chunk = new Animator_Sprite(mApp->mOuchies.Frame(frame));
         Point direction = gMath.AngleToVector(&gRand);
         chunk->mPos = mPos + direction * kChunkReach;
         chunk->mVelocity = direction * kChunkSpeed;
@@ -309,7 +304,7 @@ void ZubBrovane::DeathByRobot()
     Flash();
     mBoard->mWhiteColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
     mApp->mSoundRoboGrab.Play(1.0f);
-    PuffRing(StripFrame(mApp->mOuchies, kStarFrame), mPos, kRobotStarFade, kRobotStarColor);
+    PuffRing(mApp->mOuchies.Frame(kStarFrame), mPos, kRobotStarFade, kRobotStarColor);
 }
 
 void ZubBrovane::DeathByRobotFinish(Point at, float speed)

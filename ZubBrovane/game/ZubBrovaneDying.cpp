@@ -426,7 +426,8 @@ void ZubBrovane::BreakTheIce()
     for (int i = 0; i < kBreakSparkles; ++i)
     {
         float rise = float(gRand.Get(kBreakSparkleRise));
-        Point velocity(gRand.GetFraction(true), -gRand.GetFraction());
+        const float up = gRand.GetFraction();
+        const Point velocity(gRand.GetFraction(true), -up);
         AddIceSparkle(rise, velocity, kBreakSparkleFade);
     }
     ReleaseLowHiss();

@@ -319,7 +319,8 @@ void ZubBrovane::UpdateShip()
     if (gMath.Distance(mShipPos.mX, mShipPos.mY, mShipPrevPos.mX, mShipPrevPos.mY) >
         kShipTrailSpeed)
     {
-        Point offset = gMath.AngleToVector(&gRand) * float(gRand.Get(kTrailSpread));
+        const float spread = float(gRand.Get(kTrailSpread));
+        const Point offset = gMath.AngleToVector(&gRand) * spread;
         AddDriftPuff(&mApp->mExhaust, BehindShip() + offset, offset, 0.3f, 0.5f, kTrailPuffFade);
     }
 }

@@ -1,5 +1,5 @@
-// ResultArt: what the lose and win screens share to dress themselves: the pictures they load
-// for themselves, their continue button's panel and frames, and the score as a big number of
+// ResultArt: what the result screens (lose, win and the challenge panels) share to dress
+// themselves: the pictures they load for themselves, their continue button's panel and frames, and the score as a big number of
 // white digits on a black rim.
 #pragma once
 

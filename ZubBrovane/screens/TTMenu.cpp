@@ -11,6 +11,7 @@
 #include "gfx/Graphics.h"
 #include "resources/ResourceTable.h"
 #include "screens/HighScoreScreen.h"
+#include "screens/ResultArt.h"
 #include "ui/GadgetManager.h"
 
 namespace {
@@ -44,11 +45,6 @@ const MedalPlace kMedalPlaces[ChallengeGoal::Count] = {
     {59.0f, 11.0f}, {28.0f, 11.0f}, {74.0f, 38.0f}, {43.0f, 38.0f}, {12.0f, 38.0f},
 };
 
-const char* PictureName(ResourceId id)
-{
-    return ResourceTable::Finale().Find(id)->name;
-}
-
 Point Centre(const Rect& r)
 {
     return Point(r.mX + r.mWidth / 2.0f, r.mY + r.mHeight / 2.0f);
@@ -75,8 +71,8 @@ TTMenu::~TTMenu()
 
 void TTMenu::LoadPictures()
 {
-    mBackground.LoadStatic(PictureName(ResourceId::ChallengeMenu));
-    mLockedSprite.Load(PictureName(ResourceId::ChallengeLocked));
+    mBackground.LoadStatic(ResultArt::PictureName(ResourceId::ChallengeMenu));
+    mLockedSprite.Load(ResultArt::PictureName(ResourceId::ChallengeLocked));
     const ResourceEntry* back = ResourceTable::Finale().Find(ResourceId::ChallengeBackButton);
     mBackButtonStrip.Load(back->name, back->frames);
 }
@@ -133,7 +129,7 @@ void TTMenu::Notify(void* sender)
     }
     int challenge = IndexOf(static_cast<Button*>(sender));
     // The keyboard could otherwise reach a locked challenge that the mouse cannot.
-    if (challenge < 0 || challenge == kBackButtonIndex || IsLocked(challenge))
+    if (challenge < 0 || IsLocked(challenge))
         return;
     mApp->GoChallengeRun(challenge);
 }

@@ -11,6 +11,7 @@
 #include "gfx/Graphics.h"
 #include "resources/ResourceTable.h"
 #include "screens/ModalDialog.h"
+#include "screens/ResultArt.h"
 
 namespace {
 
@@ -48,11 +49,6 @@ constexpr float kSwellScaleStep = 0.05f;
 constexpr float kMusicFadeSeconds = 3.0f;
 const char* const kResultsTheme = "Win Theme Capture";
 
-const char* PictureName(ResourceId id)
-{
-    return ResourceTable::Finale().Find(id)->name;
-}
-
 } // namespace
 
 TTStats::TTStats(Game* game, bool results) : mResults(results), mGame(game), mApp(game->mApp)
@@ -89,11 +85,11 @@ TTStats::~TTStats()
 
 void TTStats::LoadPictures()
 {
-    mPanel.Load(PictureName(ResourceId::ChallengePanel));
-    mOkImage.Load(PictureName(ResourceId::ChallengeOk));
+    mPanel.Load(ResultArt::PictureName(ResourceId::ChallengePanel));
+    mOkImage.Load(ResultArt::PictureName(ResourceId::ChallengeOk));
     mOkSprite.Load(&mOkImage);
-    mTitle.Load(PictureName(mResults ? ResourceId::ChallengeResultsTitle
-                                     : ResourceId::ChallengeGoalsTitle));
+    mTitle.Load(ResultArt::PictureName(mResults ? ResourceId::ChallengeResultsTitle
+                                                : ResourceId::ChallengeGoalsTitle));
 }
 
 // The medals the profile already holds for this challenge are shown from the start.

@@ -35,6 +35,8 @@ public:
     void LoadV(Image* image, int n);
     void Clean();
     void CanSharpen(bool on);
+    // Frame i, or null when the strip has no such frame (its picture failed to load).
+    Sprite* Frame(int i) { return i >= 0 && i < mCount ? &mSprite[i] : nullptr; }
 
     // Frame i is mSprite[i], 0 <= i < mCount.
     std::unique_ptr<Sprite[]> mSprite;
