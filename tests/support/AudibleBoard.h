@@ -26,6 +26,13 @@ protected:
         gAudio.SetOutput(std::make_unique<audiofixtures::NullAudioOutput>(true));
         gAudio.Initialize();
     }
+    // The board ends (giving back its loops) while the engine is still there, then the engine
+    // closes, so that the next test opens it afresh.
+    void TearDown() override
+    {
+        mPlay.reset();
+        gAudio.Destroy();
+    }
     // One of the game's sounds, loaded from the tests' resources as the start-up load does.
     static void LoadSound(Sound& sound, const char* name, int instances)
     {

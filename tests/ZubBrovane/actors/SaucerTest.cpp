@@ -353,10 +353,11 @@ TEST(Saucer, TheLaserLoopIsGivenBackOnceForEachAttack)
     a->Explode(Point(3.0f, 0.0f));
     EXPECT_EQ(sky.B().mChaser, nullptr);
     EXPECT_EQ(sky.Lasers(), 1);
-    sky.h.Run(150);
-    EXPECT_TRUE(ObjectsOfKind<Saucer>(sky.B().mActors.mList).size() == 1u) << "the wreck is gone";
-    EXPECT_GE(sky.Lasers(), 0);
-    EXPECT_EQ(sky.Lasers(), b->mHoldsLaser ? 1 : 0) << "the other saucer keeps its own use";
+    // The wreck goes while the other saucer still burns.
+    sky.B().mActors -= a;
+    delete a;
+    ASSERT_TRUE(b->mHoldsLaser);
+    EXPECT_EQ(sky.Lasers(), 1) << "the other saucer keeps its own use";
 }
 
 TEST(Saucer, TheBoardsEndGivesBackEveryUseOfTheLaserLoop)

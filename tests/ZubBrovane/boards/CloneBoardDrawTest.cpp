@@ -42,6 +42,10 @@ class CloneBoardDraw : public LoadedAppTest
 protected:
     void SetUp() override
     {
+        // Without a window there is no application to play on: the test skips.
+        LoadedAppTest::SetUp();
+        if (IsSkipped())
+            return;
         mPlay = std::make_unique<BoardHarness>(BoardId::SendInTheClones, 1, &**sApp);
         mPlay->mBoard->mIrisOpening = false;
     }

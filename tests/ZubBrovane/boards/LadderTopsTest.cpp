@@ -130,12 +130,14 @@ std::vector<LadderTop> LadderTops(Board& board)
 
 // The board's level file on the plain board, its hero arriving where the board's own does:
 // the ladders and girders are the file's, and no board's own actors (robots, darts, traps)
-// get in a climber's way.
-void LoadBoardLevel(BoardHarness& h, int board)
+// get in a climber's way. False when the level gave no pieces, which would leave no ladder to
+// check.
+bool LoadBoardLevel(BoardHarness& h, int board)
 {
     const BoardEntry& entry = BoardEntryOf(board);
     h.LoadLevel(entry.mLevel);
     h.mBoard->mHeroStart = entry.mHeroStart;
+    return h.mBoard->mPieces.mList.mCount > 0;
 }
 
 // Steps until the board's hero has come out of his arrival and can be steered, wherever he
@@ -177,7 +179,7 @@ TEST(LadderTops, EveryLadderEndsWhereAClimberStepsOffOntoItsGirder)
         std::vector<LadderTop> tops;
         {
             BoardHarness probe("");
-            LoadBoardLevel(probe, board);
+            EXPECT_TRUE(LoadBoardLevel(probe, board)) << "board " << board << "'s level is missing";
             tops = LadderTops(*probe.mBoard);
         }
         for (const LadderTop& t : tops)
@@ -192,7 +194,7 @@ TEST(LadderTops, EveryLadderEndsWhereAClimberStepsOffOntoItsGirder)
                     continue;
                 SCOPED_TRACE(ladder + ", walking " + side);
                 BoardHarness h("");
-                LoadBoardLevel(h, board);
+                ASSERT_TRUE(LoadBoardLevel(h, board));
                 h.mGame->mDartsOff = true;
                 ASSERT_TRUE(Arrived(h));
                 ASSERT_TRUE(ClimbToTop(h, t)) << "he never reached the top";

@@ -21,6 +21,10 @@ class SaucerBoardDraw : public LoadedAppTest
 protected:
     void SetUp() override
     {
+        // Without a window there is no application to play on: the test skips.
+        LoadedAppTest::SetUp();
+        if (IsSkipped())
+            return;
         mPlay = std::make_unique<BoardHarness>(BoardId::CloseEncounters, 1, &**sApp);
         mPlay->mBoard->mIrisOpening = false;
     }

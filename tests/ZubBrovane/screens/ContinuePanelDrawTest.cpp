@@ -47,8 +47,9 @@ TEST_F(ContinuePanel, OnTheLoseScreenItStandsWholeOnThePagesBottomEdge)
     StartGame();
     App().GoYouLose();
     YouLose& screen = *App().mYouLose;
-    while (screen.mFlash > 0.0f)
+    for (int i = 0; i < kLongestShow && screen.mFlash > 0.0f; ++i)
         screen.Update();
+    ASSERT_LE(screen.mFlash, 0.0f) << "the flash never faded";
     FrameCapture frame = Frame();
     const int width = screen.mContinuePanel.mWidth;
     const int height = screen.mContinuePanel.mHeight;
