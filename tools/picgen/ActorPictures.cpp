@@ -542,22 +542,37 @@ void Plate(cairo_t* cr, const Frame& f)
     }
 }
 
-// Phage: a virus-like bug with a biting jaw, open and shut.
+// Phage: a green blob with a ring of feelers and a toothy mouth at the top, which the game
+// turns to its heading; frame 0 bites open, frame 1 shut.
 void Phage(cairo_t* cr, const Frame& f)
 {
     double c = f.width / 2;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 9; ++i)
     {
-        double a = i * kPi / 3;
-        Bar(cr, c, c, c + std::cos(a) * 14, c + std::sin(a) * 14, 1.6, palette::kGreenDark);
+        double a = i * 2 * kPi / 9 + 0.35;
+        double reach = c - 2 - (i % 2) * 3;
+        Bar(cr, c, c + 2, c + std::cos(a) * reach, c + 2 + std::sin(a) * reach, 2.2,
+            palette::kGreenDark);
     }
-    Ball(cr, c, c, 9, palette::kGreen, 1.4);
-    double open = f.index == 0 ? 0.5 : 0.08;
-    cairo_move_to(cr, c - 2, c);
-    cairo_arc(cr, c - 2, c, 6, kPi - open, kPi + open);
+    Ball(cr, c, c + 2, c * 0.62, palette::kGreen, 1.6);
+    double open = f.index == 0 ? 0.62 : 0.12;
+    double my = c - c * 0.1;
+    cairo_move_to(cr, c, my + 4);
+    cairo_arc(cr, c, my + 4, c * 0.5, -kPi / 2 - open, -kPi / 2 + open);
     cairo_close_path(cr);
-    SetColor(cr, palette::kInk);
-    cairo_fill(cr);
+    SetColor(cr, palette::kRedPieceDark);
+    cairo_fill_preserve(cr);
+    Ink(cr, 1.2);
+    for (double side : {-1.0, 1.0})
+    {
+        double ex = c + side * c * 0.36, ey = c + 3;
+        cairo_arc(cr, ex, ey, 3.2, 0, 2 * kPi);
+        SetColor(cr, palette::kWhite);
+        cairo_fill(cr);
+        cairo_arc(cr, ex, ey - 1, 1.5, 0, 2 * kPi);
+        SetColor(cr, palette::kInk);
+        cairo_fill(cr);
+    }
 }
 
 void SteamJet(cairo_t* cr, const Frame& f)
