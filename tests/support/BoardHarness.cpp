@@ -60,6 +60,8 @@ BoardHarness::BoardHarness(const std::string& level, int seed, BoardMaker make, 
         mApp.mLoopRopeHissLow.Setup(&mApp.mSoundRopeHiss);
         mApp.mSoundSiren.Load(kSilentSound, 0);
         mApp.mLoopSiren.Setup(&mApp.mSoundSiren);
+        mApp.mSoundThrob.Load(kSilentSound, 0);
+        mApp.mLoopThrob.Setup(&mApp.mSoundThrob);
     }
     mGame = new Game(&mApp);
     // The game has started the first board of its order; the board under test replaces it at

@@ -4,7 +4,7 @@
 // sound device, and the pieces wear plain blocks of the game's picture sizes; given a loaded
 // application in a window (LoadedApp) it plays with the game's own pictures and can be drawn. Updates run in the
 // application's order: the game's gadgets (board first), then the application's free objects.
-// The two rope hisses and the siren count their users as with a sound device.
+// The two rope hisses, the siren and the throb count their users as with a sound device.
 #pragma once
 
 #include <functional>

@@ -255,7 +255,6 @@ std::vector<Recipe> BoardRecipes()
         {R::BackgroundContagious, Contagious},
         {R::BackgroundCannonball, StandIn(palette::kGold, 107)},
         {R::BackgroundZubpyHolograms, StandIn(palette::kPurple, 110)},
-        {R::BackgroundVanishingAct, StandIn(palette::kMagenta, 111)},
         {R::BackgroundMothership, StandIn(palette::kCyan, 114)},
     };
 }
