@@ -191,14 +191,74 @@ void FloorFan(cairo_t* cr, const Frame& f)
     Ball(cr, c, cy, 4, palette::kGold, 1.0);
 }
 
+// Rubble rouser: a half-wrecked steel hall. Broken girders hang from the dark roof, cracked
+// pillars stand in dust that hangs in the air, and rubble lies heaped along the floor.
+void BrokenBeam(cairo_t* cr, double x, double y, double length, double tilt)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, tilt);
+    cairo_rectangle(cr, 0, -5, length, 10);
+    Solid(cr, Mix(palette::kGirderDark, palette::kSpace, 0.6), 0, -5, length, 5, 1.2);
+    for (double t = 6; t < length - 6; t += 12)
+    {
+        cairo_move_to(cr, t, -4);
+        cairo_line_to(cr, t + 6, 4);
+        cairo_set_line_width(cr, 1.2);
+        SetColor(cr, palette::kInk, 0.6);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void CrackedPillar(cairo_t* cr, double x, double top, double bottom, Scatter& rnd)
+{
+    cairo_rectangle(cr, x - 14, top, 28, bottom - top);
+    Solid(cr, Mix(palette::kSteelDark, palette::kSpace, 0.55), x - 14, top, x + 14, bottom, 1.5);
+    double cx = x - 10 + rnd.Next() * 20;
+    cairo_move_to(cr, cx, top + 10);
+    for (double y = top + 30; y < bottom; y += 30)
+    {
+        cx = std::clamp(cx + (rnd.Next() - 0.5) * 14, x - 12, x + 12);
+        cairo_line_to(cr, cx, y);
+    }
+    cairo_set_line_width(cr, 1.5);
+    SetColor(cr, palette::kInk, 0.8);
+    cairo_stroke(cr);
+}
+
+void RubbleHall(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, 620);
+    cairo_rectangle(cr, 0, 0, f.width, f.height);
+    SetColor(cr, palette::kSpace, 0.6);
+    cairo_fill(cr);
+    Scatter rnd(620);
+    for (double x = 60; x < f.width; x += 170)
+        CrackedPillar(cr, x + rnd.Next() * 30, 20 + rnd.Next() * 60, f.height, rnd);
+    for (int i = 0; i < 7; ++i)
+        BrokenBeam(cr, rnd.Next() * f.width, 10 + rnd.Next() * 40, 60 + rnd.Next() * 90,
+                   0.3 + rnd.Next() * 0.9);
+    for (int i = 0; i < 9; ++i)
+        Glow(cr, rnd.Next() * f.width, 80 + rnd.Next() * (f.height - 160), 70 + rnd.Next() * 60,
+             Mix(palette::kGirder, palette::kSteel, 0.6), 0.08);
+    for (double x = -10; x < f.width; x += 18 + rnd.Next() * 16)
+    {
+        const double r = 6 + rnd.Next() * 10;
+        cairo_arc(cr, x, f.height - 4 - rnd.Next() * 6, r, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        Solid(cr, Mix(palette::kSteelDark, palette::kSpace, 0.35), x - r, f.height - 20, x + r,
+              f.height, 1.0);
+    }
+}
+
 } // namespace
 
 std::vector<Recipe> MachineryRecipes()
 {
     return {
-        {R::BackgroundDeathRay, DeathRayChamber},
-        {R::DeathRayTurret, Turret},
-        {R::DeathRayCenter, RayCentre},
-        {R::Fan, FloorFan},
+        {R::BackgroundDeathRay, DeathRayChamber}, {R::DeathRayTurret, Turret},
+        {R::DeathRayCenter, RayCentre},           {R::Fan, FloorFan},
+        {R::BackgroundRubbleRouser, RubbleHall},
     };
 }

@@ -1,7 +1,8 @@
 // The machinery boards drawn with the game's own pictures in a window (under Xvfb): the death
 // ray's beam runs from its turret to the wall that cuts it and no farther; each floor fan of
 // the windy board stands where it blows, its blades turn from frame to frame and its dots
-// rise in its column only; a screenshot of each board is written next to the test program for
+// rise in its column only; a girder brought down by rubble leaves its place and shows where it
+// falls; a screenshot of each board is written next to the test program for
 // a person to look at.
 #include <gtest/gtest.h>
 
@@ -11,9 +12,12 @@
 #include "BoardHarness.h"
 #include "FrameCapture.h"
 #include "LoadedBoardTest.h"
+#include "actors/Rubble.h"
+#include "boards/Board_RubbleRouser.h"
 #include "boards/Board_TheWinds.h"
 #include "boards/Board_Turrets.h"
 #include "game/BoardId.h"
+#include "game/GameObject.h"
 
 namespace {
 
@@ -100,6 +104,25 @@ TEST_F(MachineryBoardsDraw, EachFanStandsWhereItBlowsWithItsBladesTurningAndItsD
     const FrameCapture gone = Frame();
     EXPECT_GT(Changed(still, gone, x - 39, y - 20, x + 39, y + 13), 600)
         << "the fan where it stands";
+}
+
+TEST_F(MachineryBoardsDraw, AFallingGirderLeavesItsPlaceAndShowsWhereItFalls)
+{
+    Board_RubbleRouser& board = Play<Board_RubbleRouser>(BoardId::RubbleRouser);
+    const FrameCapture before = Frame();
+    // The roof over the bomb right of the ladder at the hero's start, from x 170 to 230 at 380.
+    GameObject* roof = board.GirderAbove(Point(200.0f, 475.0f));
+    ASSERT_NE(roof, nullptr);
+    ASSERT_EQ(roof->mPoints.front().mY, 380.0f);
+    auto* rubble = new Rubble(&board, roof);
+    board.mFrontEffects += rubble;
+    mPlay->Run(20);
+    const int y = int(rubble->mCentre.mY);
+    ASSERT_GT(y, 405);
+    const FrameCapture falling = Frame();
+    Save(falling, "rubblerouser.png");
+    EXPECT_GT(Changed(before, falling, 175, 374, 225, 386), 300) << "gone from its place";
+    EXPECT_GT(Changed(before, falling, 175, y - 5, 225, y + 5), 250) << "where it falls";
 }
 
 } // namespace
