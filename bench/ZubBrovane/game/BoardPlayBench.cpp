@@ -279,6 +279,10 @@ int main(int argc, char** argv)
     auto* game = new Game();
     // Its own update reads the application (the mode, the controls) once it is in the list.
     game->mApp = app.get();
+    // Past the first board the how-to-play mask has zoomed away before play begins; only the
+    // tutorial keeps it over the board.
+    if (boardId != BoardId::Tutorial)
+        game->mIntroZoom = Game::kIntroZoomEnd;
     app->mGadgets += game;
     Board* board = BoardId::IsValid(boardId) ? MakeBoard(game, boardId) : MakeBombedBoard(game);
     game->mBoard = board;
