@@ -321,6 +321,10 @@ public:
     bool mHoldsRopeHiss = false;
     bool mHoldsLowHiss = false;
 
+    // The frame of the climbing pictures, from how far he is below `fromY`; the hologram
+    // camera records it too.
+    int ClimbFrame(float fromY) const;
+
     static constexpr float kNoLadderShot = -9999.0f;
     static constexpr int kNotThrown = -1;
     // The cannon's aims.
@@ -334,8 +338,6 @@ protected:
     // The transform of a picture at a point, turned by `degrees`; a mirrored picture is
     // turned around when he faces right.
     Matrix Posed(Point at, bool mirrored, float degrees = 0.0f) const;
-    // The frame of the climbing pictures, from how far he is below `fromY`.
-    int ClimbFrame(float fromY) const;
     // One update of a death (ZubBrovaneDying.cpp).
     void UpdateD();
     // The picture of the death (ZubBrovaneDraw.cpp).
