@@ -254,7 +254,6 @@ std::vector<Recipe> BoardRecipes()
         {R::BackgroundBombed, StandIn(palette::kOrange, 102)},
         {R::BackgroundContagious, Contagious},
         {R::BackgroundCannonball, StandIn(palette::kGold, 107)},
-        {R::BackgroundZubpyHolograms, StandIn(palette::kPurple, 110)},
         {R::BackgroundMothership, StandIn(palette::kCyan, 114)},
     };
 }

@@ -57,3 +57,5 @@ std::vector<Recipe> RedBoardRecipes();
 std::vector<Recipe> CloneBoardRecipes();
 // The water and fire boards: their backgrounds.
 std::vector<Recipe> WaterBoardRecipes();
+// The hologram board: its studio.
+std::vector<Recipe> HologramBoardRecipes();

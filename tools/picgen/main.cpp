@@ -25,7 +25,7 @@ std::map<ResourceId, Painter> CollectRecipes()
     for (auto theme : {HeroRecipes, PieceRecipes, EffectRecipes, ActorRecipes, ScreenRecipes,
                        BoardRecipes, TwistRecipes, RobotRecipes, MoverBoardRecipes,
                        ChallengeRecipes, HunterRecipes, MachineryRecipes, SaucerBoardRecipes,
-                       RedBoardRecipes, CloneBoardRecipes, WaterBoardRecipes})
+                       RedBoardRecipes, CloneBoardRecipes, WaterBoardRecipes, HologramBoardRecipes})
     {
         for (Recipe& recipe : theme())
             painters[recipe.id] = recipe.paint;
