@@ -93,6 +93,21 @@ int CountTinted(const FrameCapture& frame, Point at, int halfWidth, int halfHeig
     return count;
 }
 
+int CountChanged(const FrameCapture& before, const FrameCapture& after, Point at, int half)
+{
+    int count = 0;
+    for (int y = int(at.mY) - half; y <= int(at.mY) + half; ++y)
+        for (int x = int(at.mX) - half; x <= int(at.mX) + half; ++x)
+        {
+            const PagePixel a = before.Pixel(x, y), b = after.Pixel(x, y);
+            int difference = 0;
+            for (int i = 0; i < 3; ++i)
+                difference += std::abs(int(a[i]) - int(b[i]));
+            count += difference > 60 ? 1 : 0;
+        }
+    return count;
+}
+
 bool NearColour(const PagePixel& a, const PagePixel& b, int tolerance)
 {
     for (int i = 0; i < 3; ++i)

@@ -52,3 +52,5 @@ private:
 
 // How many pixels of the rectangle centred on a point are tinted in the colour.
 int CountTinted(const FrameCapture& frame, Point at, int halfWidth, int halfHeight, const Color& c);
+// How many pixels of the square centred on a point differ clearly between two frames.
+int CountChanged(const FrameCapture& before, const FrameCapture& after, Point at, int half);

@@ -2,7 +2,6 @@
 // where it stands, the hero's laser bolt flies green and a clone's yellow, each where it is.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "BoardHarness.h"
@@ -15,24 +14,6 @@
 #include "game/ZubClone.h"
 
 namespace {
-
-using Pixel = PagePixel;
-
-// Pixels of a square that differ clearly between two frames.
-int CountChanged(const FrameCapture& before, const FrameCapture& after, Point at, int half)
-{
-    int count = 0;
-    for (int y = int(at.mY) - half; y <= int(at.mY) + half; ++y)
-        for (int x = int(at.mX) - half; x <= int(at.mX) + half; ++x)
-        {
-            const Pixel a = before.Pixel(x, y), b = after.Pixel(x, y);
-            int difference = 0;
-            for (int i = 0; i < 3; ++i)
-                difference += std::abs(int(a[i]) - int(b[i]));
-            count += difference > 60 ? 1 : 0;
-        }
-    return count;
-}
 
 const Color kGreen(0.0f, 1.0f, 0.0f, 1.0f);
 const Color kYellow(1.0f, 1.0f, 0.0f, 1.0f);
