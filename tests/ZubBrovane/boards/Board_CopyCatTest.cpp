@@ -343,7 +343,9 @@ TEST(Board_CopyCat, TheCameraFlashesOncePerStayInPlay)
         EXPECT_EQ(s.Board().mCameraFlash, step.flash);
         EXPECT_EQ(taken.Count(), step.sounds);
         if (step.x == 176.0f)
+        {
             EXPECT_EQ(s.Board().mFlashColor.mAlpha, 1.0f) << "the board flashes white";
+        }
     }
 }
 
