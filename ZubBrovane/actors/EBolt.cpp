@@ -7,6 +7,7 @@
 #include "ZubBrovaneApp.h"
 #include "actors/Saucer.h"
 #include "boards/Board_CloseEncounters.h"
+#include "boards/Board_Mothership.h"
 #include "core/Math.h"
 #include "core/Random.h"
 #include "effects/Animator_Sprite.h"
@@ -51,6 +52,23 @@ EBolt::EBolt(Board* board, Point pos, Point velocity) : mVelocity(velocity)
 
 void EBolt::Update()
 {
+    Fly();
+    // Also in the update in which the bolt left the page.
+    if (mBoard->mBoltTarget == BoltTarget::Saucers)
+        HitSaucers();
+}
+
+void EBolt2::Update()
+{
+    Fly();
+    if (!mBoard || mBoard->mBoltTarget == BoltTarget::None)
+        return;
+    if (auto* ship = dynamic_cast<Board_Mothership*>(mBoard))
+        ship->ProcessEBolt(this);
+}
+
+void EBolt::Fly()
+{
     const Rect playfield(0.0f, 0.0f, Board::kWidth, Board::kHeight);
     for (int step = 0; step < kSteps; ++step)
     {
@@ -69,9 +87,6 @@ void EBolt::Update()
         mBoard->mFrontEffects += spark;
     }
     mVelocity.mY += kSink;
-    // Also in the update in which the bolt left the page.
-    if (mBoard->mBoltTarget == BoltTarget::Saucers)
-        HitSaucers();
 }
 
 // The bolt flies on through every saucer it explodes.

@@ -31,6 +31,10 @@ public:
     // The bolt's speed gains this much downward each update.
     static constexpr float kSink = 0.003f;
 
+protected:
+    // The six steps of one update, with the trail; the bolt dies leaving the playfield.
+    void Fly();
+
 private:
     void HitSaucers();
     void PayHits();
@@ -40,4 +44,8 @@ class EBolt2 : public EBolt
 {
 public:
     using EBolt::EBolt;
+
+    // Flies as the first bolt, then asks the mothership board, where there is one, whether
+    // it hit the ship.
+    void Update() override;
 };
