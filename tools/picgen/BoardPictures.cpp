@@ -254,6 +254,5 @@ std::vector<Recipe> BoardRecipes()
         {R::BackgroundBombed, StandIn(palette::kOrange, 102)},
         {R::BackgroundContagious, Contagious},
         {R::BackgroundCannonball, StandIn(palette::kGold, 107)},
-        {R::BackgroundMothership, StandIn(palette::kCyan, 114)},
     };
 }

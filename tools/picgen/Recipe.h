@@ -49,7 +49,7 @@ std::vector<Recipe> HunterRecipes();
 std::vector<Recipe> ChallengeRecipes();
 // The machinery boards: their backgrounds and machines.
 std::vector<Recipe> MachineryRecipes();
-// The saucer board: its night sky.
+// The saucer boards: their night skies.
 std::vector<Recipe> SaucerBoardRecipes();
 // The red boards: their backgrounds.
 std::vector<Recipe> RedBoardRecipes();

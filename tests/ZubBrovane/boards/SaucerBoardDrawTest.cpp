@@ -1,6 +1,7 @@
-// The saucer board drawn with the game's own pictures in a window (under Xvfb): each saucer
+// The saucer boards drawn with the game's own pictures in a window (under Xvfb): each saucer
 // shows its ring of lights in its own colour where it hovers, and an attacking saucer's ray
-// glows in that colour where it meets the girder.
+// glows in that colour where it meets the girder; the mothership shows where it hovers, its
+// beams where they point, and a missile where it flies.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,8 +10,11 @@
 #include "BoardHarness.h"
 #include "FrameCapture.h"
 #include "LoadedAppTest.h"
+#include "LoadedBoardTest.h"
+#include "actors/HomingMissile.h"
 #include "actors/Saucer.h"
 #include "boards/Board_CloseEncounters.h"
+#include "boards/Board_Mothership.h"
 #include "game/BoardId.h"
 #include "game/ZubBrovane.h"
 
@@ -57,6 +61,44 @@ TEST_F(SaucerBoardDraw, EachSaucerShowsItsRingWhereItHoversAndItsRayWhereItBurns
     const FrameCapture rayed = Frame();
     const Point end = red->mPos + red->mBeamEnd;
     EXPECT_GE(CountTinted(rayed, end, 12, 12, red->mBeamColor), 10) << "the glow where it burns";
+}
+
+class MothershipDraw : public LoadedBoardTest
+{};
+
+TEST_F(MothershipDraw, TheShipHoversWithItsBeamsAndAMissileShowsWhereItFlies)
+{
+    auto& board = Play<Board_Mothership>(BoardId::Mothership);
+    mPlay->Run(10);
+    // All three beams straight down to the floor, at full strength.
+    for (MothershipBeam& beam : board.mBeams)
+    {
+        beam.mAngle = MothershipBeam::kStraightDown;
+        beam.mEnd = board.mPos + beam.mOffset + Point(0.0f, Board_Mothership::kBeamReach);
+    }
+    board.mBeamPower = 1.0f;
+    const FrameCapture calm = Frame();
+    Save(calm, "mothership.png");
+    // The saucer's lights across the middle of the ship, nothing where the page is empty.
+    const Color kGold(1.0f, 0.8f, 0.2f, 1.0f);
+    EXPECT_GE(CountTinted(calm, board.mPos + Point(0.0f, 16.0f), 170, 10, kGold) +
+                  CountTinted(calm, board.mPos + Point(0.0f, 16.0f), 170, 10,
+                              Color(0.2f, 0.9f, 1.0f, 1.0f)),
+              30)
+        << "the ship's lights where it hovers";
+
+    board.mBeamPower = 0.0f;
+    const FrameCapture dark = Frame();
+    const Point underBeam = board.mPos + board.mBeams[0].mOffset + Point(0.0f, 150.0f);
+    EXPECT_GE(CountChanged(dark, calm, underBeam, 4), 10) << "the beam under the ship";
+    EXPECT_EQ(CountChanged(dark, calm, Point(760.0f, 300.0f), 10), 0) << "no beam aside";
+
+    auto* missile = new HomingMissile(&board);
+    missile->mPos = Point(700.0f, 300.0f);
+    board.mMissiles += missile;
+    const FrameCapture armed = Frame();
+    Save(armed, "mothership-missile.png");
+    EXPECT_GE(CountChanged(dark, armed, missile->mPos, 12), 20) << "the missile where it flies";
 }
 
 } // namespace
