@@ -1,6 +1,7 @@
 // OldObjectManager: the update pass with its immediate deletes and the slow-motion rule.
 #include "game/OldObjectManager.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "ZubBrovaneApp.h"
@@ -29,12 +30,14 @@ void OldObjectManager::Free()
     for (int i = 0; i < mList.mCount; ++i)
         doomed.push_back(static_cast<Object*>(mList.mData[i]));
     mList.Clear();
+    mMovesAfterPass.clear();
     for (Object* o : doomed)
         delete o;
 }
 
 void OldObjectManager::Update()
 {
+    mUpdating = true;
     for (Object* o : ListWalk<Object>(mList, LIST_SITE))
     {
         if (Runs(o))
@@ -43,8 +46,31 @@ void OldObjectManager::Update()
             continue;
         while (mList.Find(o) >= 0)
             mList.Remove(o);
+        mMovesAfterPass.erase(std::remove(mMovesAfterPass.begin(), mMovesAfterPass.end(), o),
+                              mMovesAfterPass.end());
         delete o;
     }
+    mUpdating = false;
+    std::vector<Object*> moves;
+    moves.swap(mMovesAfterPass);
+    for (Object* o : moves)
+        MoveNowToEnd(o);
+}
+
+void OldObjectManager::MoveToEnd(Object* o)
+{
+    if (mUpdating)
+        mMovesAfterPass.push_back(o);
+    else
+        MoveNowToEnd(o);
+}
+
+void OldObjectManager::MoveNowToEnd(Object* o)
+{
+    if (mList.Find(o) < 0)
+        return;
+    mList.Remove(o);
+    mList.Append(o);
 }
 
 void OldObjectManager::Draw()
@@ -63,6 +89,9 @@ void OldObjectManager::operator+=(Object* o)
 void OldObjectManager::operator-=(Object* o)
 {
     mList.Remove(o);
+    // Taken out, it is no longer this list's to move.
+    mMovesAfterPass.erase(std::remove(mMovesAfterPass.begin(), mMovesAfterPass.end(), o),
+                          mMovesAfterPass.end());
 }
 
 int OldObjectManager::CountID(int id) const

@@ -5,6 +5,8 @@
 // update counts.
 #pragma once
 
+#include <vector>
+
 #include "core/List.h"
 
 class Object;
@@ -31,6 +33,11 @@ public:
     // between lists with it.
     virtual void operator-=(Object* o);
 
+    // Moves an object to the end of the list, to be drawn over the others. Asked for during
+    // this list's own update pass, the move waits until the pass has ended: moved at once,
+    // an object the pass had already updated would be reached and updated again.
+    void MoveToEnd(Object* o);
+
     // Killed objects still in the list count and are found.
     int CountID(int id) const;
     Object* FindID(int id) const;
@@ -41,4 +48,9 @@ public:
 private:
     // Whether an object takes its update in this pass.
     static bool Runs(const Object* o);
+    void MoveNowToEnd(Object* o);
+
+    bool mUpdating = false;
+    // Moves asked for during the update pass, in order.
+    std::vector<Object*> mMovesAfterPass;
 };

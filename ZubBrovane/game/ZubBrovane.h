@@ -13,6 +13,7 @@
 #include "game/OldObjectManager.h"
 #include "game/Player.h"
 
+class Ball;
 class Bomb;
 class FireBall;
 class Chain;
@@ -175,6 +176,9 @@ public:
     void DeathByExplosion(Point blast);
     // Burnt by a hailstone: he shivers in place, then drops off the page.
     void DeathByHailstone();
+    // Burnt by a hot steel ball: his body shrinks onto the ball and rides along with it,
+    // which swells, until he is gone or low on the page.
+    void DeathByHotBall(Ball* ball);
     // Scalded by a steam jet at `jet`: pushed slowly away from it while he cooks.
     void DeathBySteam(Point jet);
     // Electrocuted by a dart flying at `velocity`, which knocks him by twice that.
@@ -282,6 +286,10 @@ public:
     // Where a death holds him (hailstone, steam), and the jet that pushes him away.
     Point mDeathAnchor;
     Point mJetPos;
+    // The hot ball that carries him as he burns, and where he was beside it when it hit; the
+    // ball lets go of him if it goes first.
+    Ball* mCarrier = nullptr;
+    Point mBallOffset;
     // A fireball carries him: its serial number (he finds it in the front effects each update),
     // and whether he smokes, which lasts through the fall that follows.
     int mFireballUID = 0;
@@ -418,6 +426,7 @@ private:
     void UpdateDeathRayDeath();
     void UpdateExplosionDeath();
     void UpdateHailstoneDeath();
+    void UpdateHotBallDeath();
     void UpdateIceDeath();
     void SlideDownGirder(int slope);
     void BreakTheIce();
@@ -436,5 +445,6 @@ private:
     void DrawShip();
     void DrawDartDeath();
     void DrawDeathRayDeath();
+    void DrawHotBallDeath();
     void DrawIceDeath();
 };

@@ -2,6 +2,7 @@
 // effects, and what the death needs to play out (ZubBrovaneDying.cpp runs it). Also the
 // pop dart's knock, which is no death, and the removal without a death picture.
 #include "ZubBrovaneApp.h"
+#include "actors/Ball.h"
 #include "actors/FireBall.h"
 #include "core/Math.h"
 #include "core/Random.h"
@@ -189,6 +190,19 @@ void ZubBrovane::DeathByHailstone()
     mVelocityY = 0.0f;
     CircleOfStars(kBurnRing);
     Flash();
+}
+
+void ZubBrovane::DeathByHotBall(Ball* ball)
+{
+    StartDying(DeathType::HotBall);
+    mCarrier = ball;
+    mAlive = false;
+    mDeathFade = 1.0f;
+    mBallOffset = mPos - ball->mPos;
+    mDeathAnchor = mPos;
+    // The shiver that runs beside the burn counts from the hit.
+    mDeathTicks = 0;
+    mApp->mSoundSteamPants.Play(1.0f);
 }
 
 void ZubBrovane::DeathBySteam(Point jet)

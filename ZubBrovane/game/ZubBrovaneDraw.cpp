@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ZubBrovaneApp.h"
+#include "actors/Ball.h"
 #include "core/Math.h"
 #include "core/Random.h"
 #include "game/ZubBrovane.h"
@@ -58,6 +59,9 @@ constexpr int kBurntFrameTicks = 5;
 constexpr int kBurntFrames = 4;
 const Color kSteamGlow(1.0f, 0.75f, 0.75f, 1.0f);
 constexpr float kSteamGlowTicks = 125.0f;
+
+// Burnt by a hot ball: degrees his shrinking body turns per pixel the ball rolls.
+constexpr float kBurnTurn = -4.0f;
 
 // Frozen: the last pose tinted blue inside the cube, which sits a little higher.
 const Color kFrozen(0.75f, 0.75f, 1.0f, 1.0f);
@@ -271,6 +275,7 @@ void ZubBrovane::DrawD()
                             Posed(centre, false, mDeathSpin[0]), false);
             });
         break;
+    case DeathType::HotBall: DrawHotBallDeath(); break;
     case DeathType::Hailstone:
     case DeathType::Steam:
     {
@@ -357,6 +362,22 @@ void ZubBrovane::DrawDeathRayDeath()
     glare.RotateZ(float(mDeathTicks));
     glare.Translate(mPos.mX, mPos.mY, 0.0f);
     mApp->mGlareLight.Draw(glare);
+}
+
+// His last pose shrinks onto the ball and turns as the ball carries him sideways.
+void ZubBrovane::DrawHotBallDeath()
+{
+    if (!mLastSprite || !mCarrier)
+        return;
+    const Point ball = mCarrier->mPos;
+    Matrix m;
+    if (mFacing == 1)
+        m.Scale(-1.0f, 1.0f, 1.0f);
+    m.Translate(mBallOffset.mX, mBallOffset.mY, 0.0f);
+    m.Scale(mDeathFade, mDeathFade, 1.0f);
+    m.RotateZ((mDeathAnchor.mX - (ball.mX + mBallOffset.mX)) * kBurnTurn);
+    m.Translate(ball.mX, ball.mY, 0.0f);
+    mLastSprite->Draw(m);
 }
 
 void ZubBrovane::DrawIceDeath()

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ZubBrovaneApp.h"
+#include "actors/Ball.h"
 #include "actors/FireBall.h"
 #include "core/Math.h"
 #include "core/Matrix.h"
@@ -64,6 +65,18 @@ constexpr float kSteamPuffFade = 0.03f;
 constexpr float kSteamPuffFriction = 0.98f;
 const Color kSteamColor(1.0f, 0.8f, 0.7f, 1.0f);
 constexpr float kSteamBurstRing = 50.0f;
+
+// The hot ball: he fades onto the ball over 90 updates while it swells, burbling once on the
+// way and smoking, and ends low on the page if the ball carries him there first.
+constexpr float kBurnFade = 0.01f;
+constexpr float kBallSwell = 0.0075f;
+constexpr float kGloopFade = 0.75f;
+constexpr float kBurntAway = 0.1f;
+constexpr float kBurnGoneY = 550.0f;
+constexpr int kBurnPuffReach = 2;
+constexpr int kBurnPuffSpread = 5;
+constexpr float kBurnPuffAlpha = 0.25f;
+constexpr float kBurnPuffFade = 0.00625f;
 
 // The ice cube: it slides and spins down a sloping girder, slows in the air, and breaks on a
 // landing at least this fast.
@@ -142,6 +155,7 @@ void ZubBrovane::UpdateD()
     case DeathType::Dart: UpdateDartDeath(); break;
     case DeathType::DeathRay: UpdateDeathRayDeath(); break;
     case DeathType::Explosion: UpdateExplosionDeath(); break;
+    case DeathType::HotBall: UpdateHotBallDeath(); break;
     case DeathType::Hailstone: UpdateHailstoneDeath(); break;
     case DeathType::Ice: UpdateIceDeath(); break;
     case DeathType::Phage: UpdatePhageDeath(); break;
@@ -252,6 +266,39 @@ void ZubBrovane::UpdateExplosionDeath()
     puff->mColorStep = kSmokeDarkening;
     puff->mAlpha = 0.3f + 0.5f * gRand.GetFraction();
     puff->mAlphaStep = kBlastPuffFade;
+}
+
+// The shiver of the hailstone death runs on beside the burn; it moves him only until the next
+// update puts him back beside the ball.
+void ZubBrovane::UpdateHotBallDeath()
+{
+    if (!mCarrier)
+    {
+        EndDeath();
+        return;
+    }
+    const float fade = mDeathFade;
+    mDeathFade -= kBurnFade;
+    mCarrier->mScale += kBallSwell;
+    mPos = mCarrier->mPos + mBallOffset;
+    if (fade >= kGloopFade && mDeathFade < kGloopFade)
+        mApp->mSoundGloop.Play(1.0f);
+    if (mDeathFade < kBurntAway || mPos.mY > kBurnGoneY)
+    {
+        mCarrier = nullptr;
+        EndDeath();
+        return;
+    }
+    Point direction = gMath.AngleToVector(&gRand);
+    Animator_Sprite* puff =
+        AddPuff(mBoard->mBackEffects,
+                mCarrier->mPos + direction * float(kBurnPuffReach + gRand.Get(kBurnPuffSpread)));
+    puff->mScale = (0.6f + 0.8f * gRand.GetFraction()) * mDeathFade;
+    puff->mRotation = float(gRand.Get(kFullTurn));
+    puff->mRotationStep = gRand.GetFraction(true);
+    puff->mAlpha = kBurnPuffAlpha;
+    puff->mAlphaStep = kBurnPuffFade;
+    UpdateHailstoneDeath();
 }
 
 // Up to 54 updates he shivers in place; then he drops, and leaving the page below ends him
