@@ -1,4 +1,6 @@
-// RedBoardPictures.cpp: the backgrounds of the red boards: the sauna's hot cabin.
+// RedBoardPictures.cpp: the backgrounds of the red boards: the sauna's hot cabin, the
+// foundry of the steel balls, the scorched sky of the hot hail and the burning mill of the
+// melt.
 // They are kept dark so that the red pieces and the actors stand out in front.
 #include "Paint.h"
 #include "Recipe.h"
@@ -68,11 +70,114 @@ void Sauna(cairo_t* cr, const Frame& f)
         Glow(cr, x, f.height - 6, 30, palette::kOrange, 0.5);
 }
 
+// Riveted iron plates of a furnace hall, dimmed into the dark.
+void IronPlates(cairo_t* cr, const Frame& f, double size)
+{
+    const Rgb plate = Dim(palette::kSteelDark, 0.7);
+    const Rgb rivet = Dim(palette::kSteel, 0.6);
+    for (double y = 0; y < f.height; y += size)
+        for (double x = 0; x < f.width; x += size)
+        {
+            cairo_rectangle(cr, x + 2, y + 2, size - 4, size - 4);
+            SetColor(cr, plate, 0.8);
+            cairo_fill(cr);
+            for (double cx : {x + 8, x + size - 8})
+                for (double cy : {y + 8, y + size - 8})
+                    Ball(cr, cx, cy, 2.5, rivet, 0.5);
+        }
+}
+
+// The foundry of the steel balls: iron walls lit by a glowing furnace mouth at each top
+// corner, where the balls come in, and a row of moulds along the floor. The pulsing bar the
+// board draws stands in front of a dark slot at x 533.
+void BallsOfSteel(cairo_t* cr, const Frame& f)
+{
+    cairo_rectangle(cr, 0, 0, f.width, f.height);
+    SetColor(cr, palette::kSpace);
+    cairo_fill(cr);
+    IronPlates(cr, f, 64);
+    Glow(cr, 400, f.height, 380, palette::kHeroRedDark, 0.3);
+    for (double x : {40.0, 736.0})
+    {
+        Glow(cr, x, 10, 110, palette::kFire, 0.5);
+        RoundedRectPath(cr, x - 34, -20, 68, 50, 10);
+        Solid(cr, Dim(palette::kGold, 0.2), x - 34, -20, x + 34, 30, 3);
+        Glow(cr, x, 10, 30, palette::kGold, 0.8);
+    }
+    cairo_rectangle(cr, 528, 205, 38, f.height - 205);
+    SetColor(cr, Dim(palette::kInk, 0.3), 0.9);
+    cairo_fill(cr);
+    for (double x = 30; x < f.width; x += 95)
+        Ball(cr, x, f.height - 10, 14, Dim(palette::kSteelDark, 0.45), 2);
+}
+
+// The hot hail: a scorched red sky over dark cracked ground, embers hanging in the air, and
+// three glowing streaks where the hail falls, over the left, middle and right of the page.
+void HotHail(cairo_t* cr, const Frame& f)
+{
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, f.height);
+    const Rgb top = Dim(palette::kHeroRedDark, 0.55);
+    const Rgb low = Dim(palette::kFire, 0.75);
+    cairo_pattern_add_color_stop_rgb(sky, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(sky, 1, low.r, low.g, low.b);
+    cairo_rectangle(cr, 0, 0, f.width, f.height);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    for (double x : {63.0, 400.0, 731.0})
+    {
+        cairo_rectangle(cr, x - 40, 0, 80, f.height);
+        SetColor(cr, palette::kOrange, 0.05);
+        cairo_fill(cr);
+        Glow(cr, x, 0, 70, palette::kGold, 0.35);
+    }
+    Scatter rnd(314);
+    for (int i = 0; i < 60; ++i)
+        Glow(cr, rnd.Next() * f.width, rnd.Next() * f.height, 2 + rnd.Next() * 3, palette::kGold,
+             0.6);
+    cairo_rectangle(cr, 0, f.height - 18, f.width, 18);
+    SetColor(cr, Dim(palette::kInk, 0.2));
+    cairo_fill(cr);
+    for (double x = 20; x < f.width; x += 70 + rnd.Next() * 40)
+        Bar(cr, x, f.height - 18, x + 12, f.height, 2, Dim(palette::kFire, 0.4));
+}
+
+// The melt: the timbers of an old mill going up in flames, fire licking up from the floor
+// and the smoke hanging dark under the roof.
+void Melt(cairo_t* cr, const Frame& f)
+{
+    cairo_rectangle(cr, 0, 0, f.width, f.height);
+    SetColor(cr, palette::kSpace);
+    cairo_fill(cr);
+    const Rgb timber = Dim(palette::kGirderDark, 0.65);
+    for (double x = 40; x < f.width; x += 180)
+    {
+        cairo_rectangle(cr, x, 0, 26, f.height);
+        SetColor(cr, timber, 0.9);
+        cairo_fill(cr);
+    }
+    for (double y = 60; y < f.height; y += 150)
+        Bar(cr, 0, y, f.width, y + 30, 14, Dim(palette::kGirderDark, 0.7));
+    Scatter rnd(1313);
+    for (double x = 0; x < f.width; x += 40)
+    {
+        const double h = 80 + rnd.Next() * 120;
+        Glow(cr, x + rnd.Next() * 30, f.height, h, palette::kFire, 0.35);
+    }
+    Glow(cr, 400, f.height + 40, 420, palette::kOrange, 0.3);
+    cairo_rectangle(cr, 0, 0, f.width, 40);
+    SetColor(cr, Dim(palette::kInk, 0.1), 0.6);
+    cairo_fill(cr);
+}
+
 } // namespace
 
 std::vector<Recipe> RedBoardRecipes()
 {
     return {
         {R::BackgroundSauna, Sauna},
+        {R::BackgroundBallsOfSteel, BallsOfSteel},
+        {R::BackgroundHotHail, HotHail},
+        {R::BackgroundFire, Melt},
     };
 }

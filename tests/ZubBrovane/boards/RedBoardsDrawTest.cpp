@@ -1,8 +1,10 @@
 // The red boards, drawn with the game's own pictures in a window (under Xvfb): a bomb from
 // the sky shows where it falls and the fan turns behind the bombed board; the sauna's
 // steam shows along the plumes of the blowing jets and not along the quiet ones, and moves
-// over to the others when the jets switch; a screenshot of each board is written next to the
-// test program for a person to look at.
+// over to the others when the jets switch; a hot steel ball shows where it rolls in front of
+// the foundry's red bar, a hailstone where it falls, and a burning chain's flame at its
+// burning end, with the chain gone below it; a screenshot of each board is written next to
+// the test program for a person to look at.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,10 +12,17 @@
 #include "BoardHarness.h"
 #include "FrameCapture.h"
 #include "LoadedBoardTest.h"
+#include "actors/Ball.h"
 #include "actors/FallingBomb.h"
+#include "actors/Fuse.h"
+#include "actors/Hailstone.h"
+#include "boards/Board_BallsOfSteel.h"
 #include "boards/Board_Bombed.h"
+#include "boards/Board_Fire.h"
+#include "boards/Board_HotHail.h"
 #include "boards/Board_Sauna.h"
 #include "game/BoardId.h"
+#include "game/Chain.h"
 #include "game/ZubBrovane.h"
 
 namespace {
@@ -86,6 +95,66 @@ TEST_F(RedBoardsDraw, ABombFromTheSkyShowsWhereItFallsAndTheFanTurns)
     EXPECT_GE(moved, 4);
     EXPECT_TRUE(NearColour(turned.Pixel(hubX, hubY), still.Pixel(hubX, hubY), 12))
         << ShowColour(turned.Pixel(hubX, hubY)) << " " << ShowColour(still.Pixel(hubX, hubY));
+}
+
+TEST_F(RedBoardsDraw, AHotBallShowsWhereItRollsInFrontOfThePulsingBar)
+{
+    Board_BallsOfSteel& b = Play<Board_BallsOfSteel>(BoardId::BallsOfSteel);
+    b.mBallDelay = 100000;
+    const FrameCapture empty = Frame();
+    // The bar behind the level is a dark red.
+    const PagePixel bar = empty.Pixel(547, 350);
+    EXPECT_GT(bar[0], bar[1] + 60) << ShowColour(bar);
+    EXPECT_GT(bar[0], bar[2] + 60) << ShowColour(bar);
+    auto* ball = new Ball();
+    ball->mBoard = &b;
+    ball->mPos = Point(150.0f, 250.0f);
+    b.mActors += ball;
+    const FrameCapture rolling = Frame();
+    Save(rolling, "ballsofsteel.png");
+    EXPECT_FALSE(NearColour(rolling.Pixel(150, 250), empty.Pixel(150, 250), kChanged))
+        << ShowColour(rolling.Pixel(150, 250));
+    EXPECT_TRUE(NearColour(rolling.Pixel(150, 300), empty.Pixel(150, 300), 8))
+        << "nothing below the ball";
+}
+
+TEST_F(RedBoardsDraw, AHailstoneShowsWhereItFalls)
+{
+    Board_HotHail& b = Play<Board_HotHail>(BoardId::HotHail);
+    b.mHailTimer.mPeriod = 100000;
+    const FrameCapture empty = Frame();
+    auto* stone = new Hailstone();
+    stone->mBoard = &b;
+    stone->mUnplaced = false;
+    stone->mPos = Point(150.0f, 230.0f);
+    b.mActors += stone;
+    const FrameCapture falling = Frame();
+    Save(falling, "hothail.png");
+    EXPECT_FALSE(NearColour(falling.Pixel(150, 230), empty.Pixel(150, 230), kChanged))
+        << ShowColour(falling.Pixel(150, 230));
+}
+
+TEST_F(RedBoardsDraw, ABurningChainShowsItsFlameAndIsGoneBelowIt)
+{
+    Board_Fire& b = Play<Board_Fire>(BoardId::Fire);
+    // The chain from the middle girder down to the floor, lit by the bomb at (432, 322).
+    Chain* chain = b.PickGameObject(363, 383).mChain;
+    ASSERT_NE(chain, nullptr);
+    const int below = 440;
+    const FrameCapture whole = Frame();
+    auto* fuse = new Fuse(&b, chain);
+    b.mBackEffects += fuse;
+    chain->mBounds.mHeight = 60.0f;
+    const Point end = fuse->BurningEnd();
+    const FrameCapture burning = Frame();
+    Save(burning, "fire.png");
+    int gone = 0;
+    for (int y = below; y < below + 20; ++y)
+        for (int x = 357; x <= 369; ++x)
+            gone += NearColour(burning.Pixel(x, y), whole.Pixel(x, y), kChanged) ? 0 : 1;
+    EXPECT_GT(gone, 10) << "the chain's lower part is gone";
+    EXPECT_GT(Brightness(burning.Pixel(int(end.mX), int(end.mY))), 150)
+        << "the flame " << ShowColour(burning.Pixel(int(end.mX), int(end.mY)));
 }
 
 } // namespace
