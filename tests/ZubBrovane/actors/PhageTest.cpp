@@ -206,7 +206,9 @@ TEST(Phage, ItDigestsFor100UpdatesUnmovedUnpushedAndHarmless)
         ASSERT_EQ(eater.mPos, at) << "update " << update;
         ASSERT_NE(p.Hero().mMode, HeroMode::Dying) << "update " << update;
         if (update == 25 || update == 35)
+        {
             EXPECT_EQ(eater.mMouthful, update == 25) << "the chunk is swallowed 30 updates in";
+        }
     }
     eater.Update();
     EXPECT_FALSE(eater.Digesting()) << "back to its size after 100 updates";
