@@ -118,8 +118,12 @@ TEST_F(StandInLevelsTest, EveryBoardHasALevelFile)
 
 TEST_F(StandInLevelsTest, EveryStandInCanBePlayedFromItsHeroStart)
 {
+    // Every board may have its own level by now: the generator writes a stand-in for each
+    // into a folder of its own, where they are checked.
+    TempFolder resources, handwritten;
+    ASSERT_TRUE(RunGenerator(resources.Path(), handwritten.Path()));
     int standIns = 0;
-    for (const fs::path& file : LevelFiles(Levels()))
+    for (const fs::path& file : LevelFiles(fs::path(resources.Path()) / "levels"))
     {
         SCOPED_TRACE(file.filename().string());
         mPieces.mPieces.Free();
@@ -157,7 +161,7 @@ TEST_F(StandInLevelsTest, EveryStandInCanBePlayedFromItsHeroStart)
             EXPECT_TRUE(rope) << "a rope down from " << *upper << " towards " << *lower;
         }
     }
-    EXPECT_GT(standIns, 0) << "the stand-ins name their hero start";
+    EXPECT_EQ(standIns, kBoards) << "the stand-ins name their hero start";
 }
 
 TEST(StandInGeneratorTest, LeavesOutHandWrittenLevelsAndWritesTheSameBytesAgain)
