@@ -253,6 +253,5 @@ std::vector<Recipe> BoardRecipes()
         {R::BackgroundSuperDarts, SuperDarts},
         {R::BackgroundBombed, StandIn(palette::kOrange, 102)},
         {R::BackgroundContagious, Contagious},
-        {R::BackgroundCannonball, StandIn(palette::kGold, 107)},
     };
 }

@@ -1,6 +1,7 @@
 // MachineryPictures.cpp: the machinery boards: the death-ray chamber with its turret, which
 // throws its two rays from emitters at both ends, and the glowing hub the turret turns on; the
-// floor fans of the windy board, whose blades spin in their housing.
+// floor fans of the windy board, whose blades spin in their housing; the cannonball board's
+// firing range.
 #include "Paint.h"
 #include "Recipe.h"
 
@@ -252,6 +253,90 @@ void RubbleHall(cairo_t* cr, const Frame& f)
     }
 }
 
+// Cannonball: a firing range at night. Faint dotted arcs of old shots cross the sky between
+// worn bullseyes, and the two travelling cannons run on rails whose length shows how far they
+// go: the upper one from the middle to the right, the lower one along the whole floor.
+constexpr double kUpperRailY = 75;
+constexpr double kUpperRailFrom = 400;
+constexpr double kLowerRailY = 470;
+constexpr double kLowerRailFrom = 70;
+constexpr double kRailTo = 730;
+
+void Rail(cairo_t* cr, double from, double to, double y)
+{
+    const Rgb steel = Mix(palette::kSteelDark, palette::kSpace, 0.3);
+    for (double x = from - 24; x <= to + 24; x += 16)
+    {
+        cairo_rectangle(cr, x - 3, y - 9, 6, 18);
+        SetColor(cr, Mix(palette::kGirderDark, palette::kSpace, 0.65));
+        cairo_fill(cr);
+    }
+    Bar(cr, from - 30, y - 5, to + 30, y - 5, 3, steel);
+    Bar(cr, from - 30, y + 5, to + 30, y + 5, 3, steel);
+    for (double x : {from - 34, to + 34})
+    {
+        cairo_rectangle(cr, x - 5, y - 12, 10, 24);
+        Solid(cr, palette::kSteelDark, x - 5, y - 12, x + 5, y + 12, 1.2);
+        Glow(cr, x, y - 14, 7, palette::kGold, 0.7);
+    }
+}
+
+void Bullseye(cairo_t* cr, double x, double y, double r)
+{
+    for (int ring = 4; ring >= 1; --ring)
+    {
+        cairo_arc(cr, x, y, r * ring / 4, 0, 2 * kPi);
+        SetColor(cr,
+                 ring % 2 ? Mix(palette::kHeroRedDark, palette::kSpace, 0.6)
+                          : Mix(palette::kSteel, palette::kSpace, 0.8));
+        cairo_fill_preserve(cr);
+        Ink(cr, 1.2);
+    }
+}
+
+// A shot's flight, dotted: thrown from (x, y) along the angle (0 up, clockwise) under the
+// game's gravity, as far as `steps` updates.
+void ShotArc(cairo_t* cr, double x, double y, double degrees, int steps)
+{
+    const double a = degrees * kPi / 180;
+    double vx = 7.12 * std::sin(a);
+    double vy = -7.12 * std::cos(a);
+    for (int i = 0; i < steps; ++i)
+    {
+        x += vx;
+        vy += 0.169;
+        y += vy;
+        if (i % 3 == 0)
+        {
+            cairo_arc(cr, x, y, 1.8, 0, 2 * kPi);
+            SetColor(cr, palette::kGold, 0.28);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void FiringRange(cairo_t* cr, const Frame& f)
+{
+    Starfield(cr, f.width, f.height, 727);
+    cairo_rectangle(cr, 0, 0, f.width, f.height);
+    SetColor(cr, palette::kSpace, 0.5);
+    cairo_fill(cr);
+    Glow(cr, 400, 300, 320, palette::kOrange, 0.1);
+    Bullseye(cr, 560, 150, 46);
+    Bullseye(cr, 240, 330, 34);
+    Bullseye(cr, 700, 390, 28);
+    ShotArc(cr, 120, 240, 55, 60);
+    ShotArc(cr, 450, 240, 30, 70);
+    ShotArc(cr, 680, 260, 300, 60);
+    ShotArc(cr, 285, 110, 80, 40);
+    Rail(cr, kUpperRailFrom, kRailTo, kUpperRailY);
+    Rail(cr, kLowerRailFrom, kRailTo, kLowerRailY);
+    Scatter rnd(727);
+    for (int i = 0; i < 10; ++i)
+        Glow(cr, rnd.Next() * f.width, 60 + rnd.Next() * (f.height - 140), 40 + rnd.Next() * 50,
+             palette::kSteel, 0.06);
+}
+
 } // namespace
 
 std::vector<Recipe> MachineryRecipes()
@@ -259,6 +344,6 @@ std::vector<Recipe> MachineryRecipes()
     return {
         {R::BackgroundDeathRay, DeathRayChamber}, {R::DeathRayTurret, Turret},
         {R::DeathRayCenter, RayCentre},           {R::Fan, FloorFan},
-        {R::BackgroundRubbleRouser, RubbleHall},
+        {R::BackgroundRubbleRouser, RubbleHall},  {R::BackgroundCannonball, FiringRange},
     };
 }
