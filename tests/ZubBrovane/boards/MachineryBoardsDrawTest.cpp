@@ -2,22 +2,27 @@
 // ray's beam runs from its turret to the wall that cuts it and no farther; each floor fan of
 // the windy board stands where it blows, its blades turn from frame to frame and its dots
 // rise in its column only; a girder brought down by rubble leaves its place and shows where it
-// falls; a screenshot of each board is written next to the test program for
-// a person to look at.
+// falls; each cannon of the cannonball board stands where it is, shows the hero inside once it
+// holds him, and a shot hero flies as a cannonball, turned the way he flies; a screenshot of
+// each board is written next to the test program for a person to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "BoardHarness.h"
 #include "FrameCapture.h"
 #include "LoadedBoardTest.h"
+#include "actors/Barrel.h"
 #include "actors/Rubble.h"
+#include "boards/Board_Barrels.h"
 #include "boards/Board_RubbleRouser.h"
 #include "boards/Board_TheWinds.h"
 #include "boards/Board_Turrets.h"
 #include "game/BoardId.h"
 #include "game/GameObject.h"
+#include "game/ZubBrovane.h"
 
 namespace {
 
@@ -123,6 +128,51 @@ TEST_F(MachineryBoardsDraw, AFallingGirderLeavesItsPlaceAndShowsWhereItFalls)
     Save(falling, "rubblerouser.png");
     EXPECT_GT(Changed(before, falling, 175, 374, 225, 386), 300) << "gone from its place";
     EXPECT_GT(Changed(before, falling, 175, y - 5, 225, y + 5), 250) << "where it falls";
+}
+
+TEST_F(MachineryBoardsDraw, EachCannonShowsWhereItIsAndAShotHeroFliesAsACannonball)
+{
+    Board_Barrels& board = Play<Board_Barrels>(BoardId::Barrels);
+    const FrameCapture standing = Frame();
+    Save(standing, "cannonball.png");
+    std::array<Point, 6> at;
+    for (size_t i = 0; i < at.size(); ++i)
+    {
+        at[i] = board.mBarrels[i].mPos;
+        board.mBarrels[i].mPos = Point(-300.0f, -300.0f);
+    }
+    const FrameCapture none = Frame();
+    for (size_t i = 0; i < at.size(); ++i)
+    {
+        EXPECT_GT(CountChanged(standing, none, at[i], 20), 300) << "cannon " << i;
+        board.mBarrels[i].mPos = at[i];
+    }
+
+    Barrel& middle = board.mBarrels[2];
+    middle.mOccupied = true;
+    const FrameCapture loaded = Frame();
+    middle.mOccupied = false;
+    // It points up, and the hero looks out of its mouth.
+    ASSERT_EQ(middle.mAngle, 0.0f);
+    EXPECT_GT(CountChanged(standing, loaded, middle.mPos + Point(0.0f, -26.0f), 10), 40)
+        << "the hero inside";
+
+    // Shot through the open air between the platforms and the floor.
+    ZubBrovane& hero = *mPlay->Hero();
+    const Point flight(560.0f, 380.0f);
+    hero.mPos = flight;
+    hero.mDrawn = false;
+    const FrameCapture empty = Frame();
+    board.mFlying = true;
+    board.mFlightVelocity = Point(-4.0f, -2.0f);
+    const FrameCapture leftwards = Frame();
+    board.mFlightVelocity = Point(4.0f, -2.0f);
+    const FrameCapture rightwards = Frame();
+    board.mFlying = false;
+    EXPECT_GT(CountChanged(empty, leftwards, flight, 16), 150) << "the cannonball";
+    EXPECT_EQ(CountChanged(empty, leftwards, flight + Point(60.0f, 0.0f), 16), 0)
+        << "and nothing beside it";
+    EXPECT_GT(CountChanged(leftwards, rightwards, flight, 16), 20) << "turned the way he flies";
 }
 
 } // namespace
