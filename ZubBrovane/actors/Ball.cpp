@@ -47,6 +47,20 @@ constexpr float kGlowRise = 3.0f;
 constexpr float kLean = 5.0f;
 constexpr float kBandTurn = 4.0f;
 
+// The steel itself glows with the heat the glow's green keeps: yellow-white fresh from the
+// furnace, orange half cooled, a dull red once the green is gone, so a player sees at once
+// that every ball still burns.
+const Color kWhiteHot(1.0f, 0.93f, 0.58f);
+const Color kOrangeHot(1.0f, 0.58f, 0.2f);
+const Color kDullRed(0.72f, 0.17f, 0.1f);
+constexpr float kHalfCooled = 0.5f;
+
+Color Between(const Color& a, const Color& b, float t)
+{
+    return Color(a.mRed + (b.mRed - a.mRed) * t, a.mGreen + (b.mGreen - a.mGreen) * t,
+                 a.mBlue + (b.mBlue - a.mBlue) * t, a.mAlpha + (b.mAlpha - a.mAlpha) * t);
+}
+
 } // namespace
 
 Ball::Ball()
@@ -198,6 +212,21 @@ void Ball::Draw()
         mApp->mSteelBallGlow.DrawEx(mPos.mX, mPos.mY - kGlowRise, 0.0f, mScale);
         gG.PopColor();
     }
+    // Tinted over whatever colour the caller draws with, so a darkened pass stays dark.
+    const Color heat = HeatColor();
+    const Color& now = gG.mColor;
+    gG.PushColor();
+    gG.SetColor(
+        Color(now.mRed * heat.mRed, now.mGreen * heat.mGreen, now.mBlue * heat.mBlue, now.mAlpha));
     mApp->mSteelBall.DrawEx(mPos.mX, mPos.mY, kLean * mRollDir, mScale);
     mApp->mSteelBallBand.DrawEx(mPos.mX, mPos.mY, kBandTurn * mPos.mX, mScale);
+    gG.PopColor();
+}
+
+Color Ball::HeatColor() const
+{
+    const float heat = mGlowColor.mGreen;
+    if (heat >= kHalfCooled)
+        return Between(kOrangeHot, kWhiteHot, (heat - kHalfCooled) / kHalfCooled);
+    return Between(kDullRed, kOrangeHot, heat / kHalfCooled);
 }

@@ -24,6 +24,8 @@ public:
 
     // The ball's radius.
     float Radius() const { return kRadius * mScale; }
+    // The colour the steel glows at its present heat, from yellow-white to dull red.
+    Color HeatColor() const;
 
     // Pixels per update, + downwards.
     float mVelocityY = 0.0f;

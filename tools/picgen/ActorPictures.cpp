@@ -285,14 +285,27 @@ void WagonWheel(cairo_t* cr, const Frame& f)
     Ball(cr, c, c, 18, palette::kPanelLight, 2);
 }
 
+// The hot steel ball: pale steel, which the game tints with the ball's heat (yellow-white,
+// orange, dull red), as large as the ball burns (radius 12) so what shows is what kills.
+constexpr double kSteelBallRadius = 13;
+
+void SteelBall(cairo_t* cr, const Frame& f)
+{
+    Ball(cr, f.width / 2, f.height / 2, kSteelBallRadius, Rgb{0.97, 0.95, 0.92}, 1.4);
+}
+
+// A darker seam round the ball, which turns as it rolls.
 void SteelBand(cairo_t* cr, const Frame& f)
 {
     double c = f.width / 2;
     cairo_save(cr);
-    cairo_arc(cr, c, c, c - 2, 0, 2 * kPi);
+    cairo_arc(cr, c, c, kSteelBallRadius - 0.7, 0, 2 * kPi);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, c - 4, f.width, 8);
-    SetColor(cr, palette::kGold, 0.9);
+    cairo_rectangle(cr, 0, c - 2.5, f.width, 5);
+    SetColor(cr, Mix(palette::kSteelDark, palette::kInk, 0.3), 0.55);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, c - 2.5, f.width, 1);
+    SetColor(cr, palette::kWhite, 0.5);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -745,10 +758,7 @@ std::vector<Recipe> ActorRecipes()
         {R::Tray, Tray},
         {R::FallingBomb, FallingBomb},
         {R::BackgroundFan, BigFan},
-        {R::SteelBall,
-         [](cairo_t* cr, const Frame& f) {
-             Ball(cr, f.width / 2, f.width / 2, f.width / 2 - 2, palette::kSteel, 1.6);
-         }},
+        {R::SteelBall, SteelBall},
         {R::SteelBallBand, SteelBand},
         {R::BackgroundWagonWheel, WagonWheel},
         {R::ManOWar, ManOWar},

@@ -291,7 +291,9 @@ void Freeze(cairo_t* cr, const Frame& f)
     cairo_fill(cr);
 }
 
-// A jagged hailstone turning a full circle over 36 frames.
+// A red-hot hailstone turning a full circle over 36 frames: a jagged lump glowing
+// yellow-white at its heart through orange to a deep red rim, with charred crust and a
+// glowing crack, so that it reads as burning, never as ice.
 void Hailstone(cairo_t* cr, const Frame& f)
 {
     double c = f.width / 2;
@@ -299,11 +301,30 @@ void Hailstone(cairo_t* cr, const Frame& f)
     cairo_translate(cr, c, c);
     cairo_rotate(cr, f.Cycle() * 2 * kPi);
     Spiky(cr, 0, 0, c - 1.5, c - 5, 6, 29);
-    RadialFill(cr, -3, -3, c, palette::kWhite, palette::kIce);
+    cairo_pattern_t* p = cairo_pattern_create_radial(-2, -2, 0, 0, 0, c - 1.5);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.95, 0.62);
+    cairo_pattern_add_color_stop_rgb(p, 0.3, palette::kGold.r, palette::kGold.g, palette::kGold.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.65, palette::kFire.r, palette::kFire.g, palette::kFire.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, palette::kHeroRedDark.r, palette::kHeroRedDark.g,
+                                     palette::kHeroRedDark.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
     Ink(cr, 1.2);
-    SetColor(cr, palette::kWhite, 0.9);
-    cairo_arc(cr, -3, -3, 2, 0, 2 * kPi);
-    cairo_fill(cr);
+    const Rgb crust = Mix(palette::kInk, palette::kHeroRedDark, 0.35);
+    const double patches[][3] = {{5, 4, 2.2}, {-5, 5, 1.8}, {4, -6, 1.6}};
+    for (const auto& patch : patches)
+    {
+        cairo_arc(cr, patch[0], patch[1], patch[2], 0, 2 * kPi);
+        SetColor(cr, crust, 0.6);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, -1, -1);
+    cairo_line_to(cr, 2, 1.5);
+    cairo_line_to(cr, 2.5, 5);
+    cairo_set_line_width(cr, 1);
+    SetColor(cr, palette::kWhite, 0.85);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 

@@ -4,7 +4,8 @@
 // over to the others when the jets switch; a hot steel ball shows where it rolls in front of
 // the foundry's red bar, a hailstone where it falls, and a burning chain's flame at its
 // burning end, with the chain gone below it; a screenshot of each board is written next to
-// the test program for a person to look at.
+// the test program for a person to look at. A hailstone burns red-hot, and a steel ball glows
+// yellow-white when fresh, orange half cooled and dull red cold.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -118,7 +119,53 @@ TEST_F(RedBoardsDraw, AHotBallShowsWhereItRollsInFrontOfThePulsingBar)
         << "nothing below the ball";
 }
 
-TEST_F(RedBoardsDraw, AHailstoneShowsWhereItFalls)
+struct HeatCase
+{
+    const char* mWhat;
+    // The glow's green as the ball cools: 1 fresh, 0 cold.
+    float mHeat;
+    // The mean of the steel's red, green and blue must lie within these.
+    PagePixel mLeast;
+    PagePixel mMost;
+    const char* mPicture;
+};
+
+TEST_F(RedBoardsDraw, AHotBallGlowsYellowWhiteThenOrangeThenDullRedAsItCools)
+{
+    Board_BallsOfSteel& b = Play<Board_BallsOfSteel>(BoardId::BallsOfSteel);
+    b.mBallDelay = 100000;
+    // At x 180 the band lies level through the middle; the steel is read above it.
+    auto* ball = new Ball();
+    ball->mBoard = &b;
+    ball->mPos = Point(180.0f, 250.0f);
+    b.mActors += ball;
+    const HeatCase cases[] = {
+        {"fresh: yellow-white", 1.0f, {215, 195, 110}, {255, 250, 210}, "ballsofsteel-fresh.png"},
+        {"half cooled: orange", 0.5f, {210, 100, 0}, {255, 170, 90}, "ballsofsteel-orange.png"},
+        {"cold: dull red", 0.0f, {130, 0, 0}, {210, 70, 60}, "ballsofsteel-cold.png"},
+    };
+    for (const HeatCase& c : cases)
+    {
+        ball->mGlowColor.mGreen = c.mHeat;
+        ball->mGlowColor.mAlpha = c.mHeat;
+        const FrameCapture frame = Frame();
+        Save(frame, c.mPicture);
+        PagePixel sum = {0, 0, 0};
+        int count = 0;
+        for (int y = 250 - 9; y <= 250 - 5; ++y)
+            for (int x = 180 - 2; x <= 180 + 6; ++x, ++count)
+                for (int i = 0; i < 3; ++i)
+                    sum[size_t(i)] += frame.Pixel(x, y)[size_t(i)];
+        for (int i = 0; i < 3; ++i)
+        {
+            const int mean = sum[size_t(i)] / count;
+            EXPECT_GE(mean, c.mLeast[size_t(i)]) << c.mWhat << " channel " << i;
+            EXPECT_LE(mean, c.mMost[size_t(i)]) << c.mWhat << " channel " << i;
+        }
+    }
+}
+
+TEST_F(RedBoardsDraw, AHailstoneShowsRedHotWhereItFalls)
 {
     Board_HotHail& b = Play<Board_HotHail>(BoardId::HotHail);
     b.mHailTimer.mPeriod = 100000;
@@ -132,6 +179,19 @@ TEST_F(RedBoardsDraw, AHailstoneShowsWhereItFalls)
     Save(falling, "hothail.png");
     EXPECT_FALSE(NearColour(falling.Pixel(150, 230), empty.Pixel(150, 230), kChanged))
         << ShowColour(falling.Pixel(150, 230));
+    // The stone burns: its body is lit red and orange with no blue in it, where an icy stone
+    // would show blue-white.
+    int burning = 0;
+    int icy = 0;
+    for (int y = 230 - 8; y <= 230 + 8; ++y)
+        for (int x = 150 - 8; x <= 150 + 8; ++x)
+        {
+            const PagePixel p = falling.Pixel(x, y);
+            burning += p[0] > 200 && p[0] > p[2] + 120 && p[0] >= p[1] ? 1 : 0;
+            icy += p[2] > 180 && p[2] + 20 > p[0] ? 1 : 0;
+        }
+    EXPECT_GT(burning, 120) << ShowColour(falling.Pixel(150, 230));
+    EXPECT_EQ(icy, 0);
 }
 
 TEST_F(RedBoardsDraw, ABurningChainShowsItsFlameAndIsGoneBelowIt)
