@@ -6,6 +6,7 @@
 
 #include "audio/Sound.h"
 #include "core/Math.h"
+#include "core/Matrix.h"
 #include "core/Random.h"
 #include "gfx/Graphics.h"
 #include "gfx/SpriteStrip.h"
@@ -41,6 +42,21 @@ constexpr float kDotAlpha = 0.5f;
 constexpr float kFadeReach = 50.0f;
 constexpr int kGoreDots = 100;
 constexpr float kGoreSpread = 2.0f;
+// The column's haze: brightest along its middle and near the fan, clear at its sides, thinning
+// to a share of that higher up and fading out over its top; as strong as the fan blows.
+constexpr float kHazeAlpha = 0.3f;
+constexpr float kHazeHighShare = 0.55f;
+const Color kAir(0.7f, 0.9f, 1.0f, 1.0f);
+// A rising dot is drawn as a streak: the 8 px dot stretched up to 1 + kStreakStretch times its
+// length at full power, its head at the dot, and at least this bright. It wavers sideways by up
+// to kShimmer px from frame to frame.
+constexpr float kDotSize = 8.0f;
+constexpr float kStreakStretch = 3.0f;
+constexpr float kStreakWidth = 0.45f;
+constexpr float kStreakWidthRange = 0.45f;
+constexpr float kStreakAlpha = 0.3f;
+constexpr float kWeakStreakShare = 0.45f;
+constexpr float kShimmer = 0.75f;
 // The fan picture stands a little above the centre, its base plate under it.
 constexpr float kPictureRise = 4.0f;
 constexpr float kPlateDrop = 8.0f;
@@ -78,6 +94,11 @@ Rect WindFan::Column() const
 float WindFan::Felt() const
 {
     return mPower <= kStill ? kStill : mPower;
+}
+
+float WindFan::Strength() const
+{
+    return std::clamp(mPower / kFullPower, 0.0f, 1.0f);
 }
 
 void WindFan::Update()
@@ -175,21 +196,77 @@ void WindFan::Gore()
     }
 }
 
-void WindFan::Draw(SpriteStrip& fan, Sprite& dotPicture) const
+void WindFan::Draw(SpriteStrip& fan, Sprite& dotPicture, Random& drawRand) const
 {
+    DrawHaze();
+    for (const WindDot& dot : mDots)
+        DrawDot(dot, dotPicture, drawRand);
     gG.SetColor(kWhite);
     const int frame = int(mFrame);
     if (frame >= 0 && frame < fan.mCount)
         fan.mSprite[size_t(frame)].Center(mPos.mX, mPos.mY - kPictureRise);
     gG.FillRect(mPos.mX - kHalfWidth, mPos.mY + kPlateDrop, 2.0f * kHalfWidth, kPlateHeight);
-    const float top = mPos.mY - kColumnRise - mPower;
-    for (const WindDot& dot : mDots)
+}
+
+// Each half of the column from its clear side to its bright middle, the part below the fade
+// and the fading top apart.
+void WindFan::DrawHaze() const
+{
+    if (mPower <= kDotPower)
+        return;
+    const float base = mPos.mY - kColumnRise;
+    const float top = base - mPower;
+    const float fadeFrom = std::min(top + kFadeReach, base);
+    const float alpha = kHazeAlpha * Strength();
+    const Color clear(kAir.mRed, kAir.mGreen, kAir.mBlue, 0.0f);
+    const Color low(kAir.mRed, kAir.mGreen, kAir.mBlue, alpha);
+    const Color high(kAir.mRed, kAir.mGreen, kAir.mBlue, alpha * kHazeHighShare);
+    for (const float side : {-kHalfWidth, kHalfWidth})
     {
-        float alpha = dot.mAlpha;
-        if (dot.mPos.mY < top + kFadeReach)
-            alpha *= 1.0f - (top + kFadeReach - dot.mPos.mY) / kFadeReach;
-        gG.SetColor(Color(dot.mColor.mRed, dot.mColor.mGreen, dot.mColor.mBlue, alpha));
-        dotPicture.DrawEx(dot.mPos.mX, dot.mPos.mY, 0.0f, dot.mScale);
+        const float edge = mPos.mX + side;
+        const float left = std::min(edge, mPos.mX);
+        const float right = std::max(edge, mPos.mX);
+        const Color& leftLow = side < 0.0f ? clear : low;
+        const Color& rightLow = side < 0.0f ? low : clear;
+        const Color& leftHigh = side < 0.0f ? clear : high;
+        const Color& rightHigh = side < 0.0f ? high : clear;
+        const Point body[4] = {Point(left, fadeFrom), Point(right, fadeFrom), Point(left, base),
+                               Point(right, base)};
+        const Color bodyColors[4] = {leftHigh, rightHigh, leftLow, rightLow};
+        gG.FillRectEX(body, bodyColors);
+        const Point fade[4] = {Point(left, top), Point(right, top), Point(left, fadeFrom),
+                               Point(right, fadeFrom)};
+        const Color fadeColors[4] = {clear, clear, leftHigh, rightHigh};
+        gG.FillRectEX(fade, fadeColors);
     }
-    gG.SetColor(kWhite);
+}
+
+// A white dot of the wind is a streak whose tail never reaches below the column's foot; gore
+// flung from the blades stays round.
+void WindFan::DrawDot(const WindDot& dot, Sprite& picture, Random& drawRand) const
+{
+    const float base = mPos.mY - kColumnRise;
+    const float top = base - mPower;
+    float fade = 1.0f;
+    if (dot.mPos.mY < top + kFadeReach)
+        fade = 1.0f - (top + kFadeReach - dot.mPos.mY) / kFadeReach;
+    const bool gore = dot.mRise != 0.0f || dot.mColor.mGreen < 1.0f;
+    if (gore)
+    {
+        gG.SetColor(Color(dot.mColor.mRed, dot.mColor.mGreen, dot.mColor.mBlue, dot.mAlpha * fade));
+        picture.DrawEx(dot.mPos.mX, dot.mPos.mY, 0.0f, dot.mScale);
+        return;
+    }
+    const float strength = Strength();
+    const float room = std::max(1.0f, (base - dot.mPos.mY) / kDotSize);
+    const float stretch = std::min(1.0f + kStreakStretch * strength, room);
+    const float width = kStreakWidth + kStreakWidthRange * dot.mScale;
+    const float shown = (kStreakAlpha + dot.mAlpha) * fade *
+        (kWeakStreakShare + (1.0f - kWeakStreakShare) * strength);
+    const float x = dot.mPos.mX + drawRand.GetFloat(kShimmer, true);
+    Matrix m;
+    m.Scale(width, stretch, 1.0f);
+    m.Translate(x, dot.mPos.mY + kDotSize * stretch / 2.0f, 0.0f);
+    gG.SetColor(Color(kWhite.mRed, kWhite.mGreen, kWhite.mBlue, shown));
+    picture.Draw(m);
 }

@@ -1,7 +1,9 @@
 // WindFan: a floor fan of the windy board. It steps through its powers on a random timer and
 // blows a column of air straight up, as high as its power, with dots rising in it to show the
-// wind; its hum grows louder and higher with the power. The board owns its fans, lifts a hero
-// inside a column and feeds a dying one to the blades.
+// wind; its hum grows louder and higher with the power. The column shows as a haze over the
+// fan, its dots as streaks rising through it, both stronger and the streaks longer the harder
+// the fan blows. The board owns its fans, lifts a hero inside a column and feeds a dying one
+// to the blades.
 #pragma once
 
 #include <vector>
@@ -9,6 +11,7 @@
 #include "core/Color.h"
 #include "core/Geometry.h"
 
+class Random;
 class SoundInstance;
 class SpriteStrip;
 class Sprite;
@@ -33,8 +36,9 @@ public:
 
     // One update: the spin, the step timer, the hum, the power and the dots.
     void Update();
-    // The fan, its base plate and its dots, in white afterwards.
-    void Draw(SpriteStrip& fan, Sprite& dot) const;
+    // The column's haze and its dots, then the fan and its base plate in front of the air
+    // coming out of it; in white afterwards. The streaks waver by the drawing's own generator.
+    void Draw(SpriteStrip& fan, Sprite& dot, Random& drawRand) const;
 
     // The blades, where a dying hero is chopped, and the column of air over them.
     Rect Blades() const;
@@ -79,4 +83,8 @@ private:
     void Blow();
     // The power as the spin and hum feel it: never quite still.
     float Felt() const;
+    // The power as a share of the strongest, 0 to 1: how strongly the column shows.
+    float Strength() const;
+    void DrawHaze() const;
+    void DrawDot(const WindDot& dot, Sprite& picture, Random& drawRand) const;
 };

@@ -1,5 +1,5 @@
 // Board_TheWinds: the fans, the blades that chop a dying hero, the lift of the columns with
-// its wisps and windy sound, and the drawing of the fans.
+// its wisps and windy sound, and the drawing of the fans among the pieces.
 #include "boards/Board_TheWinds.h"
 
 #include <algorithm>
@@ -138,9 +138,10 @@ void Board_TheWinds::DrawBackground()
     mBackgroundFan.Draw(mApp->mBackgroundFan);
 }
 
-void Board_TheWinds::Draw()
+// The fans stand among the level's pieces, so that a hero on one stands in front of it.
+void Board_TheWinds::DrawGameObjects()
 {
-    Board::Draw();
+    Board::DrawGameObjects();
     for (const WindFan& fan : mFans)
-        fan.Draw(mApp->mFan, mApp->mWindDot);
+        fan.Draw(mApp->mFan, mApp->mWindDot, mApp->mDrawRand);
 }

@@ -22,8 +22,8 @@ public:
     // The board's update, then the fans, each feeding a dying hero to its blades, and the
     // lift of the hero in a column.
     void Update() override;
-    // The board, then the fans and their dots.
-    void Draw() override;
+    // The pieces, then the fans with their columns of air, under the actors.
+    void DrawGameObjects() override;
     // The big fan turning behind the pieces.
     void DrawBackground() override;
     const char* Name() override;

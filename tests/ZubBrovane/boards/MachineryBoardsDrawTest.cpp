@@ -1,10 +1,11 @@
 // The machinery boards drawn with the game's own pictures in a window (under Xvfb): the death
 // ray's beam runs from its turret to the wall that cuts it and no farther; each floor fan of
 // the windy board stands where it blows, its blades turn from frame to frame and its dots
-// rise in its column only; a girder brought down by rubble leaves its place and shows where it
-// falls; each cannon of the cannonball board stands where it is, shows the hero inside once it
-// holds him, and a shot hero flies as a cannonball, turned the way he flies; a screenshot of
-// each board is written next to the test program for a person to look at.
+// rise in its column only, the air of a column shows as strongly as its fan blows and a hero
+// on a fan stands in front of it; a girder brought down by rubble leaves its place and shows
+// where it falls; each cannon of the cannonball board stands where it is, shows the hero
+// inside once it holds him, and a shot hero flies as a cannonball, turned the way he flies; a
+// screenshot of each board is written next to the test program for a person to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,6 +110,44 @@ TEST_F(MachineryBoardsDraw, EachFanStandsWhereItBlowsWithItsBladesTurningAndItsD
     const FrameCapture gone = Frame();
     EXPECT_GT(Changed(still, gone, x - 39, y - 20, x + 39, y + 13), 600)
         << "the fan where it stands";
+}
+
+// The air itself shows, without a single dot in it, as a haze up the column that is clearly
+// stronger the harder the fan blows; and a hero standing on a fan is drawn in front of it.
+TEST_F(MachineryBoardsDraw, AColumnShowsAsStrongAsItsFanBlowsAndAHeroStandsInFrontOfTheFan)
+{
+    Board_TheWinds& board = Play<Board_TheWinds>(BoardId::TheWinds);
+    for (WindFan& fan : board.mFans)
+    {
+        fan.mPower = 0.0f;
+        fan.mDots.clear();
+    }
+    WindFan& fan = board.mFans[2];
+    const Point middle = fan.mPos + Point(0.0f, -WindFan::kColumnRise - 60.0f);
+    const FrameCapture calm = Frame();
+    fan.mPower = 100.0f;
+    const FrameCapture weak = Frame();
+    fan.mPower = WindFan::kFullPower;
+    const FrameCapture strong = Frame();
+    Save(strong, "thewinds-column.png");
+    const int weakHaze = CountChanged(calm, weak, middle, 12);
+    EXPECT_GT(CountChanged(calm, strong, middle, 12), 500) << "a haze up the middle of the column";
+    EXPECT_GT(CountChanged(weak, strong, middle, 12), 300) << "stronger at full power";
+    EXPECT_LT(weakHaze, CountChanged(calm, strong, middle, 12));
+    auto brightness = [](const PagePixel& p) { return p[0] + p[1] + p[2]; };
+    EXPECT_GT(brightness(strong.Pixel(int(middle.mX), int(middle.mY))),
+              brightness(weak.Pixel(int(middle.mX), int(middle.mY))) + 30);
+
+    fan.mPower = 0.0f;
+    ZubBrovane& hero = *mPlay->Hero();
+    mPlay->PlaceHero(Point(fan.mPos.mX, fan.mPos.mY - 5.0f));
+    const FrameCapture standing = Frame();
+    Save(standing, "thewinds-hero.png");
+    hero.mDrawn = false;
+    const FrameCapture away = Frame();
+    hero.mDrawn = true;
+    EXPECT_GT(CountChanged(away, standing, fan.mPos + Point(0.0f, -6.0f), 6), 100)
+        << "the hero over the blades";
 }
 
 TEST_F(MachineryBoardsDraw, AFallingGirderLeavesItsPlaceAndShowsWhereItFalls)
