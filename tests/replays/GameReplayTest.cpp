@@ -1,7 +1,8 @@
 // Whole-run replays: every committed recording of the whole game plays again through the
 // game's main loop to its recorded end, and the tutorial, board 1, showdown and challenge runs
-// end where they should; a run made from a script plays the same from its raw input; a run
-// whose input changes is caught at the update where the paths part.
+// end where they should; a whole challenge run is judged by the goals the game ships; a run
+// made from a script plays the same from its raw input; a run whose input changes is caught
+// at the update where the paths part.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +11,16 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GameReplay.h"
 #include "game/BoardId.h"
+#include "game/ChallengeGoals.h"
+#include "game/Game.h"
+#include "io/Registry.h"
 
 namespace {
 
@@ -130,6 +135,11 @@ TEST_F(GameReplays, RecordedRunsEndOnTheirScreens)
         // four medals, and the challenge-run menu shows them.
         {"game-challenge-won.replay", "challenges", -1, 0, nullptr,
          "challenges 10111 00000 00000 00000 00000 00000 00000 00000"},
+        // The fourth challenge played whole from its first board, every board won with no
+        // hero lost: the run meets the two easier time goals and misses the best time and
+        // score, which are set a little beyond our own runs.
+        {"game-challenge-run.replay", "challenges", -1, 0, nullptr,
+         "challenges 00000 00000 00000 10110 00000 00000 00000 00000"},
     };
     for (const EndCase& c : cases)
     {
@@ -146,6 +156,74 @@ TEST_F(GameReplays, RecordedRunsEndOnTheirScreens)
             EXPECT_NE(replay.mRun.mEnd.find(c.mChallenges), std::string::npos) << replay.mRun.mEnd;
         }
     }
+}
+
+// The number after a word of a trace line, or -1 when the line has no such word.
+int NumberAfter(const std::string& line, const std::string& word)
+{
+    std::istringstream words(line);
+    std::string w;
+    while (words >> w)
+        if (w == word)
+        {
+            int number = -1;
+            words >> number;
+            return number;
+        }
+    return -1;
+}
+
+// The goals' states as the results panel shows them at the end of its judging.
+std::vector<int> JudgedGoals(const std::string& line)
+{
+    std::vector<int> states;
+    std::istringstream words(line.substr(line.find(" results ") + 9));
+    int state = 0;
+    for (int goal = 0; goal < ChallengeGoal::Count && (words >> state); ++goal)
+        states.push_back(state);
+    return states;
+}
+
+// A whole challenge run as a player plays it: its five boards in their order, each won with
+// no hero lost, then every goal judged by the run's own final score and clock against the
+// goals the game ships with.
+TEST_F(GameReplays, AWholeChallengeRunIsJudgedByTheShippedGoals)
+{
+    constexpr int kChallenge = 3;
+    const GameReplayResult& replay =
+        Played(RecordingFolder() / "game-challenge-run.replay").mReplay;
+    std::vector<int> boards;
+    std::string judged;
+    for (const std::string& line : replay.mRun.mTrace)
+    {
+        const int board = NumberAfter(line, "board");
+        if (board >= 0 && (boards.empty() || boards.back() != board))
+            boards.push_back(board);
+        if (board >= 0)
+        {
+            EXPECT_EQ(NumberAfter(line, "lives"), Game::kStartLives) << line;
+            EXPECT_EQ(line.find(" hero 6 "), std::string::npos) << "the hero dies: " << line;
+        }
+        if (line.find(" results ") != std::string::npos)
+            judged = line;
+    }
+    std::vector<int> order;
+    for (int i = 0; i < ChallengeGoals::kBoardsPerChallenge; ++i)
+        order.push_back(ChallengeGoals::FirstBoard(kChallenge) + i);
+    EXPECT_EQ(boards, order);
+    ASSERT_FALSE(judged.empty()) << "the run ends on its results";
+
+    Registry store;
+    store.mReadOnly = true;
+    store.Open((std::string(ZUB_RESOURCE_DIR) + "/timetrials.cfg").c_str());
+    const ChallengeGoals goals = ChallengeGoals::FromStore(store, kChallenge);
+    ChallengeResult run;
+    run.mScore = NumberAfter(judged, "score");
+    run.mTime = NumberAfter(judged, "clock");
+    std::vector<int> expected;
+    for (int goal = 0; goal < ChallengeGoal::Count; ++goal)
+        expected.push_back(goals.Met(goal, run) ? GoalStatus::Won : GoalStatus::Failed);
+    EXPECT_EQ(JudgedGoals(judged), expected) << judged;
 }
 
 TEST_F(GameReplays, ARunMadeFromAScriptPlaysTheSameFromItsRawInput)
