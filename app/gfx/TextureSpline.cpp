@@ -36,8 +36,6 @@ constexpr float kCountStraightness = 0.95f;
 
 TextureSpline::TextureSpline()
 {
-    mVertexBuffer.Go(kMaxVertices, false);
-    mVertexBuffer.RecoverMe();
     for (int corner = 0; corner < 2; ++corner)
         for (int channel = 0; channel < Shader::kChannels; ++channel)
             mShader.mCornerColors[corner * Shader::kChannels + channel] = 1.0f;
@@ -91,7 +89,8 @@ void TextureSpline::PlaceLine(Point p, Point direction, float halfWidth)
     if (mLineCount >= kMaxLines)
         return;
     Point across(halfWidth * direction.mY, -halfWidth * direction.mX);
-    mLines[mLineCount++] = Line(p + across, p - across);
+    mLines.push_back(Line(p + across, p - across));
+    mLineCount = int(mLines.size());
 }
 
 // One walk along the curve. Placing, it lays the cross lines into mLines; counting, it
@@ -105,7 +104,10 @@ int TextureSpline::Walk(float startWidth, float widthStep, bool place)
         ++count;
     };
     if (place)
+    {
+        mLines.clear();
         mLineCount = 0;
+    }
     const int last = int(mPointsX.size()) - 1;
     // A curve needs a segment; a width that is not positive would never advance.
     if (last < 1 || !(startWidth > 0.0f))
@@ -199,6 +201,7 @@ int TextureSpline::Walk(float startWidth, float widthStep, bool place)
 // picture repeats every repeatLength pixels however the lines are spaced.
 void TextureSpline::BuildStrip(float u0, float u1, float repeatLength)
 {
+    MakeRoomFor(4 * mLineCount - 2);
     Vertex2DD* out = mVertexBuffer.Lock();
     float covered = 0.0f;
     float v = mTextureOffset;
@@ -223,6 +226,17 @@ void TextureSpline::BuildStrip(float u0, float u1, float repeatLength)
     }
     mVertexBuffer.Unlock();
     mVertexCount = 4 * mLineCount - 2;
+}
+
+// The buffer only grows, so a strip regenerated every update allocates nothing once it has
+// had its longest shape; it joins the display's devices with its first vertices.
+void TextureSpline::MakeRoomFor(int vertices)
+{
+    if (vertices <= mVertexBuffer.mCount)
+        return;
+    mVertexBuffer.Go(vertices, false);
+    if (!mVertexBuffer.mRegistered)
+        mVertexBuffer.RecoverMe();
 }
 
 // The strip is cut at multiples of three vertices; fractions outside 0..1 would reach

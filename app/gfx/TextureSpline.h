@@ -1,10 +1,12 @@
 // TextureSpline: a spline drawn as a strip of constant width whose picture repeats along
 // its length; girders, ladders, ropes, chains and beams. Cross lines are placed densely
 // where the curve bends and sparsely where it runs straight, then joined into one
-// triangle strip that is drawn whole or between two fractions with a single call.
+// triangle strip that is drawn whole or between two fractions with a single call. A strip
+// holds only what it draws: an ungenerated one (the walls' and bombs' among the level pieces)
+// keeps no lines and no vertices, and a generated one as many as its lines make.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "core/BSpline.h"
 #include "core/Geometry.h"
@@ -45,11 +47,13 @@ public:
     };
     VertexRange RangeOf(float from, float to) const;
 
-    // mStart lies left of the direction of travel, mEnd right.
-    std::array<Line, kMaxLines> mLines;
+    // mStart lies left of the direction of travel, mEnd right; mLineCount of them.
+    std::vector<Line> mLines;
     int mLineCount = 0;
     float mTipWidth = 0.0f;
     float mStartSpacing = 0.0f;
+    // Holds at least mVertexCount vertices: it grows when a strip needs more and is kept for
+    // a strip regenerated every update (a wiggling rope).
     VertexBuffer2D mVertexBuffer;
     int mVertexCount = 0;
     Shader mShader;
@@ -66,5 +70,6 @@ private:
     int Walk(float startWidth, float widthStep, bool place);
     void PlaceLine(Point p, Point direction, float halfWidth);
     void BuildStrip(float u0, float u1, float repeatLength);
+    void MakeRoomFor(int vertices);
     bool Refuses(const Sprite* sprite) const;
 };

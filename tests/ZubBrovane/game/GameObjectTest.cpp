@@ -1,7 +1,8 @@
 // What every level piece does over time: the wobble of a struck girder dying away, cuts
 // counting their updates, a new band cut replacing the old one, and ladders and walls
 // removing themselves when their whole-piece cut has dissolved, whether drawn or not; pieces
-// whose pictures are missing draw nothing and return.
+// whose pictures are missing draw nothing and return; only the pieces that draw a strip hold
+// one, sized to what they draw.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,6 +106,36 @@ TEST(GameObjectTest, PiecesWithoutTheirPicturesDrawNothingAndReturn)
     pieces.Draw();
     pieces.Free();
     gApp = nullptr;
+}
+
+// Bombs are made by the score while a board runs: a piece must not carry a strip it never
+// draws, and one that draws holds the vertices of its own strip and no more.
+TEST(GameObjectTest, OnlyPiecesThatDrawAStripHoldOneSizedToIt)
+{
+    PieceApp app;
+    LoadedPieces pieces;
+    pieces.Load("GameObjectCount=6\nObject[1].id=0\nObject[1].points=(0,100),(400,150),(800,100)\n"
+                "Object[2].id=1\nObject[2].points=(100,100),(100,300)\n"
+                "Object[3].id=2\nObject[3].points=(200,100),(200,300)\n"
+                "Object[4].id=3\nObject[4].points=(300,100),(300,300)\n"
+                "Object[5].id=4\nObject[5].points=(400,100),(400,300)\n"
+                "Object[6].id=5\nObject[6].points=(500,100)\n");
+    ASSERT_EQ(pieces.Count(), 6);
+    for (int i = 0; i < pieces.Count(); ++i)
+    {
+        const GameObject& piece = *pieces.At(i);
+        const TextureSpline& strip = piece.mSpline;
+        SCOPED_TRACE("piece type " + std::to_string(piece.mType));
+        if (piece.mType == PieceType::Wall || piece.mType == PieceType::Bomb)
+        {
+            EXPECT_EQ(strip.mLines.capacity(), 0u);
+            EXPECT_EQ(strip.mVertexBuffer.mCount, 0);
+            continue;
+        }
+        ASSERT_GE(strip.mLineCount, 2);
+        EXPECT_EQ(strip.mVertexBuffer.mCount, strip.mVertexCount);
+        EXPECT_LE(strip.mLines.capacity(), 2 * size_t(strip.mLineCount));
+    }
 }
 
 } // namespace

@@ -300,6 +300,38 @@ TEST(TextureSplineTest, LongStripStopsAtTheLineCapAndFitsTheBuffer)
     EXPECT_LE(whole.mFirst + whole.mCount, spline.mVertexCount);
 }
 
+// A level is full of pieces that never draw a strip and of short straight ones: a strip
+// holds only what it draws, and one regenerated every update (a wiggling rope) reuses its
+// buffer instead of allocating anew.
+TEST(TextureSplineTest, HoldsOnlyWhatItsStripDraws)
+{
+    TextureSpline blank;
+    EXPECT_EQ(blank.mLines.capacity(), 0u);
+    EXPECT_EQ(blank.mVertexBuffer.mCount, 0);
+    EXPECT_FALSE(gG.HasDevice(&blank.mVertexBuffer)) << "nothing for the display to reach";
+    EXPECT_EQ(blank.RangeOf(0, 1).mCount, 0) << "and nothing drawn";
+
+    auto sprite = PieceSprite(16, 16);
+    TextureSpline spline;
+    spline.mStraightness = 0.9999f;
+    Build(spline, sprite.get(), {{0, 0}, {300, 0}}, true);
+    ASSERT_EQ(spline.mLineCount, 2);
+    EXPECT_LE(spline.mLines.capacity(), 4u);
+    EXPECT_EQ(spline.mVertexBuffer.mCount, 6) << "two lines make six vertices";
+    EXPECT_TRUE(gG.HasDevice(&spline.mVertexBuffer));
+
+    spline.Reset();
+    Build(spline, sprite.get(), {{0, 0}, {100, 0}, {100, 100}, {200, 100}}, true);
+    const int longest = spline.mVertexCount;
+    ASSERT_GT(longest, 6);
+    EXPECT_EQ(spline.mVertexBuffer.mCount, longest) << "grown to the longer strip";
+    const Vertex2DD* grown = spline.mVertexBuffer.Lock();
+    spline.Reset();
+    Build(spline, sprite.get(), {{0, 0}, {300, 0}}, true);
+    EXPECT_EQ(spline.mVertexCount, 6);
+    EXPECT_EQ(spline.mVertexBuffer.Lock(), grown) << "the shorter strip reuses the buffer";
+}
+
 TEST(TextureSplineTest, CountStepsAgreesWithPlacementAtTheUsualThreshold)
 {
     auto sprite = PieceSprite(16, 16);
