@@ -124,6 +124,11 @@ void Board::Update()
     UpdateLists();
 }
 
+bool Board::IsStill() const
+{
+    return mPauseCount > 0 || (mGame && mGame->mPauseCount > 0);
+}
+
 void Board::UpdateWater()
 {
     if (mWaterLevel > mWaterTarget)

@@ -66,6 +66,9 @@ public:
 
     // One board update: water, keys, shake, iris, completion, a new hero, then the lists.
     void Update() override;
+    // Paused, by its own pause or its game's, the board shows the same page until input
+    // changes it.
+    bool IsStill() const override;
     // The board ignores mouse movement.
     void MouseMove(int, int) override {}
     // The playfield: background, flash, pieces, effects and actors, shaken while the board

@@ -31,6 +31,9 @@ public:
     // Runs after the board's update: the Menu control, the clock, the low-time buzzer, the
     // intro zoom and the tutorial's Jump. Nothing runs while the in-game menu is open.
     void Update() override;
+    // A paused game, or one under its in-game menu, shows the same page until input changes
+    // it.
+    bool IsStill() const override { return mPauseCount > 0 || mMenu; }
     void Draw() override {}
     // The in-game display over the board (GameDisplay.cpp).
     void DrawOverlay() override;

@@ -16,6 +16,8 @@ public:
     // Takes the keyboard from the controls while it exists.
     CheatDialog();
 
+    // Nothing but the box's caret moves by itself.
+    bool IsStill() const override { return true; }
     void Draw() override;
     // Enter on a non-empty code: the code is applied to the game in play, if it is one, and
     // the dialog's modal run ends either way.

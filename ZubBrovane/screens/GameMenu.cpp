@@ -308,12 +308,24 @@ void GameMenu::Flicker(int& timer, float& alpha, Point& jitter)
     jitter = gMath.AngleToVector(&rand) * length;
 }
 
+// Under a dialog the menu holds still, so that a dialog left open costs no frames of its own.
 void GameMenu::UpdateFlicker()
 {
+    if (mDialogOpen)
+        return;
+    bool flickered = false;
     if (--mOptionsTimer == 0)
+    {
         Flicker(mOptionsTimer, mOptionsAlpha, mOptionsJitter);
+        flickered = true;
+    }
     if (--mTextTimer <= 0)
+    {
         Flicker(mTextTimer, mTextAlpha, mTextJitter);
+        flickered = true;
+    }
+    if (flickered)
+        mApp->ForcePaint();
 }
 
 // The control change that starts keyboard mode only selects; it moves and presses nothing.

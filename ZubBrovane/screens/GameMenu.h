@@ -17,6 +17,8 @@ public:
     // Asks for a first profile when none exists, then fits the menu to the profile.
     void Initialize() override;
     void Update() override;
+    // Between its flickers, which ask for their own frames, the menu changes only with input.
+    bool IsStill() const override { return true; }
     void Draw() override;
     // The award icons on the mode buttons whose medals are won.
     void DrawOverlay() override;

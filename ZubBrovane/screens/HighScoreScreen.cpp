@@ -25,6 +25,8 @@ constexpr float kBestRowRed = 0.5f;
 constexpr float kBestRowGreen = 0.9f;
 constexpr float kBestRowGreenDepth = 0.1f;
 constexpr float kRowFade = 0.05f;
+// Levels of a colour channel on the display.
+constexpr int kColourSteps = 255;
 
 const char* const kCutShort = "...";
 
@@ -141,6 +143,7 @@ void HighScoreScreen::Notify(void* sender)
 
 void HighScoreScreen::Update()
 {
+    NotePulseChange();
     if (!mApp->mControlChanged[Control::Jump])
         return;
     if (mApp->mControlPressed[Control::Jump])
@@ -172,6 +175,23 @@ Color HighScoreScreen::RowColor(int row, float pulse) const
         return Color(kBestRowRed, green, kBestRowRed, 1.0f);
     }
     return Color(1.0f, 1.0f, 1.0f, 1.0f - kRowFade * static_cast<float>(row));
+}
+
+int HighScoreScreen::PulseSteps() const
+{
+    auto step = [](float channel) { return int(std::lround(channel * kColourSteps)); };
+    int best = step(RowColor(0, Pulse()).mGreen);
+    int entered = mEditRow < 0 ? 0 : step(Pulse());
+    return best * (kColourSteps + 1) + entered;
+}
+
+void HighScoreScreen::NotePulseChange()
+{
+    int steps = PulseSteps();
+    if (steps == mShownPulseSteps)
+        return;
+    mShownPulseSteps = steps;
+    mApp->ForcePaint();
 }
 
 void HighScoreScreen::Draw()

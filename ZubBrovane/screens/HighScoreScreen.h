@@ -25,6 +25,9 @@ public:
     void Initialize() override;
     // Jump presses and releases the main-menu button.
     void Update() override;
+    // The pulsing rows ask for a frame only when their colour moves by a step the display
+    // shows; everything else changes only with input.
+    bool IsStill() const override { return true; }
     void Draw() override;
     // The name entry's Enter, and the main-menu button.
     void Notify(void* sender) override;
@@ -73,4 +76,10 @@ private:
     // Pulse of the entered row's yellow, between 0.5 and 1.
     float Pulse() const;
     Color RowColor(int row, float pulse) const;
+    // The display's colour steps of the two pulsing rows, as one number.
+    int PulseSteps() const;
+    void NotePulseChange();
+
+    // PulseSteps when last noted.
+    int mShownPulseSteps = -1;
 };

@@ -136,6 +136,11 @@ void Menu::Update()
     Navigate();
 }
 
+bool Menu::IsStill() const
+{
+    return !mClosing && mAlpha >= 1.0f && mSlide == 0.0f;
+}
+
 void Menu::FadeAndSlide()
 {
     if (mClosing)

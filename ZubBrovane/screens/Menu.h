@@ -20,6 +20,8 @@ public:
 
     // Fade and slide, the mouse and keyboard hilite, the Menu control and the moves.
     void Update() override;
+    // Once faded in and in place, the panel changes only with input.
+    bool IsStill() const override;
     // The game draws the panel over its whole display, the how-to-play picture included,
     // rather than among its children under that display.
     void Draw() override {}

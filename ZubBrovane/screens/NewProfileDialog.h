@@ -16,6 +16,8 @@ class NewProfileDialog : public Gadget
 public:
     explicit NewProfileDialog(ZubBrovaneApp* app);
 
+    // Nothing but the box's caret moves by itself.
+    bool IsStill() const override { return true; }
     void Draw() override;
     // OK's click and the box's Enter arrive here alike.
     void Notify(void* sender) override;

@@ -25,6 +25,8 @@ public:
 
     // Takes the key being captured on the keyboard page.
     void Update() override;
+    // Nothing on the dialog moves by itself: it changes only with input.
+    bool IsStill() const override { return true; }
     void Draw() override;
     void Notify(void* sender) override;
 

@@ -16,6 +16,8 @@ class PMDialog : public Gadget
 public:
     explicit PMDialog(ZubBrovaneApp* app);
 
+    // Nothing on the dialog moves by itself: it changes only with input.
+    bool IsStill() const override { return true; }
     void Draw() override;
     // The covers over the three big buttons.
     void DrawOverlay() override;

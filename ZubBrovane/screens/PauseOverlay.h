@@ -14,6 +14,8 @@ public:
     explicit PauseOverlay(ZubBrovaneApp* app);
     ~PauseOverlay() override;
 
+    // The page under it stands paused, and it changes only with input.
+    bool IsStill() const override { return true; }
     void Draw() override;
     // Any button, anywhere.
     void MouseDown(int x, int y, int button) override;

@@ -219,9 +219,24 @@ void EditBox::KeepCursorVisible()
         mScroll = mCursorX;
 }
 
+void EditBox::Update()
+{
+    bool shown = CaretShown();
+    if (shown == mCaretNoted)
+        return;
+    mCaretNoted = shown;
+    if (gAppPtr)
+        gAppPtr->ForcePaint();
+}
+
+bool EditBox::CaretShown() const
+{
+    return gAppPtr && gAppPtr->mKeyboardFocus == this && mBlink.mOn;
+}
+
 void EditBox::DrawCaret(int textLeft)
 {
-    if (!gAppPtr || gAppPtr->mKeyboardFocus != this || !mBlink.mOn)
+    if (!CaretShown())
         return;
     gG.SetColor(mTextColor);
     gG.FillRect(static_cast<float>(mCursorX + textLeft) + mCursorOffset.mX,

@@ -29,6 +29,10 @@ public:
     EditBox(const EditBox&) = delete;
     EditBox& operator=(const EditBox&) = delete;
 
+    // Asks for a frame when the caret blinks.
+    void Update() override;
+    // Apart from the caret's blink, the box changes only with input.
+    bool IsStill() const override { return true; }
     void Draw() override;
     void MouseDown(int x, int y, int button) override;
     void KeyDown(int key) override;
@@ -87,5 +91,9 @@ private:
     bool Refuses(int c);
     int Capitalized(int c) const;
     void Accept();
+    bool CaretShown() const;
     void DrawCaret(int textLeft);
+
+    // CaretShown as last noted by Update.
+    bool mCaretNoted = false;
 };
