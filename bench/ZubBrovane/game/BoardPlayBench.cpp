@@ -9,7 +9,10 @@
 // under `taskset -c 0,1` as well). With "showdown" the board is the last one, made as the game
 // makes it: the villain walks the top dropping his bombs, which fall onto the lift; with a board
 // number it is that board, made as the game makes it, its bombs taken as the hero comes by.
-// Usage: BoardPlayBench [frames] [paced seconds] [showdown | board number].
+// With "busy" it times the busiest boards one after another, each after a while of play with
+// no bomb ever taken, and prints a table of their drawn-frame median and 95th percentile and
+// update 95th percentile ("all": every board); the paced run is left out then.
+// Usage: BoardPlayBench [frames] [paced seconds] [showdown | board number | busy | all].
 #include <SDL.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -48,6 +51,18 @@ constexpr float kWaterLine = 500.0f;
 constexpr int kDefaultFrames = 3000;
 constexpr double kDefaultPacedSeconds = 10.0;
 constexpr double kMostCores = 1.0;
+// The 95th percentiles aimed at, in milliseconds, on two cores.
+constexpr double kDrawTarget = 4.0;
+constexpr double kUpdateTarget = 0.2;
+// A board of the table plays this long before it is timed, its bombs never taken, so that the
+// contagious board has bred to its fullest (its bombs double every 350 updates), the swarm and
+// the hail have come and the saucers flown in.
+constexpr int kWarmUpdates = 2500;
+
+// The busiest boards: the first with its how-to-play mask over it, the contagious board grown
+// to its 65 bombs, the swarm, the saucers, the hail and the mothership.
+const int kBusyBoards[] = {BoardId::Tutorial,        BoardId::ItsSpreading, BoardId::MostlyHarmless,
+                           BoardId::CloseEncounters, BoardId::HotHail,      BoardId::Mothership};
 
 // The script repeats every cycle: run right and left jumping, raise and fire the cannon, fire
 // the gun a few times, and die at its end so the next hero arrives.
@@ -109,6 +124,9 @@ public:
         }
         if (hero)
             Arm(hero, tick);
+        // A hero who takes no bomb leaves the board as busy as it grows.
+        if (hero && mKeepBombs)
+            hero->mIsClone = true;
         if (hero && tick == kCycle - 1 && hero->InPlay())
             hero->DeathByDart(Point(2.0f, 0.0f));
         Hold(app, Held(tick));
@@ -116,6 +134,7 @@ public:
 
     Board* mBoard = nullptr;
     int mHeroes = 0;
+    bool mKeepBombs = false;
 
 private:
     void Hold(ZubBrovaneApp& app, const std::string& held)
@@ -193,7 +212,17 @@ int UsableCores()
     return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
 }
 
-void RunTightly(ScriptedGame& app, int frames)
+// The times of a tight run, in milliseconds.
+struct Figures
+{
+    double mDrawMedian = 0.0;
+    double mDrawP95 = 0.0;
+    double mUpdateMedian = 0.0;
+    double mUpdateP95 = 0.0;
+    double mUpdateLongest = 0.0;
+};
+
+Figures RunTightly(ScriptedGame& app, int frames)
 {
     std::vector<double> drawTimes;
     std::vector<double> updateTimes;
@@ -207,14 +236,26 @@ void RunTightly(ScriptedGame& app, int frames)
         Draw(app);
         drawTimes.push_back(Milliseconds(start));
     }
+    Figures figures;
+    if (frames == 0)
+        return figures;
+    figures.mDrawMedian = Percentile(drawTimes, 0.5);
+    figures.mDrawP95 = Percentile(drawTimes, 0.95);
+    figures.mUpdateMedian = Percentile(updateTimes, 0.5);
+    figures.mUpdateP95 = Percentile(updateTimes, 0.95);
+    figures.mUpdateLongest = *std::max_element(updateTimes.begin(), updateTimes.end());
+    return figures;
+}
+
+void PrintFigures(const ScriptedGame& app, int frames, const Figures& f)
+{
     std::printf("board in play, %d frames (%d heroes), each one update and one drawn frame:\n",
                 frames, app.mScript.mHeroes);
-    std::printf("drawn frame: median %.3f ms, 95th percentile %.3f ms (target 4 ms)\n",
-                Percentile(drawTimes, 0.5), Percentile(drawTimes, 0.95));
-    std::printf("update: median %.3f ms, 95th percentile %.3f ms, longest %.3f ms (target 0.2 "
+    std::printf("drawn frame: median %.3f ms, 95th percentile %.3f ms (target %.0f ms)\n",
+                f.mDrawMedian, f.mDrawP95, kDrawTarget);
+    std::printf("update: median %.3f ms, 95th percentile %.3f ms, longest %.3f ms (target %.1f "
                 "ms)\n",
-                Percentile(updateTimes, 0.5), Percentile(updateTimes, 0.95),
-                *std::max_element(updateTimes.begin(), updateTimes.end()));
+                f.mUpdateMedian, f.mUpdateP95, f.mUpdateLongest, kUpdateTarget);
 }
 
 // The play through the main loop as the game runs it, paced by the real clock.
@@ -259,12 +300,69 @@ Board* MakeBombedBoard(Game* game)
     return board;
 }
 
+namespace {
+
+// A game without board order of its own, holding the board under test.
+Game* StartBoard(ScriptedGame& app, int boardId)
+{
+    auto* game = new Game();
+    // Its own update reads the application (the mode, the controls) once it is in the list.
+    game->mApp = &app;
+    // Past the first board the how-to-play mask has zoomed away before play begins; only the
+    // tutorial keeps it over the board.
+    if (boardId != BoardId::Tutorial)
+        game->mIntroZoom = Game::kIntroZoomEnd;
+    app.mGadgets += game;
+    Board* board = BoardId::IsValid(boardId) ? MakeBoard(game, boardId) : MakeBombedBoard(game);
+    game->mBoard = board;
+    game->AddChildGadget(board);
+    app.mScript.mBoard = board;
+    return game;
+}
+
+void EndBoard(ScriptedGame& app, Game* game)
+{
+    game->Kill();
+    app.mGadgets.Cleanup();
+    app.mScript.mBoard = nullptr;
+}
+
+// Each board in turn, played a while and then timed: one line of the table each.
+void RunTable(ScriptedGame& app, int frames, const std::vector<int>& boards)
+{
+    std::printf("%d timed frames a board after %d updates of play, each one update and one "
+                "drawn frame, times in ms (targets: drawn p95 %.0f, update p95 %.1f)\n",
+                frames, kWarmUpdates, kDrawTarget, kUpdateTarget);
+    std::printf("%-3s %-24s %6s %12s %10s %11s %14s\n", "id", "board", "bombs", "drawn median",
+                "drawn p95", "update p95", "update longest");
+    app.mScript.mKeepBombs = true;
+    for (int id : boards)
+    {
+        Game* game = StartBoard(app, id);
+        for (int update = 0; update < kWarmUpdates; ++update)
+        {
+            app.mScript.Step(app, update);
+            Update(app);
+        }
+        int bombs = game->mBoard->GetBombCount();
+        Figures f = RunTightly(app, frames);
+        std::printf("%-3d %-24s %6d %12.3f %10.3f %11.3f %14.3f\n", id, game->mBoard->Name(), bombs,
+                    f.mDrawMedian, f.mDrawP95, f.mUpdateP95, f.mUpdateLongest);
+        std::fflush(stdout);
+        EndBoard(app, game);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     int frames = argc > 1 ? std::max(0, std::atoi(argv[1])) : kDefaultFrames;
     double pacedSeconds = argc > 2 ? std::max(0.0, std::atof(argv[2])) : kDefaultPacedSeconds;
-    const bool showdown = argc > 3 && std::string(argv[3]) == "showdown";
-    const int boardId = showdown ? int(BoardId::Showdown) : argc > 3 ? std::atoi(argv[3]) : -1;
+    const std::string which = argc > 3 ? argv[3] : "";
+    const int boardId = which == "showdown" ? int(BoardId::Showdown)
+        : which.empty()                     ? -1
+                                            : std::atoi(which.c_str());
     BenchHome home("/tmp/zub-boardplay-XXXXXX", kSettings);
     if (!home.Made())
         return 1;
@@ -275,26 +373,26 @@ int main(int argc, char** argv)
     app->Cleanup();
     gRand.Seed(1);
 
-    // A game without board order of its own, holding the board under test.
-    auto* game = new Game();
-    // Its own update reads the application (the mode, the controls) once it is in the list.
-    game->mApp = app.get();
-    // Past the first board the how-to-play mask has zoomed away before play begins; only the
-    // tutorial keeps it over the board.
-    if (boardId != BoardId::Tutorial)
-        game->mIntroZoom = Game::kIntroZoomEnd;
-    app->mGadgets += game;
-    Board* board = BoardId::IsValid(boardId) ? MakeBoard(game, boardId) : MakeBombedBoard(game);
-    game->mBoard = board;
-    game->AddChildGadget(board);
-    app->mScript.mBoard = board;
-
-    if (frames > 0)
-        RunTightly(*app, frames);
-    if (pacedSeconds > 0.0)
-        RunPaced(*app, pacedSeconds);
-    game->Kill();
-    app->mGadgets.Cleanup();
+    if (which == "busy" || which == "all")
+    {
+        std::vector<int> boards(std::begin(kBusyBoards), std::end(kBusyBoards));
+        if (which == "all")
+        {
+            boards.clear();
+            for (int id = 0; id < BoardId::Count; ++id)
+                boards.push_back(id);
+        }
+        RunTable(*app, frames, boards);
+    }
+    else
+    {
+        Game* game = StartBoard(*app, boardId);
+        if (frames > 0)
+            PrintFigures(*app, frames, RunTightly(*app, frames));
+        if (pacedSeconds > 0.0)
+            RunPaced(*app, pacedSeconds);
+        EndBoard(*app, game);
+    }
     app.reset();
     gApp = nullptr;
     SDL_Quit();
