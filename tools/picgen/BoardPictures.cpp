@@ -251,7 +251,6 @@ std::vector<Recipe> BoardRecipes()
         {R::BackgroundPopDarts, PopDarts},
         {R::BackgroundMostlyHarmless, MostlyHarmless},
         {R::BackgroundSuperDarts, SuperDarts},
-        {R::BackgroundBombed, StandIn(palette::kOrange, 102)},
         {R::BackgroundContagious, Contagious},
     };
 }

@@ -1,6 +1,6 @@
 // RedBoardPictures.cpp: the backgrounds of the red boards: the sauna's hot cabin, the
-// foundry of the steel balls, the scorched sky of the hot hail and the burning mill of the
-// melt.
+// foundry of the steel balls, the scorched sky of the hot hail, the burning mill of the
+// melt and the air-raid shelter of the bombing, whose vent the windy board shares.
 // They are kept dark so that the red pieces and the actors stand out in front.
 #include "Paint.h"
 #include "Recipe.h"
@@ -170,14 +170,134 @@ void Melt(cairo_t* cr, const Frame& f)
     cairo_fill(cr);
 }
 
+// Where the boards that turn a big fan behind the level put its hub; the vent's housing is
+// drawn round it.
+constexpr double kVentX = 401;
+constexpr double kVentY = 262;
+constexpr double kVentRadius = 188;
+
+// Concrete slabs of a shelter wall, dimmed into the dark, with cast seams between them.
+void ConcreteWall(cairo_t* cr, const Frame& f, double top)
+{
+    const Rgb slab = Dim(palette::kSteelDark, 0.78);
+    const Rgb seam = Dim(palette::kInk, 0.2);
+    for (double y = top; y < f.height; y += 88)
+        for (double x = (int(y / 88) % 2) * -60.0; x < f.width; x += 120)
+        {
+            cairo_rectangle(cr, x + 2, y + 2, 116, 84);
+            SetColor(cr, slab, 0.85);
+            cairo_fill(cr);
+            cairo_rectangle(cr, x, y, 120, 88);
+            SetColor(cr, seam, 0.7);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+}
+
+// The night sky over the shelter's open roof: searchlights sweeping for the bombers and the
+// orange bursts of a raid far off.
+void RaidSky(cairo_t* cr, const Frame& f, double bottom)
+{
+    Starfield(cr, f.width, bottom, 1111);
+    Glow(cr, 400, bottom, 380, palette::kFire, 0.22);
+    for (double angle : {-0.55, -0.2, 0.35, 0.6})
+    {
+        const double x = 400 + angle * 520;
+        cairo_move_to(cr, x - 10, bottom);
+        cairo_line_to(cr, x + std::sin(angle) * 600 - 40, -20);
+        cairo_line_to(cr, x + std::sin(angle) * 600 + 40, -20);
+        cairo_line_to(cr, x + 10, bottom);
+        cairo_close_path(cr);
+        SetColor(cr, palette::kIce, 0.07);
+        cairo_fill(cr);
+    }
+    Scatter rnd(1112);
+    for (int i = 0; i < 7; ++i)
+        Glow(cr, 30 + rnd.Next() * (f.width - 60), 15 + rnd.Next() * (bottom - 40),
+             12 + rnd.Next() * 18, i % 2 ? palette::kOrange : palette::kGold, 0.35);
+}
+
+// A black-and-gold warning band across the wall.
+void HazardBand(cairo_t* cr, const Frame& f, double y, double height)
+{
+    cairo_rectangle(cr, 0, y, f.width, height);
+    SetColor(cr, Dim(palette::kGold, 0.7));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, y, f.width, height);
+    cairo_clip(cr);
+    for (double x = -height; x < f.width + height; x += 2 * height)
+    {
+        cairo_move_to(cr, x, y + height);
+        cairo_line_to(cr, x + height, y);
+        cairo_line_to(cr, x + 2 * height, y);
+        cairo_line_to(cr, x + height, y + height);
+        cairo_close_path(cr);
+        SetColor(cr, Dim(palette::kInk, 0.1));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+// The round vent the fan turns in: a thick riveted collar round a dark shaft with a grille at
+// its back, and struts bracing it to the wall.
+void Vent(cairo_t* cr)
+{
+    for (double angle = 0.4; angle < 2 * kPi; angle += kPi / 2)
+        Bar(cr, kVentX + std::cos(angle) * kVentRadius, kVentY + std::sin(angle) * kVentRadius,
+            kVentX + std::cos(angle) * (kVentRadius + 120),
+            kVentY + std::sin(angle) * (kVentRadius + 120), 14, Dim(palette::kSteelDark, 0.55));
+    cairo_arc(cr, kVentX, kVentY, kVentRadius + 16, 0, 2 * kPi);
+    Solid(cr, Dim(palette::kSteel, 0.74), kVentX - kVentRadius, kVentY - kVentRadius,
+          kVentX + kVentRadius, kVentY + kVentRadius, 3);
+    cairo_arc(cr, kVentX, kVentY, kVentRadius, 0, 2 * kPi);
+    SetColor(cr, Dim(palette::kInk, 0.05));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_arc(cr, kVentX, kVentY, kVentRadius - 6, 0, 2 * kPi);
+    cairo_clip(cr);
+    for (double d = -kVentRadius; d < kVentRadius; d += 20)
+    {
+        Bar(cr, kVentX + d, kVentY - kVentRadius, kVentX + d, kVentY + kVentRadius, 2,
+            Dim(palette::kSteelDark, 0.66));
+        Bar(cr, kVentX - kVentRadius, kVentY + d, kVentX + kVentRadius, kVentY + d, 2,
+            Dim(palette::kSteelDark, 0.66));
+    }
+    Glow(cr, kVentX, kVentY, kVentRadius, palette::kOrange, 0.12);
+    cairo_restore(cr);
+    for (double angle = 0; angle < 2 * kPi; angle += kPi / 14)
+        Ball(cr, kVentX + std::cos(angle) * (kVentRadius + 8),
+             kVentY + std::sin(angle) * (kVentRadius + 8), 2.5, Dim(palette::kSteel, 0.45), 0.5);
+}
+
+// The bombing: an air-raid shelter open to a night sky full of searchlights, its concrete
+// wall banded with warning stripes, red lamps along it, and the great vent whose fan the board
+// turns behind the level.
+void Bombed(cairo_t* cr, const Frame& f)
+{
+    cairo_rectangle(cr, 0, 0, f.width, f.height);
+    SetColor(cr, palette::kSpace);
+    cairo_fill(cr);
+    const double roof = 120;
+    RaidSky(cr, f, roof);
+    ConcreteWall(cr, f, roof);
+    cairo_rectangle(cr, 0, roof - 8, f.width, 10);
+    SetColor(cr, Dim(palette::kSteelDark, 0.45));
+    cairo_fill(cr);
+    HazardBand(cr, f, 400, 16);
+    for (double x = 60; x < f.width; x += 170)
+        Glow(cr, x, 150, 16, palette::kHeroRed, 0.55);
+    Vent(cr);
+    Glow(cr, 400, f.height, 300, palette::kFire, 0.15);
+}
+
 } // namespace
 
 std::vector<Recipe> RedBoardRecipes()
 {
     return {
-        {R::BackgroundSauna, Sauna},
-        {R::BackgroundBallsOfSteel, BallsOfSteel},
-        {R::BackgroundHotHail, HotHail},
-        {R::BackgroundFire, Melt},
+        {R::BackgroundSauna, Sauna},     {R::BackgroundBallsOfSteel, BallsOfSteel},
+        {R::BackgroundHotHail, HotHail}, {R::BackgroundFire, Melt},
+        {R::BackgroundBombed, Bombed},
     };
 }
