@@ -1,7 +1,8 @@
 // Board 27: a cannon's recoil, swing, turn, travel and clock; the board takes a present hero
 // into the first cannon that reaches him, fires him on a fresh Jump from its muzzle, keeps the
 // cannon that fired from taking him back for a while, lets him go once every bomb is taken,
-// and fires empty when he has gone.
+// and fires empty when he has gone. On its own level every ledge ends in a cannon's mouth and
+// the page's edges hold the hero in.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "actors/Barrel.h"
 #include "boards/Board_Barrels.h"
 #include "core/Math.h"
+#include "game/BoardId.h"
 #include "game/Game.h"
 #include "game/ZubBrovane.h"
 
@@ -242,6 +244,48 @@ TEST(Board_Barrels, ACannonWhoseHeroHasGoneFiresEmpty)
     EXPECT_FALSE(room.Cannon().mOccupied);
     EXPECT_FALSE(room.B().mFlying);
     EXPECT_EQ(room.B().mLoadedBarrel, nullptr);
+}
+
+// Walking off the end of the start ledge or of either platform drops the hero into a cannon
+// rather than onto the floor far below; walking to the page's edge stops him at its wall.
+TEST(Board_Barrels, OnItsLevelEveryLedgeEndsInACannonsMouth)
+{
+    struct Case
+    {
+        const char* mName;
+        Point mAt;
+        const char* mWalk;
+        int mCannon;
+    };
+    constexpr int kNone = -1;
+    const Case cases[] = {
+        {"off the start ledge", {150, 21}, "R", 3},
+        {"off the left platform to the left", {150, 211}, "L", 0},
+        {"off the left platform to the right", {320, 211}, "R", 2},
+        {"off the right platform to the left", {480, 211}, "L", 2},
+        {"off the right platform to the right", {650, 211}, "R", 1},
+        {"to the page's edge", {40, 21}, "L", kNone},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        BoardHarness h(BoardId::Barrels, 1);
+        auto& board = *static_cast<Board_Barrels*>(h.mBoard);
+        ASSERT_TRUE(h.ArriveHero());
+        h.PlaceHero(c.mAt);
+        h.Hero()->mHasMoved = true;
+        for (int i = 0; i < 150 && !board.mLoadedBarrel; ++i)
+            h.Step(c.mWalk);
+        if (c.mCannon == kNone)
+        {
+            EXPECT_EQ(board.mLoadedBarrel, nullptr);
+            EXPECT_EQ(h.Hero()->mMode, HeroMode::Walk);
+            EXPECT_GT(h.Hero()->mPos.mX, 0.0f);
+            continue;
+        }
+        ASSERT_NE(board.mLoadedBarrel, nullptr);
+        EXPECT_EQ(board.mLoadedBarrel, &board.mBarrels[size_t(c.mCannon)]);
+    }
 }
 
 } // namespace
