@@ -1,6 +1,6 @@
 // BoardTable: the one table of the game's boards by id: each board's name, level file,
 // background, where its ship brings the hero and whether its pieces are red. Every board
-// class builds itself from its row, and the level generator lays out its stand-in levels by it.
+// class builds itself from its row.
 #pragma once
 
 #include "core/Geometry.h"

@@ -1,12 +1,16 @@
-// Replays: every committed recording plays again to its recorded end; a play that leaves
-// the recorded path is caught at the update where it parts; a recording written from a
-// play reads back as that play; damaged recordings are refused with the line at fault.
+// Replays: every board has its own level and its recording, and every committed recording
+// plays again to its recorded end; a play that leaves the recorded path is caught at the
+// update where it parts; a recording written from a play reads back as that play; damaged
+// recordings are refused with the line at fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +89,36 @@ std::string RecordingName(int board)
 {
     const fs::path level = GeneratedFileName(BoardEntryOf(board).mLevel, "");
     return level.stem().string() + ".replay";
+}
+
+// The level files written by hand, in lower case as the build copies them.
+std::set<std::string> HandWrittenLevels()
+{
+    std::set<std::string> names;
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(ZUB_SOURCE_DIR) / "ZubBrovane" / "levels"))
+    {
+        std::string name = entry.path().filename().string();
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        names.insert(name);
+    }
+    return names;
+}
+
+// No board is left without its own level, nor without the recording that proves it can be
+// played to its end: the recordings below are only played when they are in the folder.
+TEST_F(Replays, EveryBoardHasItsOwnLevelAndItsRecording)
+{
+    const std::set<std::string> levels = HandWrittenLevels();
+    for (int board = 0; board < BoardId::Count; ++board)
+    {
+        const fs::path level = GeneratedFileName(BoardEntryOf(board).mLevel, "");
+        EXPECT_EQ(levels.count(level.filename().string()), 1u)
+            << "board " << board << " has no level of its own: " << level;
+        EXPECT_TRUE(fs::exists(RecordingFolder() / RecordingName(board)))
+            << "board " << board << " has no recording: " << RecordingName(board);
+    }
 }
 
 TEST_F(Replays, EveryRecordingPlaysAgainToItsRecordedEnd)

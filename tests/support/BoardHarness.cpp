@@ -1,15 +1,12 @@
 // BoardHarness: a game with one board in the application's gadget list, stepped by hand.
 #include "BoardHarness.h"
 
-#include <cstdio>
-
 #include "boards/BoardMaker.h"
 #include "core/Random.h"
 #include "game/Board.h"
 #include "game/Game.h"
 #include "game/LevelFile.h"
 #include "game/ZubBrovane.h"
-#include "io/Registry.h"
 #include "platform/Keyboard.h"
 #include "platform/Platform.h"
 
@@ -21,9 +18,6 @@ constexpr const char* kSilentSound = "no such sound";
 // An ordinary board of the real game: neither the tutorial nor among the first two boards.
 constexpr int kLevelIndex = 3;
 constexpr int kBoardId = 2;
-
-// The stand-in levels name the place their hero arrives at; a board class knows its own.
-constexpr const char* kHeroStartKey = "StandIn.HeroStart";
 
 constexpr char kControlLetters[ControlState::kCount] = {'U', 'D', 'L', 'R', 'J'};
 
@@ -135,12 +129,6 @@ bool BoardHarness::ArriveHero(int limit)
 void BoardHarness::LoadLevel(const std::string& name)
 {
     mBoard->Load(name.c_str());
-    Registry store;
-    store.mReadOnly = true;
-    store.Open(name.c_str());
-    float x = 0.0f, y = 0.0f;
-    if (std::sscanf(store.GetString(kHeroStartKey), "(%f,%f)", &x, &y) == 2)
-        mBoard->mHeroStart = Point(x, y);
 }
 
 void BoardHarness::PlaceHero(Point at)

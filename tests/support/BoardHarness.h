@@ -65,7 +65,7 @@ public:
     // when that takes more than `limit` updates.
     bool ArriveHero(int limit = 1000);
     // Replaces the board's pieces by those of one of the game's level files, named as the game
-    // names it; a stand-in level also gives the place its hero arrives at.
+    // names it.
     void LoadLevel(const std::string& name);
     // Puts the current hero at a spot, steerable, as if he had landed there.
     void PlaceHero(Point at);
