@@ -699,6 +699,12 @@ void Graphics::RemoveDevice(GraphicDevice* d)
     mDevices.erase(std::remove(mDevices.begin(), mDevices.end(), d), mDevices.end());
 }
 
+size_t Graphics::DeviceCount()
+{
+    std::lock_guard<std::recursive_mutex> devices(mDeviceLock);
+    return mDevices.size();
+}
+
 bool Graphics::HasDevice(const GraphicDevice* d)
 {
     std::lock_guard<std::recursive_mutex> devices(mDeviceLock);

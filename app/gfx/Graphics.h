@@ -149,6 +149,9 @@ public:
     // Devices: registration from either thread, walks on the main thread.
     void AddDevice(GraphicDevice* d);
     void RemoveDevice(GraphicDevice* d);
+    // How many devices are listed: every texture and every strip's vertices, for checks that
+    // what a board made is gone with it.
+    size_t DeviceCount();
     bool HasDevice(const GraphicDevice* d);
 
     // Texture names: whether this thread may talk to OpenGL now, and the deletion of a
