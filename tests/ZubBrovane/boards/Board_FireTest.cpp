@@ -3,7 +3,8 @@
 // not lit; a fuse burns its chain 0.35 px an update from below until it is shorter than
 // 22 px, which it stays; a chain already that short burns for one update; two fuses on one
 // chain burn it twice as fast, and the dissolving hiss keeps one user per fuse, none once the
-// fuses are out.
+// fuses are out. The top bomb can only be reached up the two chains that the upper girders'
+// side bombs burn.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -81,6 +82,41 @@ TEST(Board_Fire, EveryBombOfTheTableLightsTheChainAtItsPickPoint)
     s.Take(Point(400.0f, 175.0f));
     s.Take(Point(94.0f, 476.0f));
     EXPECT_TRUE(s.Fuses().empty()) << "bombs off the table light nothing";
+}
+
+// The level needs its chains: no ladder climbs to the top girder, and the only pieces that
+// rise to it are the two chains that the side bombs of the upper girders set alight, so the
+// top bomb must be taken before both of those (ropes only lead down from it).
+TEST(Board_Fire, OnlyTheChainsThatTheUpperSideBombsBurnRiseToTheTopBomb)
+{
+    Melt s;
+    const float topGirder = 200.0f;
+    // A chain's links start a few pixels under the girder it hangs from.
+    const float hangsFrom = 10.0f;
+    ASSERT_NE(BombAt(s.B(), Point(400.0f, 175.0f)), nullptr);
+    ASSERT_TRUE(GirderAt(s.B(), Point(400.0f, topGirder)));
+    std::vector<Chain*> risers;
+    const List& pieces = s.B().mPieces.mList;
+    for (int i = 0; i < pieces.mCount; ++i)
+    {
+        auto* piece = static_cast<GameObject*>(static_cast<Object*>(pieces.mData[i]));
+        const bool reachesTop = piece->mBounds.mY <= topGirder + hangsFrom;
+        if (piece->mType == PieceType::Ladder)
+        {
+            EXPECT_FALSE(reachesTop) << "a ladder to the top at x " << piece->mBounds.mX;
+        }
+        if (piece->mType == PieceType::Chain && reachesTop)
+            risers.push_back(static_cast<Chain*>(piece));
+    }
+    const std::vector<Chain*> burnt = {s.B().PickGameObject(330, 384).mChain,
+                                       s.B().PickGameObject(468, 407).mChain};
+    EXPECT_EQ(risers, burnt);
+    for (Point side : {Point(203.0f, 289.0f), Point(595.0f, 289.0f)})
+        TakeBombAt(s.B(), side);
+    std::vector<Rope*> lit;
+    for (Fuse* fuse : s.Fuses())
+        lit.push_back(fuse->mRope);
+    EXPECT_EQ(lit, std::vector<Rope*>(burnt.begin(), burnt.end()));
 }
 
 TEST(Board_Fire, ARopeOrNothingAtAPickPointIsNotLit)
