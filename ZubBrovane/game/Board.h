@@ -231,6 +231,8 @@ protected:
 
 private:
     void DrawWater();
+    // The glints of light on the waves.
+    void DrawGlints(float time);
     void DrawIris();
     // A band cut of every piece whose bounds meet the rectangle.
     void CutBands(Rect r, void (GameObject::*cut)(Rect));

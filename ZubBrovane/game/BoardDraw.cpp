@@ -1,9 +1,11 @@
 // Board drawing: the playfield in two passes, the board's own (background, flash, pieces,
 // effects and actors, all shaken together while the board shakes) and the overlay over its
-// child gadgets (the water, the overlay effects and the iris that opens and closes a board).
+// child gadgets (the sea with its waves, the overlay effects and the iris that opens and closes a board).
 #include <algorithm>
+#include <cmath>
 
 #include "ZubBrovaneApp.h"
+#include "core/Math.h"
 #include "core/Matrix.h"
 #include "game/Board.h"
 #include "game/Game.h"
@@ -19,18 +21,68 @@ const Color kOpaqueBlack(0.0f, 0.0f, 0.0f, 1.0f);
 // The page behind a board that has no background picture.
 const Color kDarkBlue(0.0f, 0.0f, 0.25f, 1.0f);
 
-// The water: a body shaded from its surface down to below the playfield, and a light line
-// on a lighter band at the surface. Safe mode draws it thinner.
+// The water reads as sea: its body follows waves that travel along the surface, lit
+// green-blue just under it and deepening to a dark blue below, with a foam line riding the
+// waves, a paler band under it and glints flickering on the crests. The waves move with the
+// update count; only the drawing's own generator makes the flicker. Safe mode draws it thinner.
 constexpr float kWaterBottom = 540.0f;
-const Color kWaterTop(0.0f, 0.0f, 1.0f, 0.76f);
-const Color kWaterDeep(0.0f, 0.0f, 0.75f, 0.5f);
-const Color kSafeWaterTop(0.0f, 0.0f, 1.0f, 0.5f);
-const Color kSafeWaterDeep(0.0f, 0.0f, 0.75f, 0.0f);
-const Color kWaterColor(0.0f, 0.0f, 1.0f, 0.5f);
-const Color kSurfaceBand(0.5f, 0.5f, 1.0f, 0.5f);
-const Color kSurfaceLine(0.75f, 0.75f, 1.0f, 0.5f);
-constexpr float kSurfaceBandHeight = 3.0f;
-constexpr float kSurfaceLineHeight = 1.0f;
+constexpr int kWaterColumn = 8;
+// Two waves along the surface, in px, px per cycle and degrees per update (the ripple runs
+// the other way), on top of the 3 px bob the update gives the whole surface.
+constexpr float kSwell = 1.5f;
+constexpr float kSwellLength = 240.0f;
+constexpr float kSwellSpeed = 1.5f;
+constexpr float kRipple = 0.75f;
+constexpr float kRippleLength = 56.0f;
+constexpr float kRippleSpeed = -4.0f;
+// The lit layer under the surface, then the deep water down to the bottom.
+constexpr float kLitDepth = 70.0f;
+const Color kWaterTop(0.08f, 0.5f, 0.85f, 0.62f);
+const Color kWaterLit(0.0f, 0.25f, 0.7f, 0.62f);
+const Color kWaterDeep(0.0f, 0.08f, 0.38f, 0.7f);
+const Color kSafeWaterTop(0.08f, 0.5f, 0.85f, 0.45f);
+const Color kSafeWaterLit(0.0f, 0.25f, 0.7f, 0.3f);
+const Color kSafeWaterDeep(0.0f, 0.08f, 0.38f, 0.0f);
+const Color kSurfaceBand(0.45f, 0.75f, 1.0f, 0.45f);
+const Color kFoam(0.85f, 0.95f, 1.0f, 0.9f);
+constexpr float kSurfaceBandHeight = 4.0f;
+constexpr float kFoamHeight = 2.0f;
+// Glints: short dashes drifting along the waves at their own speeds, flickering.
+constexpr int kGlints = 9;
+constexpr float kGlintSpacing = 97.0f;
+constexpr float kGlintDrift = 0.13f;
+constexpr float kGlintWidth = 9.0f;
+constexpr float kGlintDepth = 5.0f;
+constexpr float kGlintLeastAlpha = 0.25f;
+constexpr float kGlintAlphaRange = 0.6f;
+
+// The surface's height at x as drawn: the bob the update gives the whole surface, with the
+// two waves running along it.
+float WaveAt(float surface, float time, float x)
+{
+    const float swell = gMath.ToRadians(x * 360.0f / kSwellLength + time * kSwellSpeed);
+    const float ripple = gMath.ToRadians(x * 360.0f / kRippleLength + time * kRippleSpeed);
+    return surface + kSwell * std::sin(swell) + kRipple * std::sin(ripple);
+}
+
+// A band of one colour whose top edge runs from (a, ya) to (b, yb).
+void FillWaveBand(float a, float b, float ya, float yb, float height, const Color& c)
+{
+    const Point corners[] = {Point(a, ya), Point(b, yb), Point(a, ya + height),
+                             Point(b, yb + height)};
+    const Color colors[] = {c, c, c, c};
+    gG.FillRectEX(corners, colors);
+}
+
+// A band shaded from `top` along its wavy top edge to `bottom` at depth `height`.
+void ShadeWaveBand(float a, float b, float ya, float yb, float height, const Color& top,
+                   const Color& bottom)
+{
+    const Point corners[] = {Point(a, ya), Point(b, yb), Point(a, ya + height),
+                             Point(b, yb + height)};
+    const Color colors[] = {top, top, bottom, bottom};
+    gG.FillRectEX(corners, colors);
+}
 
 } // namespace
 
@@ -112,23 +164,46 @@ void Board::DrawOverlay()
         DrawIris();
 }
 
-// The surface with its wave is worked out by the update; drawing only shows it.
+// The surface with its bob is worked out by the update; drawing adds the waves running along
+// it, which only the eye sees.
 void Board::DrawWater()
 {
     gG.PushColor();
-    gG.SetColor(kWaterColor);
-    float surface = mWaterSurface;
-    const Point corners[] = {Point(0.0f, surface), Point(kWidth, surface),
-                             Point(0.0f, kWaterBottom), Point(kWidth, kWaterBottom)};
-    Color top = gG.mSafeMode ? kSafeWaterTop : kWaterTop;
-    Color deep = gG.mSafeMode ? kSafeWaterDeep : kWaterDeep;
-    const Color colors[] = {top, top, deep, deep};
-    gG.FillRectEX(corners, colors);
-    gG.SetColor(kSurfaceBand);
-    gG.FillRect(0.0f, surface, kWidth, kSurfaceBandHeight);
-    gG.SetColor(kSurfaceLine);
-    gG.FillRect(0.0f, surface, kWidth, kSurfaceLineHeight);
+    const bool thin = gG.mSafeMode;
+    const Color& top = thin ? kSafeWaterTop : kWaterTop;
+    const Color& lit = thin ? kSafeWaterLit : kWaterLit;
+    const Color& deep = thin ? kSafeWaterDeep : kWaterDeep;
+    const float time = float(mApp->mUpdateCount);
+    for (int column = 0; column < int(kWidth); column += kWaterColumn)
+    {
+        const float a = float(column);
+        const float b = float(column + kWaterColumn);
+        const float ya = WaveAt(mWaterSurface, time, a);
+        const float yb = WaveAt(mWaterSurface, time, b);
+        // The lit layer ends at the bottom when the water is shallower than it.
+        const float litDepth = std::max(0.0f, std::min(kLitDepth, kWaterBottom - std::max(ya, yb)));
+        ShadeWaveBand(a, b, ya, yb, litDepth, top, lit);
+        ShadeWaveBand(a, b, ya + litDepth, yb + litDepth,
+                      std::max(0.0f, kWaterBottom - (std::max(ya, yb) + litDepth)), lit, deep);
+        FillWaveBand(a, b, ya, yb, kSurfaceBandHeight, kSurfaceBand);
+        FillWaveBand(a, b, ya, yb, kFoamHeight, kFoam);
+    }
+    DrawGlints(time);
     gG.PopColor();
+}
+
+// Each glint drifts along the waves at its own pace, wrapping round the page, and flickers.
+void Board::DrawGlints(float time)
+{
+    for (int i = 0; i < kGlints; ++i)
+    {
+        const float pace = kGlintDrift * float(1 + i % 3);
+        const float x = std::fmod(float(i) * kGlintSpacing + time * pace, kWidth);
+        const float y = WaveAt(mWaterSurface, time, x) + kGlintDepth + float(i % 3) * kGlintDepth;
+        const float alpha = kGlintLeastAlpha + kGlintAlphaRange * mApp->mDrawRand.GetFraction();
+        gG.SetColor(Color(kFoam.mRed, kFoam.mGreen, kFoam.mBlue, alpha));
+        gG.FillRect(x, y, kGlintWidth, 1.0f);
+    }
 }
 
 // The iris: the round hole of the transition picture, scaled about its centre, and black

@@ -1,5 +1,5 @@
 // The water and fire boards, drawn with the game's own pictures in a window (under Xvfb): the
-// flood shows blue over what it covers, and a man-o-war on its surface and a squid below it
+// flood shows blue over what it covers with a foam line on its waves, and a man-o-war on its surface and a squid below it
 // show where they are, as do a dragon and a fireball; a screenshot of each board is written
 // next to the test program for a person to look at.
 #include <gtest/gtest.h>
@@ -19,6 +19,13 @@
 namespace {
 
 constexpr int kChanged = 40;
+// The foam on the waves is far brighter than the sea and the storm behind it.
+constexpr int kFoam = 550;
+
+int Brightness(const PagePixel& p)
+{
+    return p[0] + p[1] + p[2];
+}
 
 // Pixels of the square around a point that differ between two frames.
 int Changed(const FrameCapture& a, const FrameCapture& b, Point at, int half)
@@ -65,6 +72,17 @@ TEST_F(WaterBoardsDraw, TheFloodShowsBlueAndItsCreaturesShowWhereTheyAre)
     const PagePixel after = flooded.Pixel(dryX, dryY);
     EXPECT_GT(after[2] - after[0], before[2] - before[0] + 20)
         << ShowColour(before) << " " << ShowColour(after);
+    // The surface shows as a bright foam line on the waves, within a few pixels of the level
+    // the update gives, all along the sea, and nothing as bright lies just above it.
+    const int surface = int(b.mWaterSurface);
+    for (int x = 30; x < 800; x += 70)
+    {
+        int foam = 0;
+        for (int y = surface - 4; y <= surface + 4; ++y)
+            foam += Brightness(flooded.Pixel(x, y)) > kFoam ? 1 : 0;
+        EXPECT_GT(foam, 0) << "no surface at x " << x;
+        EXPECT_LE(Brightness(flooded.Pixel(x, surface - 8)), kFoam) << "at x " << x;
+    }
     // Away from them, the same spots show only water.
     jelly->mJellyPos = Point(200.0f, b.mWaterSurface);
     squid->mPos = Point(700.0f, 480.0f);

@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "BoardHarness.h"
 #include "FrameCapture.h"
@@ -104,33 +106,57 @@ TEST_F(BoardDraw, TheFlashFillsThePlayfieldAndWhiteTurnsThePiecesWhite)
     EXPECT_FALSE(Near(flash.Pixel(600, 560), {255, 0, 0}, 10)) << "below the playfield";
 }
 
-struct WaterRow
-{
-    const char* mWhat;
-    int mY;
-    Pixel mColor;
-};
+// The foam on the waves is far brighter than the water under it.
+constexpr int kFoamBrightness = 550;
 
-TEST_F(BoardDraw, WaterShowsItsSurfaceLinesAndDeepensDownward)
+int Brightness(const Pixel& p)
+{
+    return p[0] + p[1] + p[2];
+}
+
+// The first row from above, between two rows, where the foam line shows at x; -1 for none.
+int FoamRow(const FrameCapture& frame, int x, int from, int to)
+{
+    for (int y = from; y <= to; ++y)
+        if (Brightness(frame.Pixel(x, y)) > kFoamBrightness)
+            return y;
+    return -1;
+}
+
+TEST_F(BoardDraw, WaterShowsAFoamLineOnMovingWavesAndDeepensDownward)
 {
     Play(LevelText({}));
-    // As the update leaves it with the wave at rest.
-    GetBoard()->mWaterLevel = 300.0f;
-    GetBoard()->mWaterSurface = 300.0f;
-    // Over the dark blue page: the light line at the surface row, then the lighter band, then
-    // the body shaded from blue at 0.76 to deeper blue at 0.5 between the surface and y 540.
-    const WaterRow rows[] = {
-        {"above the water", 298, kDarkBlue},
-        {"the band under the line", 302, {64, 64, 232}},
-        {"half way down", 420, {0, 0, 164}},
-    };
+    Board* board = GetBoard();
+    // As the update leaves it with the bob at rest.
+    board->mWaterLevel = 300.0f;
+    board->mWaterSurface = 300.0f;
     FrameCapture frame = Frame();
-    for (const WaterRow& row : rows)
-        EXPECT_TRUE(Near(frame.Pixel(400, row.mY), row.mColor, 3))
-            << row.mWhat << ": " << ShowColour(frame.Pixel(400, row.mY));
-    EXPECT_TRUE(Near(frame.Pixel(400, 300), {128, 128, 243}, 3))
-        << "the line: " << ShowColour(frame.Pixel(400, 300));
-    GetBoard()->mWaterLevel = Board::kNoWater;
+    EXPECT_TRUE(Near(frame.Pixel(400, 294), kDarkBlue, 3))
+        << "above the waves: " << ShowColour(frame.Pixel(400, 294));
+    // The foam rides waves a few pixels high along the whole surface.
+    std::vector<int> columns;
+    std::vector<int> before;
+    for (int x = 8; x < 800; x += 40)
+    {
+        columns.push_back(x);
+        before.push_back(FoamRow(frame, x, 295, 305));
+        EXPECT_NE(before.back(), -1) << "no foam at x " << x;
+    }
+    EXPECT_GE(std::set<int>(before.begin(), before.end()).size(), 3u) << "a flat surface";
+    // Under it the sea is blue, lit near the surface and darker deep down.
+    const Pixel lit = frame.Pixel(400, 330);
+    const Pixel deep = frame.Pixel(400, 520);
+    EXPECT_GT(lit[2], lit[0] + 80) << ShowColour(lit);
+    EXPECT_GT(deep[2], deep[0] + 40) << ShowColour(deep);
+    EXPECT_GT(Brightness(lit), Brightness(deep) + 60) << ShowColour(lit) << ShowColour(deep);
+    // The waves run on with the updates.
+    board->mApp->mUpdateCount += 40;
+    FrameCapture later = Frame();
+    int moved = 0;
+    for (size_t i = 0; i < columns.size(); ++i)
+        moved += FoamRow(later, columns[i], 295, 305) != before[i] ? 1 : 0;
+    EXPECT_GT(moved, 3);
+    board->mWaterLevel = Board::kNoWater;
     EXPECT_TRUE(Near(Frame().Pixel(400, 420), kDarkBlue)) << "no water at -1";
 }
 
