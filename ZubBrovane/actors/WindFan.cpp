@@ -42,16 +42,19 @@ constexpr float kDotAlpha = 0.5f;
 constexpr float kFadeReach = 50.0f;
 constexpr int kGoreDots = 100;
 constexpr float kGoreSpread = 2.0f;
-// The column's haze: brightest along its middle and near the fan, clear at its sides, thinning
-// to a share of that higher up and fading out over its top; as strong as the fan blows.
-constexpr float kHazeAlpha = 0.3f;
+// The column's haze: brightest along its middle and near the fan, clear two thirds of the way
+// out to the column's sides (the streaks show the rest, and every pixel of haze is blended),
+// thinning to a share of that higher up and fading out over its top; as strong as the fan
+// blows.
+constexpr float kHazeAlpha = 0.35f;
+constexpr float kHazeHalfWidth = 26.0f;
 constexpr float kHazeHighShare = 0.55f;
 const Color kAir(0.7f, 0.9f, 1.0f, 1.0f);
 // A rising dot is drawn as a streak: the 8 px dot stretched up to 1 + kStreakStretch times its
 // length at full power, its head at the dot, and at least this bright. It wavers sideways by up
 // to kShimmer px from frame to frame.
 constexpr float kDotSize = 8.0f;
-constexpr float kStreakStretch = 3.0f;
+constexpr float kStreakStretch = 2.5f;
 constexpr float kStreakWidth = 0.45f;
 constexpr float kStreakWidthRange = 0.45f;
 constexpr float kStreakAlpha = 0.3f;
@@ -223,7 +226,7 @@ void WindFan::DrawHaze() const
     const Color high(kAir.mRed, kAir.mGreen, kAir.mBlue, alpha * kHazeHighShare);
     for (const float side : {-kHalfWidth, kHalfWidth})
     {
-        const float edge = mPos.mX + side;
+        const float edge = mPos.mX + side * kHazeHalfWidth / kHalfWidth;
         const float left = std::min(edge, mPos.mX);
         const float right = std::max(edge, mPos.mX);
         const Color& leftLow = side < 0.0f ? clear : low;
