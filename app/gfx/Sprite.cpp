@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL.h>
+
 #include "core/Math.h"
 #include "core/RunState.h"
 #include "gfx/Graphics.h"
@@ -16,6 +18,11 @@ constexpr float kOpaqueByte = 255.0f;
 constexpr float kQuarterTurn = 90.0f;
 constexpr float kFullTurn = 360.0f;
 constexpr int kQuarters = 4;
+// Only pictures about as large as the page are drawn in pieces: there the pixels blended
+// for nothing are most of a frame's cost.
+constexpr int kLeastTiledArea = 640 * 480;
+// Only a picture with an alpha byte a pixel tells its clear and opaque parts apart.
+constexpr int kAlphaBits = 32;
 
 bool Quitting()
 {
@@ -94,7 +101,7 @@ void Sprite::Clean()
         mOwnTexture.reset();
         mTexture = nullptr;
     }
-    mAlphaMap.reset();
+    ForgetPictureMaps();
     mAlphaMapWidth = 0;
     mAlphaMapHeight = 0;
     mRealized = false;
@@ -186,7 +193,7 @@ void Sprite::Load(Image* image, Rect rect)
     {
         mTexture->CopyImage(&part);
         // Picking must see the new picture, not the one the map was built from.
-        mAlphaMap.reset();
+        ForgetPictureMaps();
         return;
     }
     Clean();
@@ -203,7 +210,7 @@ void Sprite::Load(Image* image)
     if (image && CanReuseTexture(image, float(image->mWidth), float(image->mHeight)))
     {
         mTexture->CopyImage(image);
-        mAlphaMap.reset();
+        ForgetPictureMaps();
         return;
     }
     Clean();
@@ -250,7 +257,7 @@ void Sprite::EnsureWrappable()
     float sy = h / float(mTexture->mHeight);
     mTextureRect = Rect(mTextureRect.mX * sx, mTextureRect.mY * sy, mTextureRect.mWidth * sx,
                         mTextureRect.mHeight * sy);
-    mAlphaMap.reset();
+    ForgetPictureMaps();
     mWrapApplied = true;
 }
 
@@ -313,9 +320,45 @@ void Sprite::Draw(const Matrix& world)
         gG.PushFilter();
         gG.SetFilter(false);
     }
-    gG.DrawShapeVB(&mVertexBuffer, kQuadVertices, 0);
+    if (DrawsInTiles())
+        mTiles.Draw();
+    else
+        gG.DrawShapeVB(&mVertexBuffer, kQuadVertices, 0);
     if (sharp)
         gG.PopFilter();
+}
+
+void Sprite::ForgetPictureMaps()
+{
+    mAlphaMap.reset();
+    mTiles.Clear();
+    mTilesPlanned = false;
+}
+
+// Only a picture on an ordinary texture, quad and texture rectangle of one size: a bordered
+// one is squeezed onto its quad, and a repeating one keeps its coordinates as fractions.
+bool Sprite::DrawsInTiles()
+{
+    if (!mTiled || mTilesPlanned)
+        return mTiled && mTiles.Planned();
+    if (!mTexture->mLoaded || !mTexture->mSurface)
+        return false;
+    mTilesPlanned = true;
+    CP_Texture& surface = *mTexture->mSurface;
+    if (mWidth * mHeight < std::max(SpriteTiles::kLeastArea, kLeastTiledArea) || surface.mOpaque ||
+        surface.mPowerOfTwo || mBorder || IsSplatted() || !surface.KeptSurface() ||
+        surface.KeptSurface()->format->BitsPerPixel != kAlphaBits)
+        return false;
+    if (!mAlphaMap)
+        BuildAlphaMap();
+    // A piece's texels are its pixels only where the picture is drawn texel for pixel.
+    const Rect& t = mTextureRect;
+    if (t.mX != std::trunc(t.mX) || t.mY != std::trunc(t.mY) || t.mWidth - t.mX != float(mWidth) ||
+        t.mHeight - t.mY != float(mHeight))
+        return false;
+    if (!mAlphaMap || mAlphaMapWidth != mWidth || mAlphaMapHeight != mHeight)
+        return false;
+    return mTiles.Plan(mAlphaMap.get(), mWidth, mHeight, mTextureRect);
 }
 
 void Sprite::Draw(float x, float y)

@@ -13,6 +13,7 @@
 #include "core/Matrix.h"
 #include "core/String.h"
 #include "gfx/GraphicDevice.h"
+#include "gfx/SpriteTiles.h"
 
 class Image;
 class Texture;
@@ -98,6 +99,9 @@ public:
     bool mBorder = false;
     // Drawn without filtering where the matrix needs none.
     bool mSharpen = false;
+    // A large picture with transparent or opaque parts is drawn in pieces (see SpriteTiles);
+    // false draws it whole.
+    bool mTiled = true;
 
 private:
     struct FreeDeleter
@@ -112,6 +116,10 @@ private:
     void Realize(Image* picture);
     void EnsureWrappable();
     void BuildAlphaMap();
+    // The picture changed: picking and the pieces are worked out afresh.
+    void ForgetPictureMaps();
+    // Plans the pieces at the first draw of a picture that may gain from them.
+    bool DrawsInTiles();
     void DrawClipped(float x, float y, const std::optional<Rect>& clip);
 
     bool mRealized = false;
@@ -121,4 +129,6 @@ private:
     std::unique_ptr<unsigned char, FreeDeleter> mAlphaMap;
     int mAlphaMapWidth = 0;
     int mAlphaMapHeight = 0;
+    SpriteTiles mTiles;
+    bool mTilesPlanned = false;
 };

@@ -1,7 +1,7 @@
 // Sprites: where each draw form puts the quad, texture rectangles for plain, bordered
 // and wrappable pictures, progress-bar clips, picking, texture re-use and loads while
-// quitting (all without a window: textures defer their upload), then a few pixels read
-// back from a real window.
+// quitting (all without a window: textures defer their upload), the pieces a large picture
+// is cut into, then pixels read back from a real window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include "DisplayFixture.h"
 #include "ScopedRunState.h"
@@ -18,6 +20,7 @@
 #include "gfx/Graphics.h"
 #include "gfx/Image.h"
 #include "gfx/Sprite.h"
+#include "gfx/SpriteTiles.h"
 #include "gfx/Texture.h"
 
 namespace {
@@ -465,6 +468,67 @@ TEST(SpriteTest, LoadsWhileQuittingLoadNothing)
     EXPECT_FALSE(s.IsRealized());
 }
 
+// A large frame: an opaque border, a clear window, and across it a band of half-transparent
+// colour that fades in over its first columns.
+Image FramePicture(int w, int h)
+{
+    constexpr int kBorder = 40;
+    constexpr int kBandTop = 90;
+    constexpr int kBandBottom = 130;
+    Image image;
+    image.MakeBlank(w, h, true);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            unsigned char* p = image.PixelAt(x, y);
+            bool border = x < kBorder || y < kBorder || x >= w - kBorder || y >= h - kBorder;
+            bool band = y >= kBandTop && y < kBandBottom;
+            p[0] = static_cast<unsigned char>(x * 255 / w);
+            p[1] = static_cast<unsigned char>(y * 255 / h);
+            p[2] = 200;
+            p[3] = border ? 255 : band ? static_cast<unsigned char>(std::min(128, x)) : 0;
+        }
+    return image;
+}
+
+std::vector<unsigned char> Alphas(const Image& image)
+{
+    std::vector<unsigned char> alpha;
+    for (int y = 0; y < image.mHeight; ++y)
+        for (int x = 0; x < image.mWidth; ++x)
+            alpha.push_back(const_cast<Image&>(image).PixelAt(x, y)[3]);
+    return alpha;
+}
+
+TEST(SpriteTest, OnlyALargePictureWithPartsToSkipOrDrawUnblendedIsCutIntoPieces)
+{
+    struct Case
+    {
+        const char* mName;
+        int mWidth;
+        int mHeight;
+        int mAlpha; // every pixel's alpha, or -1 for the frame picture's
+        bool mCut;
+    };
+    const Case cases[] = {
+        {"a large frame", 320, 240, -1, true},
+        {"a small frame", 100, 100, -1, false},
+        {"wholly half-transparent", 320, 240, 128, false},
+        {"wholly clear", 320, 240, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        Image picture = FramePicture(c.mWidth, c.mHeight);
+        std::vector<unsigned char> alpha = Alphas(picture);
+        if (c.mAlpha >= 0)
+            std::fill(alpha.begin(), alpha.end(), static_cast<unsigned char>(c.mAlpha));
+        SpriteTiles tiles;
+        Rect texels(0.0f, 0.0f, float(c.mWidth), float(c.mHeight));
+        EXPECT_EQ(tiles.Plan(alpha.data(), c.mWidth, c.mHeight, texels), c.mCut) << c.mName;
+        EXPECT_EQ(tiles.Planned(), c.mCut) << c.mName;
+    }
+}
+
 class SpriteDrawTest : public PageFrameFixture
 {
 protected:
@@ -536,6 +600,62 @@ TEST_F(SpriteDrawTest, BlendedSpritesShowInCallOrder)
     EXPECT_EQ(At(400, 300)[0], 255);
     EXPECT_EQ(At(400, 279)[0], 255) << "a turned, doubled square reaches about 28 pixels up";
     EXPECT_EQ(At(381, 281)[0], 0) << "its corners are cut away";
+}
+
+// The same picture drawn in pieces and whole, over the same background, in the plain, scaled
+// and turned forms and through a half-transparent colour, shows the same pixels.
+TEST_F(SpriteDrawTest, APictureDrawnInPiecesShowsAsItDoesDrawnWhole)
+{
+    constexpr int kW = 640, kH = 480;
+    Image picture = FramePicture(kW, kH);
+    Sprite tiled(&picture, Rect(0, 0, kW, kH));
+    Sprite whole(&picture, Rect(0, 0, kW, kH));
+    whole.mTiled = false;
+    struct Case
+    {
+        const char* mName;
+        float mDegrees;
+        float mScale;
+        float mAlpha;
+        int mTolerance;
+    };
+    const Case cases[] = {
+        {"plain", 0.0f, 1.0f, 1.0f, 0},
+        {"through half-transparent colour", 0.0f, 1.0f, 0.5f, 0},
+        {"scaled", 0.0f, 1.13f, 1.0f, 1},
+        {"turned", 17.0f, 0.9f, 1.0f, 1},
+    };
+    // The page: a striped background with the sprite drawn over it, read back.
+    auto page = [](Sprite& s, const Case& c) {
+        gG.Clear(Color(0, 0, 0, 1));
+        for (int stripe = 0; stripe < 600; stripe += 20)
+        {
+            gG.SetColor(Color(float(stripe) / 600.0f, 0.5f, 0.2f, 1.0f));
+            gG.FillRect(0.0f, float(stripe), 800.0f, 10.0f);
+        }
+        gG.SetColor(Color(1, 1, 1, c.mAlpha));
+        s.DrawEx(400, 300, c.mDegrees, c.mScale);
+        gG.SetColor(Color(1, 1, 1, 1));
+        std::vector<unsigned char> pixels(size_t(800) * 600 * 4);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<unsigned char> pieces = page(tiled, c);
+        std::vector<unsigned char> drawnWhole = page(whole, c);
+        int worst = 0;
+        int shown = 0;
+        for (size_t i = 0; i < pieces.size(); ++i)
+        {
+            worst = std::max(worst, std::abs(int(pieces[i]) - int(drawnWhole[i])));
+            shown += i % 4 == 2 && pieces[i] > 100;
+        }
+        EXPECT_LE(worst, c.mTolerance) << c.mName;
+        EXPECT_GT(shown, 1000) << c.mName << ": the picture was drawn";
+    }
 }
 
 // Opaque columns, red and black in turn: a pixel that mixes two columns shows it.
