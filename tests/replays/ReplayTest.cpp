@@ -1,5 +1,6 @@
 // Replays: every board has its own level and its recording, and every committed recording
-// plays again to its recorded end; a play that leaves the recorded path is caught at the
+// plays again to its recorded end; the challenge runs' goals are a little beyond what the
+// recordings of their boards show; a play that leaves the recorded path is caught at the
 // update where it parts; a recording written from a play reads back as that play; damaged
 // recordings are refused with the line at fault.
 #include <gtest/gtest.h>
@@ -15,11 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "BoardHarness.h"
 #include "GameReplay.h"
 #include "Replay.h"
 #include "boards/BoardTable.h"
 #include "game/BoardId.h"
+#include "game/ChallengeGoals.h"
 #include "game/Game.h"
+#include "game/GameModeState.h"
+#include "io/Registry.h"
 #include "resources/ResourceTable.h"
 
 namespace {
@@ -192,6 +197,79 @@ TEST_F(Replays, EachRuledBoardIsWonWithEveryBombGoneAndNoHeroLost)
         EXPECT_NE(play.mTrace.back().find("bombs 0"), std::string::npos)
             << file << ": " << play.mTrace.back();
         EXPECT_EQ(play.mEnd.mLives, Game::kStartLives) << file;
+    }
+}
+
+// What one board's recording gives a challenge run when played at its place in the run: the
+// clock it runs (from the hero in play on the run's first board, from the board's start on
+// the others, to its last bomb) and the score it pays (the flawless bonus only from the run's
+// third board on).
+struct RunShare
+{
+    bool mWon = false;
+    int mTime = 0;
+    int mScore = 0;
+};
+
+// After its last hold the ship still has to take the hero away.
+constexpr int kDepartureUpdates = 1000;
+// How far beyond our recordings a challenge's best time and best score may be set.
+constexpr int kTimeMargin = 8;
+constexpr int kScoreMargin = 10000;
+
+RunShare PlayAtRunPlace(const Recording& recording, int place)
+{
+    BoardHarness h(recording.mBoard, recording.mSeed);
+    h.mApp.mGameMode = GameMode::ChallengeRuns;
+    h.mGame->mLevelIndex = place;
+    h.mGame->mTime = 0;
+    h.mGame->mClockStopped = place == 1;
+    const Board* board = h.mBoard;
+    RunShare share;
+    auto step = [&](const std::string& held) {
+        h.Step(held);
+        share.mWon = h.mGame->mBoard != board;
+        // The game moves on to a board of its own order, which may start it afresh.
+        if (!share.mWon)
+        {
+            share.mTime = h.mGame->mTime;
+            share.mScore = h.mGame->mScore;
+        }
+    };
+    for (const ControlRun& run : recording.mControls)
+        for (int i = 0; i < run.mUpdates && !share.mWon; ++i)
+            step(run.mHeld);
+    for (int i = 0; i < kDepartureUpdates && !share.mWon; ++i)
+        step("");
+    return share;
+}
+
+// The goals of every challenge are set a little beyond what our own won recordings of its
+// five boards show can be done: our runs miss the best time and score, by an eighth of the
+// time at most and by two free-fall finishes' worth of score at most.
+TEST_F(Replays, TheChallengeGoalsAreALittleBeyondOurRecordings)
+{
+    Registry store;
+    store.mReadOnly = true;
+    store.Open((std::string(ZUB_RESOURCE_DIR) + "/timetrials.cfg").c_str());
+    for (int challenge = 0; challenge < ChallengeGoals::kChallengeCount; ++challenge)
+    {
+        int time = 0;
+        int score = 0;
+        for (int place = 1; place <= ChallengeGoals::kBoardsPerChallenge; ++place)
+        {
+            const int board = ChallengeGoals::FirstBoard(challenge) + place - 1;
+            const RunShare share =
+                PlayAtRunPlace(Load(RecordingFolder() / RecordingName(board)), place);
+            EXPECT_TRUE(share.mWon) << "board " << board;
+            time += share.mTime;
+            score += share.mScore;
+        }
+        const ChallengeGoals goals = ChallengeGoals::FromStore(store, challenge);
+        EXPECT_LT(goals.mBestTime, time) << "challenge " << challenge;
+        EXPECT_GE(goals.mBestTime, time - time / kTimeMargin) << "challenge " << challenge;
+        EXPECT_GT(goals.mBestScore, score) << "challenge " << challenge;
+        EXPECT_LE(goals.mBestScore, score + kScoreMargin) << "challenge " << challenge;
     }
 }
 
