@@ -320,7 +320,10 @@ void Sprite::Draw(const Matrix& world)
         gG.PushFilter();
         gG.SetFilter(false);
     }
-    if (DrawsInTiles())
+    // A turned picture goes whole: the corners of one row's pieces meet the middle of the
+    // next row's edges, and turned, such a meeting can leave a pixel of the page showing.
+    const bool turned = world.At(0, 1) != 0.0f || world.At(1, 0) != 0.0f;
+    if (!turned && DrawsInTiles())
         mTiles.Draw();
     else
         gG.DrawShapeVB(&mVertexBuffer, kQuadVertices, 0);

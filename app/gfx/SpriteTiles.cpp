@@ -44,10 +44,12 @@ bool SpriteTiles::Plan(const unsigned char* alpha, int width, int height, const 
         int rowHeight = std::min(kTile, height - top);
         int runStart = 0;
         Kind runKind = TileKind(alpha, width, height, 0, top);
-        for (int left = kTile; left <= width; left += kTile)
+        // The row's last run ends at the picture's edge, also when the last tile is narrower.
+        for (int left = kTile;; left += kTile)
         {
-            Kind kind = left < width ? TileKind(alpha, width, height, left, top) : runKind;
-            if (left < width && kind == runKind)
+            const bool rowDone = left >= width;
+            Kind kind = rowDone ? runKind : TileKind(alpha, width, height, left, top);
+            if (!rowDone && kind == runKind)
                 continue;
             int runEnd = std::min(left, width);
             pays = pays || runKind != Kind::Blended;
@@ -55,6 +57,8 @@ bool SpriteTiles::Plan(const unsigned char* alpha, int width, int height, const 
                 AddPiece(
                     Rect(float(runStart), float(top), float(runEnd - runStart), float(rowHeight)),
                     runKind == Kind::Opaque, width, height, textureRect);
+            if (rowDone)
+                break;
             runStart = left;
             runKind = kind;
         }

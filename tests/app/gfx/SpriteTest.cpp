@@ -533,6 +533,8 @@ class SpriteDrawTest : public PageFrameFixture
 {
 protected:
     std::array<int, 4> At(int x, int y) const { return ScreenPixel(x, y); }
+    // The picture of this size drawn in pieces and whole, in several forms, shows the same.
+    void ExpectPiecesShowAsWhole(int width, int height);
 };
 
 TEST_F(SpriteDrawTest, OddSizedSpriteLandsHalfAPixelLeft)
@@ -604,12 +606,21 @@ TEST_F(SpriteDrawTest, BlendedSpritesShowInCallOrder)
 
 // The same picture drawn in pieces and whole, over the same background, in the plain, scaled
 // and turned forms and through a half-transparent colour, shows the same pixels.
+// A size that is no whole number of tiles shows its last, narrower column and row too.
 TEST_F(SpriteDrawTest, APictureDrawnInPiecesShowsAsItDoesDrawnWhole)
 {
-    constexpr int kW = 640, kH = 480;
-    Image picture = FramePicture(kW, kH);
-    Sprite tiled(&picture, Rect(0, 0, kW, kH));
-    Sprite whole(&picture, Rect(0, 0, kW, kH));
+    for (const Point size : {Point(640.0f, 480.0f), Point(650.0f, 490.0f)})
+    {
+        SCOPED_TRACE(testing::Message() << size.mX << " by " << size.mY);
+        ExpectPiecesShowAsWhole(int(size.mX), int(size.mY));
+    }
+}
+
+void SpriteDrawTest::ExpectPiecesShowAsWhole(int width, int height)
+{
+    Image picture = FramePicture(width, height);
+    Sprite tiled(&picture, Rect(0, 0, float(width), float(height)));
+    Sprite whole(&picture, Rect(0, 0, float(width), float(height)));
     whole.mTiled = false;
     struct Case
     {
