@@ -15,6 +15,8 @@ using R = ResourceId;
 // Where the board's turret turns, on the background.
 constexpr double kTurretX = 400;
 constexpr double kTurretY = 220;
+// The warning band along the death-ray chamber's floor.
+constexpr double kHazardHeight = 16;
 
 // Death ray: a dark chamber lit dull red from the turret: scorched rings round its pivot,
 // the spokes of the rays' sweep burnt into the back wall, a pylon carrying the turret from
@@ -52,24 +54,6 @@ void Pylon(cairo_t* cr, double floor)
         Glow(cr, kTurretX, y, 6, palette::kHeroRed, 0.55);
 }
 
-void HazardFloor(cairo_t* cr, const Frame& f)
-{
-    const double top = f.height - 16;
-    cairo_rectangle(cr, 0, top, f.width, 16);
-    SetColor(cr, Mix(palette::kGold, palette::kSpace, 0.55));
-    cairo_fill(cr);
-    for (double x = -16; x < f.width; x += 32)
-    {
-        cairo_move_to(cr, x, f.height);
-        cairo_line_to(cr, x + 16, top);
-        cairo_line_to(cr, x + 32, top);
-        cairo_line_to(cr, x + 16, f.height);
-        cairo_close_path(cr);
-        SetColor(cr, palette::kInk, 0.8);
-        cairo_fill(cr);
-    }
-}
-
 void DeathRayChamber(cairo_t* cr, const Frame& f)
 {
     Starfield(cr, f.width, f.height, 538);
@@ -78,8 +62,9 @@ void DeathRayChamber(cairo_t* cr, const Frame& f)
     cairo_fill(cr);
     Glow(cr, kTurretX, kTurretY, 330, palette::kHeroRedDark, 0.35);
     ScorchRings(cr);
-    Pylon(cr, f.height - 16);
-    HazardFloor(cr, f);
+    Pylon(cr, f.height - kHazardHeight);
+    WarningBand(cr, f.width, f.height - kHazardHeight, kHazardHeight,
+                Mix(palette::kGold, palette::kSpace, 0.55), palette::kInk, 0.8);
 }
 
 // The turret seen from above: a round steel body with an emitter barrel at each end, so that

@@ -134,6 +134,28 @@ void Bar(cairo_t* cr, double x0, double y0, double x1, double y1, double width, 
     cairo_stroke(cr);
 }
 
+void WarningBand(cairo_t* cr, double width, double y, double height, Rgb ground, Rgb stripe,
+                 double stripeAlpha)
+{
+    cairo_rectangle(cr, 0, y, width, height);
+    SetColor(cr, ground);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, y, width, height);
+    cairo_clip(cr);
+    for (double x = -height; x < width + height; x += 2 * height)
+    {
+        cairo_move_to(cr, x, y + height);
+        cairo_line_to(cr, x + height, y);
+        cairo_line_to(cr, x + 2 * height, y);
+        cairo_line_to(cr, x + height, y + height);
+        cairo_close_path(cr);
+        SetColor(cr, stripe, stripeAlpha);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
 void Label(cairo_t* cr, cairo_font_face_t* face, const char* text, double cx, double cy,
            double size, Rgb top, Rgb bottom, double maxWidth)
 {

@@ -67,6 +67,10 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
               double turnDegrees);
 // A thick stroke from (x0, y0) to (x1, y1) in `color` with an ink rim.
 void Bar(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb color);
+// A warning band `height` high across the picture's `width` from `y` down: `ground` slanted
+// with stripes of `stripe` as wide as the band is high.
+void WarningBand(cairo_t* cr, double width, double y, double height, Rgb ground, Rgb stripe,
+                 double stripeAlpha);
 
 // A disintegrator trap's beam emitter in a wall, pointing its red eye along (dx, dy).
 void BeamEmitter(cairo_t* cr, double x, double y, double dx, double dy);

@@ -217,28 +217,6 @@ void RaidSky(cairo_t* cr, const Frame& f, double bottom)
              12 + rnd.Next() * 18, i % 2 ? palette::kOrange : palette::kGold, 0.35);
 }
 
-// A black-and-gold warning band across the wall.
-void HazardBand(cairo_t* cr, const Frame& f, double y, double height)
-{
-    cairo_rectangle(cr, 0, y, f.width, height);
-    SetColor(cr, Dim(palette::kGold, 0.7));
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, y, f.width, height);
-    cairo_clip(cr);
-    for (double x = -height; x < f.width + height; x += 2 * height)
-    {
-        cairo_move_to(cr, x, y + height);
-        cairo_line_to(cr, x + height, y);
-        cairo_line_to(cr, x + 2 * height, y);
-        cairo_line_to(cr, x + height, y + height);
-        cairo_close_path(cr);
-        SetColor(cr, Dim(palette::kInk, 0.1));
-        cairo_fill(cr);
-    }
-    cairo_restore(cr);
-}
-
 // The round vent the fan turns in: a thick riveted collar round a dark shaft with a grille at
 // its back, and struts bracing it to the wall.
 void Vent(cairo_t* cr)
@@ -284,7 +262,7 @@ void Bombed(cairo_t* cr, const Frame& f)
     cairo_rectangle(cr, 0, roof - 8, f.width, 10);
     SetColor(cr, Dim(palette::kSteelDark, 0.45));
     cairo_fill(cr);
-    HazardBand(cr, f, 400, 16);
+    WarningBand(cr, f.width, 400, 16, Dim(palette::kGold, 0.7), Dim(palette::kInk, 0.1), 1.0);
     for (double x = 60; x < f.width; x += 170)
         Glow(cr, x, 150, 16, palette::kHeroRed, 0.55);
     Vent(cr);
