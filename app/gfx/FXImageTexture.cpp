@@ -1,5 +1,5 @@
-// FXImage::Copy(Texture*): the one image operation that reads a texture. It copies the
-// picture the texture keeps for re-uploads, so it needs no read-back from the card.
+// FXImage::Copy(Texture*): the one image operation that reads a texture: its picture in
+// memory while it waits for its upload, else read back from the card.
 #include "gfx/FXImage.h"
 
 #include <SDL.h>
@@ -16,7 +16,8 @@ void FXImage::Copy(Texture* texture)
     if (!HasPixels() || !texture->mSurface)
         return;
     RenderLock lock;
-    SDL_Surface* s = texture->mSurface->KeptSurface();
+    SurfacePtr spare;
+    SDL_Surface* s = texture->mSurface->Picture(spare);
     if (!s || s->format->BytesPerPixel != 4)
         return;
     SurfaceLock surfaceLock(s);

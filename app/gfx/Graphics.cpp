@@ -330,6 +330,12 @@ void Graphics::Go()
     const RunState* run = RunState::Current();
     if (!run || run->mQuit)
         return;
+    // The old display takes its textures with it: each takes its picture back first.
+    if (mContextOpen && CanTalkToGL())
+    {
+        RenderLock lock;
+        PreRecover();
+    }
     mDisplayReady = false;
     Sleep(kModeSettleMs);
     mScreen = nullptr;

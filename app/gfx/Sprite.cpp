@@ -349,8 +349,7 @@ bool Sprite::DrawsInTiles()
     mTilesPlanned = true;
     CP_Texture& surface = *mTexture->mSurface;
     if (mWidth * mHeight < std::max(SpriteTiles::kLeastArea, kLeastTiledArea) || surface.mOpaque ||
-        surface.mPowerOfTwo || mBorder || IsSplatted() || !surface.KeptSurface() ||
-        surface.KeptSurface()->format->BitsPerPixel != kAlphaBits)
+        surface.mPowerOfTwo || mBorder || IsSplatted() || surface.PictureBits() != kAlphaBits)
         return false;
     if (!mAlphaMap)
         BuildAlphaMap();

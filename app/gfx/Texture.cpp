@@ -133,7 +133,8 @@ void CP_Texture::Upload()
 
     SDL_Surface* s = mUploadSurface.get();
     int bytesPerPixel = s->format->BytesPerPixel;
-    if (bytesPerPixel == 4 || bytesPerPixel == 3)
+    bool uploaded = bytesPerPixel == 4 || bytesPerPixel == 3;
+    if (uploaded)
     {
         SurfaceLock lock(s);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -148,6 +149,83 @@ void CP_Texture::Upload()
     mWrapMode = 0;
     mOpaque = EveryPixelOpaque(s);
     mGeneration = gG.mContextGeneration;
+    mKeptForRecovery = false;
+    if (!uploaded)
+        return;
+    const SDL_PixelFormat* f = s->format;
+    mUploaded = PictureFormat{
+        s->w, s->h, f->BitsPerPixel, {f->Rmask, f->Gmask, f->Bmask, f->Amask}, mPowerOfTwo};
+    // OpenGL has its own copy now; ours would only double the picture's memory.
+    if (!mKeepsPicture)
+        mUploadSurface.reset();
+}
+
+// A surface of the uploaded picture's size and form, filled from the card. Rows of our
+// own surfaces are padded to four bytes, which is OpenGL's default packing.
+SurfacePtr CP_Texture::ReadBack() const
+{
+    const int bytesPerPixel = mUploaded.mBits / 8;
+    if (mName == 0 || !gG.ContextLive(mGeneration) || !gG.CanTalkToGL() ||
+        (bytesPerPixel != 4 && bytesPerPixel != 3))
+        return nullptr;
+    SurfacePtr s(SDL_CreateRGBSurface(SDL_SWSURFACE, mUploaded.mWidth, mUploaded.mHeight,
+                                      mUploaded.mBits, mUploaded.mMasks[0], mUploaded.mMasks[1],
+                                      mUploaded.mMasks[2], mUploaded.mMasks[3]));
+    if (!s)
+        return nullptr;
+    RenderLock lock;
+    const GLenum target = mUploaded.mPowerOfTwo ? GL_TEXTURE_2D : GL_TEXTURE_RECTANGLE_ARB;
+    GLint bound = 0;
+    glGetIntegerv(mUploaded.mPowerOfTwo ? GL_TEXTURE_BINDING_2D : GL_TEXTURE_BINDING_RECTANGLE_ARB,
+                  &bound);
+    glBindTexture(target, mName);
+    {
+        SurfaceLock surfaceLock(s.get());
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glGetTexImage(target, 0, bytesPerPixel == 4 ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE,
+                      s->pixels);
+    }
+    // A draw under way keeps the texture it bound.
+    glBindTexture(target, GLuint(bound));
+    return s;
+}
+
+SDL_Surface* CP_Texture::Picture(SurfacePtr& spare) const
+{
+    if (mUploadSurface)
+        return mUploadSurface.get();
+    spare = ReadBack();
+    return spare.get();
+}
+
+int CP_Texture::PictureBits() const
+{
+    return mUploadSurface ? mUploadSurface->format->BitsPerPixel : mUploaded.mBits;
+}
+
+void CP_Texture::KeepPicture()
+{
+    RenderLock lock;
+    if (!mUploadSurface)
+        mUploadSurface = ReadBack();
+}
+
+void CP_Texture::PreRecover()
+{
+    RenderLock lock;
+    if (mUploadSurface || mName == 0)
+        return;
+    KeepPicture();
+    mKeptForRecovery = mUploadSurface != nullptr;
+}
+
+void CP_Texture::MoveToPowerOfTwo()
+{
+    if (mPowerOfTwo)
+        return;
+    KeepPicture();
+    mPowerOfTwo = true;
+    mUploadPending = true;
 }
 
 void CP_Texture::BindTexture()
@@ -158,7 +236,8 @@ void CP_Texture::BindTexture()
         mName = 0;
         mUploadPending = true;
     }
-    if (mUploadPending)
+    // Without a picture there is nothing to upload again: a live name shows what it has.
+    if (mUploadPending && mUploadSurface)
         CopySurfaceToGLTexture(mUploadSurface.get());
     glBindTexture(mPowerOfTwo ? GL_TEXTURE_2D : GL_TEXTURE_RECTANGLE_ARB, mName);
 }
@@ -174,9 +253,16 @@ void CP_Texture::ForgetName()
 void CP_Texture::Recover()
 {
     RenderLock lock;
+    // In a live context the name is about to be deleted: its picture comes back first.
+    if (mName != 0 && gG.ContextLive(mGeneration))
+        KeepPicture();
     ForgetName();
     mUploadPending = true;
     mRecovered = true;
+    // A picture read back only to outlive the old display goes to the new one at once, so
+    // that it leaves memory again rather than at its next draw.
+    if (mKeptForRecovery && mUploadSurface && gG.CanTalkToGL())
+        CopySurfaceToGLTexture(mUploadSurface.get());
 }
 
 void CP_Texture::Clear()
@@ -184,6 +270,8 @@ void CP_Texture::Clear()
     RenderLock lock;
     ForgetName();
     mUploadSurface.reset();
+    mUploaded = PictureFormat{};
+    mKeptForRecovery = false;
 }
 
 unsigned char* CP_Texture::CreateAlphaArray(int x1, int y1, int x2, int y2, int* w, int* h)
@@ -195,7 +283,8 @@ unsigned char* CP_Texture::CreateAlphaArray(int x1, int y1, int x2, int y2, int*
     if (!alpha)
         return nullptr;
     std::memset(alpha, kOpaque, bytes);
-    SDL_Surface* s = mUploadSurface.get();
+    SurfacePtr spare;
+    SDL_Surface* s = Picture(spare);
     if (s && s->format->BitsPerPixel == 32 && s->w > 0 && s->h > 0)
     {
         SurfaceLock lock(s);
@@ -262,11 +351,8 @@ void Texture::CopyImage(Image* image, Rect r)
 
 void Texture::EnsureWrappable()
 {
-    if (mSurface && !mSurface->mPowerOfTwo)
-    {
-        mSurface->mUploadPending = true;
-        mSurface->mPowerOfTwo = true;
-    }
+    if (mSurface)
+        mSurface->MoveToPowerOfTwo();
     mWidth = gMath.NearestPowerOfTwo(mWidth);
     mHeight = gMath.NearestPowerOfTwo(mHeight);
     mWrappable = true;

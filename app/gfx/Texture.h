@@ -1,7 +1,10 @@
-// Textures: CP_Texture is one OpenGL texture with the surface that holds its pixels;
-// Texture owns one and adds the picture size, wrap mode and wrappable flag that drawing
-// code reads. Only the main thread talks to OpenGL, so a texture made while the loader
-// thread runs keeps its picture and uploads it at its first bind.
+// Textures: CP_Texture is one OpenGL texture with the surface that holds its pixels until
+// they are uploaded; Texture owns one and adds the picture size, wrap mode and wrappable
+// flag that drawing code reads. Only the main thread talks to OpenGL, so a texture made
+// while the loader thread runs keeps its picture and uploads it at its first bind. Once
+// uploaded, the picture lives on the card alone: whoever reads its pixels later gets them
+// back from there, and before the display is re-created every texture takes its picture
+// back into memory, to upload it again into the new display.
 #pragma once
 
 #include <memory>
@@ -31,10 +34,18 @@ public:
     void SetPendingSurface(SDL_Surface* s);
     // Uploads a pending picture, then binds the texture on its target.
     void BindTexture();
+    // The display is about to be re-created (main thread): the picture is read back from
+    // the card, so that it survives the display's end.
+    void PreRecover() override;
     // The display was re-created or its textures must be made again: the OpenGL name
     // is deleted while its context lives, forgotten when that context is gone, and the
-    // picture uploads again at the next bind.
+    // picture uploads again: at once when it was kept only for this, else at the next bind.
     void Recover() override;
+    // Keeps the picture in memory again (read back from the card when it was dropped)
+    // until the next upload.
+    void KeepPicture();
+    // Moves the texture to the power-of-two target: its picture uploads again, padded.
+    void MoveToPowerOfTwo();
     // Deletes the OpenGL texture and frees the picture.
     void Clear();
     // Alpha bytes of the rectangle (x1, y1)-(x2, y2), row by row, from malloc (the caller
@@ -42,13 +53,21 @@ public:
     // without a picture every byte is 255.
     unsigned char* CreateAlphaArray(int x1, int y1, int x2, int y2, int* w, int* h);
     unsigned int TextureNumber() const { return mName; }
+    // The picture waiting for its upload, or null once it was uploaded and dropped.
     SDL_Surface* KeptSurface() const { return mUploadSurface.get(); }
+    // The picture's pixels: the kept surface, or else a copy read back from the card into
+    // `spare` (main thread only); null when there is neither.
+    SDL_Surface* Picture(SurfacePtr& spare) const;
+    // Bits a pixel of the picture, kept or uploaded (0 while there is none).
+    int PictureBits() const;
 
     unsigned int mName = 0;
     // The display context the name belongs to (0 = none).
     int mGeneration = 0;
-    // Kept for the texture's whole life: a re-created display uploads it again.
+    // The picture to upload; dropped once uploaded, unless mKeepsPicture.
     SurfacePtr mUploadSurface;
+    // Set by an owner that wants the picture kept in memory after its upload.
+    bool mKeepsPicture = false;
     bool mRecovered = false;
     bool mUploadPending = true;
     // GL_TEXTURE_2D padded to powers of two with 0..1 coordinates; otherwise the
@@ -63,8 +82,23 @@ public:
     int mWrapMode = 0;
 
 private:
+    // What the uploaded picture was, so that it can be read back into the same form.
+    struct PictureFormat
+    {
+        int mWidth = 0;
+        int mHeight = 0;
+        int mBits = 0;
+        unsigned int mMasks[4] = {};
+        bool mPowerOfTwo = false;
+    };
+
     void Upload();
     void ForgetName();
+    SurfacePtr ReadBack() const;
+
+    PictureFormat mUploaded;
+    // The picture was read back only to outlive a re-created display.
+    bool mKeptForRecovery = false;
 };
 
 class Texture : public GraphicDevice

@@ -197,23 +197,24 @@ TEST_F(UploadTest, WrappablePictureIsPaddedToPowersOfTwo)
 {
     Image picture = TestPicture(100, 60);
     Texture t(&picture);
-    SDL_Surface* unpadded = t.mSurface->KeptSurface();
+    ASSERT_EQ(t.mSurface->KeptSurface(), nullptr) << "uploaded at once, and dropped";
     t.EnsureWrappable();
     EXPECT_EQ(t.mWidth, 128);
     EXPECT_EQ(t.mHeight, 64);
     EXPECT_TRUE(t.mWrappable);
     t.mSurface->BindTexture();
+    EXPECT_EQ(t.mSurface->KeptSurface(), nullptr) << "the padded picture is dropped once uploaded";
 
-    SDL_Surface* padded = t.mSurface->KeptSurface();
-    ASSERT_NE(padded, nullptr);
-    EXPECT_NE(padded, unpadded);
-    EXPECT_EQ(padded->w, 128);
-    EXPECT_EQ(padded->h, 64);
     GLint w = 0, h = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
     EXPECT_EQ(w, 128);
     EXPECT_EQ(h, 64);
+    SurfacePtr spare;
+    SDL_Surface* padded = t.mSurface->Picture(spare);
+    ASSERT_NE(padded, nullptr);
+    EXPECT_EQ(padded->w, 128);
+    EXPECT_EQ(padded->h, 64);
     auto pixel = [padded](int x, int y) {
         return static_cast<const Uint8*>(padded->pixels) + y * padded->pitch + x * 4;
     };
@@ -236,11 +237,57 @@ TEST_F(UploadTest, PowerOfTwoPictureIsNotCopiedWhenMadeWrappable)
 {
     Image picture = TestPicture(64, 32);
     Texture t(&picture);
+    t.mSurface->mKeepsPicture = true;
+    t.mSurface->KeepPicture();
     SDL_Surface* before = t.mSurface->KeptSurface();
+    ASSERT_NE(before, nullptr);
     t.EnsureWrappable();
     t.mSurface->BindTexture();
     EXPECT_EQ(t.mSurface->KeptSurface(), before);
     EXPECT_EQ(t.mWidth, 64);
+}
+
+// Once uploaded, a picture lives on the card alone; whoever reads it later reads it back
+// from there, and a new display gets it again whole.
+TEST_F(UploadTest, DroppedPictureIsReadBackAndDrawnAfterADisplayModeChange)
+{
+    Image picture = TestPicture(40, 24);
+    Texture t(&picture);
+    ASSERT_NE(t.mSurface->TextureNumber(), 0u);
+    EXPECT_EQ(t.mSurface->KeptSurface(), nullptr);
+    EXPECT_EQ(t.mSurface->PictureBits(), 32);
+
+    FXImage copy;
+    copy.Copy(&t);
+    EXPECT_EQ(copy.mBits, picture.mBits) << "the picture read back from the card";
+    int w = 0, h = 0;
+    unsigned char* alpha = t.mSurface->CreateAlphaArray(18, 5, 22, 6, &w, &h);
+    ASSERT_EQ(w, 4);
+    const unsigned char halves[] = {255, 255, 0, 0};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(alpha[i], halves[i]) << "alpha across the middle, byte " << i;
+    std::free(alpha);
+
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}})
+    {
+        gG.ChangeDisplayMode(width, height, false);
+        EXPECT_NE(t.mSurface->TextureNumber(), 0u) << "uploaded into the new display at once";
+        EXPECT_EQ(t.mSurface->KeptSurface(), nullptr) << "and dropped again";
+        gG.BeginRender();
+        gG.Clear(Color(0, 0, 0, 1));
+        DrawTexture(t, 0, 0, 40, 24);
+        // Page pixels at whole multiples of 5 land on whole window pixels at both sizes.
+        const float scale = float(width) / 800.0f;
+        for (const auto& [x, y] : {std::pair{5, 5}, std::pair{15, 20}, std::pair{10, 10}})
+        {
+            std::array<int, 4> p = ScreenPixel(int(float(x) * scale), int(float(y) * scale));
+            EXPECT_NEAR(p[0], x, 1) << width << ": red tells the column " << x;
+            EXPECT_NEAR(p[1], y, 1) << width << ": green tells the row " << y;
+            EXPECT_EQ(p[2], 200);
+        }
+        EXPECT_EQ(ScreenPixel(int(30.0f * scale), int(10.0f * scale))[2], 0)
+            << "the clear half stays clear";
+    }
 }
 
 TEST_F(UploadTest, FocusChangeKeepsTexturesAndANewDisplayUploadsThemAgain)
@@ -257,16 +304,22 @@ TEST_F(UploadTest, FocusChangeKeepsTexturesAndANewDisplayUploadsThemAgain)
     EXPECT_EQ(t.mSurface->TextureNumber(), name) << "a focus change loses no texture";
     EXPECT_FALSE(t.mSurface->mUploadPending);
 
+    // A texture still waiting for its first upload waits on for its first bind.
+    mApp->mLoading = true;
+    Texture waiting(&picture);
+    mApp->mLoading = false;
     gG.ChangeDisplayMode(640, 480, false);
-    EXPECT_EQ(t.mSurface->TextureNumber(), 0u) << "the new display forgot the name";
-    EXPECT_TRUE(t.mSurface->mUploadPending);
+    EXPECT_EQ(waiting.mSurface->TextureNumber(), 0u) << "the new display forgot the name";
+    EXPECT_TRUE(waiting.mSurface->mUploadPending);
 
     gG.BeginRender();
     gG.Clear(Color(0, 0, 0, 1));
-    DrawTexture(t, 0, 0, 16, 16);
-    EXPECT_NE(t.mSurface->TextureNumber(), 0u);
+    DrawTexture(waiting, 0, 0, 16, 16);
+    EXPECT_NE(waiting.mSurface->TextureNumber(), 0u);
     // The 800 by 600 page on a 640 by 480 window: page (5, 5) is window (4, 4).
     EXPECT_EQ(ScreenPixel(4, 4)[2], 200);
+    DrawTexture(t, 0, 0, 16, 16);
+    EXPECT_EQ(ScreenPixel(4, 4)[0], 5);
 }
 
 TEST_F(UploadTest, RecoverInALiveContextDeletesTheOldName)
@@ -279,6 +332,9 @@ TEST_F(UploadTest, RecoverInALiveContextDeletesTheOldName)
     EXPECT_FALSE(glIsTexture(name));
     EXPECT_TRUE(t.mSurface->mUploadPending);
     EXPECT_TRUE(t.mSurface->mRecovered);
+    ASSERT_NE(t.mSurface->KeptSurface(), nullptr) << "the picture came back before the name went";
+    DrawTexture(t, 0, 0, 16, 16);
+    EXPECT_EQ(ScreenPixel(3, 5)[1], 5);
 }
 
 TEST_F(UploadTest, TextureFreedOnAnotherThreadIsDeletedByTheMainThread)
