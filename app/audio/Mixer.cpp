@@ -187,33 +187,81 @@ AudioHandle Mixer::LoadModule(const uint8_t* data, size_t size, bool loop, int* 
 {
     if (!IsOpen())
         return Report(error, kAudioErrorNotOpen);
-    std::unique_ptr<TrackerModule> tracker;
+    std::shared_ptr<const std::vector<uint8_t>> file;
+    bool cutShort = false;
     try
     {
-        tracker = TrackerModule::Load(data, size);
+        file = std::make_shared<const std::vector<uint8_t>>(data, data + size);
+        // Read once to know it plays; its player is made again when it is played.
+        std::unique_ptr<TrackerModule> tracker = TrackerModule::Load(data, size);
+        if (!tracker)
+            return Report(error, kAudioErrorFormat);
+        cutShort = tracker->IsCutShort();
     }
     catch (const std::bad_alloc&)
     {
         return Report(error, kAudioErrorMemory);
     }
-    if (!tracker)
-        return Report(error, kAudioErrorFormat);
-    tracker->SetLooping(loop);
     std::lock_guard<std::mutex> hold(mLock);
     if (!mOpen)
         return Report(error, kAudioErrorNotOpen);
     AudioHandle handle = NextHandle();
     Module& module = mModules[handle];
-    module.mTracker = std::move(tracker);
+    module.mFile = std::move(file);
+    module.mCutShort = cutShort;
     module.mLooping = loop;
     Report(error, kAudioOk);
     return handle;
 }
 
+bool Mixer::WakeModule(std::unique_lock<std::mutex>& hold, AudioHandle channel)
+{
+    Module* module = FindModule(channel);
+    if (!module)
+        return false;
+    if (module->mTracker)
+        return true;
+    std::shared_ptr<const std::vector<uint8_t>> file = module->mFile;
+    // Made without the lock: the audio callback must not wait for it.
+    hold.unlock();
+    std::unique_ptr<TrackerModule> tracker;
+    try
+    {
+        tracker = TrackerModule::Load(file->data(), file->size());
+    }
+    catch (const std::bad_alloc&)
+    {}
+    hold.lock();
+    module = FindModule(channel);
+    if (!module || !tracker)
+        return false;
+    if (module->mTracker)
+    {
+        // Another call woke it meanwhile; ours goes once the lock is let go.
+        hold.unlock();
+        tracker.reset();
+        hold.lock();
+        return FindModule(channel) != nullptr;
+    }
+    tracker->SetLooping(module->mLooping);
+    tracker->SetOrder(module->mOrder);
+    for (const auto& [number, volume] : module->mChannelVolumes)
+        tracker->SetChannelVolume(number, volume);
+    module->mTracker = std::move(tracker);
+    return true;
+}
+
 bool Mixer::FreeModule(AudioHandle module)
 {
+    std::unique_ptr<TrackerModule> freed;
     std::lock_guard<std::mutex> hold(mLock);
-    return mModules.erase(module) > 0;
+    auto found = mModules.find(module);
+    if (found == mModules.end())
+        return false;
+    // Destroyed once the lock is let go.
+    freed = std::move(found->second.mTracker);
+    mModules.erase(found);
+    return true;
 }
 
 bool Mixer::SetOrder(AudioHandle module, int order)
@@ -222,7 +270,9 @@ bool Mixer::SetOrder(AudioHandle module, int order)
     Module* found = FindModule(module);
     if (!found)
         return false;
-    found->mTracker->SetOrder(order);
+    found->mOrder = order;
+    if (found->mTracker)
+        found->mTracker->SetOrder(order);
     return true;
 }
 
@@ -230,7 +280,9 @@ int Mixer::GetOrder(AudioHandle module)
 {
     std::lock_guard<std::mutex> hold(mLock);
     Module* found = FindModule(module);
-    return found ? found->mTracker->GetOrder() : 0;
+    if (!found)
+        return 0;
+    return found->mTracker ? found->mTracker->GetOrder() : found->mOrder;
 }
 
 bool Mixer::SetModuleChannelVolume(AudioHandle module, int channel, float volume)
@@ -239,7 +291,9 @@ bool Mixer::SetModuleChannelVolume(AudioHandle module, int channel, float volume
     Module* found = FindModule(module);
     if (!found)
         return false;
-    found->mTracker->SetChannelVolume(channel, Clamp01(volume));
+    found->mChannelVolumes[channel] = Clamp01(volume);
+    if (found->mTracker)
+        found->mTracker->SetChannelVolume(channel, Clamp01(volume));
     return true;
 }
 
@@ -247,7 +301,7 @@ bool Mixer::IsModuleCutShort(AudioHandle module)
 {
     std::lock_guard<std::mutex> hold(mLock);
     Module* found = FindModule(module);
-    return found && found->mTracker->IsCutShort();
+    return found && found->mCutShort;
 }
 
 Mixer::Voice* Mixer::FindVoice(AudioHandle channel)
@@ -293,7 +347,7 @@ bool Mixer::SetLooping(AudioHandle channel, bool loop)
     if (!found)
         return false;
     found->mLooping = loop;
-    if (Module* module = FindModule(channel))
+    if (Module* module = FindModule(channel); module && module->mTracker)
         module->mTracker->SetLooping(loop);
     return true;
 }
@@ -340,7 +394,7 @@ bool Mixer::GetVolume(AudioHandle channel, float& volume)
 
 bool Mixer::Play(AudioHandle channel, bool restart)
 {
-    std::lock_guard<std::mutex> hold(mLock);
+    std::unique_lock<std::mutex> hold(mLock);
     if (Voice* voice = FindVoice(channel))
     {
         if (restart || voice->mState == State::Stopped)
@@ -349,9 +403,9 @@ bool Mixer::Play(AudioHandle channel, bool restart)
         mSounding[channel] = voice;
         return true;
     }
-    Module* module = FindModule(channel);
-    if (!module)
+    if (!WakeModule(hold, channel))
         return false;
+    Module* module = FindModule(channel);
     if (restart)
         module->mTracker->SetOrder(0);
     module->mState = State::Playing;
@@ -370,6 +424,7 @@ bool Mixer::Pause(AudioHandle channel)
 
 bool Mixer::Stop(AudioHandle channel)
 {
+    std::unique_ptr<TrackerModule> freed;
     std::lock_guard<std::mutex> hold(mLock);
     Channel* found = FindChannel(channel);
     if (!found)
@@ -377,6 +432,9 @@ bool Mixer::Stop(AudioHandle channel)
     found->mState = State::Stopped;
     if (Voice* voice = FindVoice(channel))
         voice->mPosition = 0.0;
+    // A stopped module's player goes (destroyed once the lock is let go).
+    if (Module* module = FindModule(channel))
+        freed = std::move(module->mTracker);
     return true;
 }
 
@@ -444,7 +502,7 @@ void Mixer::MixVoice(Voice& voice, int frames)
 
 void Mixer::MixModule(Module& module, int frames)
 {
-    if (module.mState != State::Playing)
+    if (module.mState != State::Playing || !module.mTracker)
         return;
     mModuleFrames.resize(size_t(frames) * kChannels);
     int rendered = module.mTracker->Render(kRate, frames, mModuleFrames.data());

@@ -66,7 +66,8 @@ public:
     // Frees the sample and every voice made from it.
     bool FreeSample(AudioHandle sample);
 
-    // A tracker module file; its handle is also its one playback channel.
+    // A tracker module file; its handle is also its one playback channel. A stopped
+    // module starts again at the last order position set on it.
     AudioHandle LoadModule(const std::string& path, bool loop, int* error = nullptr);
     AudioHandle LoadModule(const uint8_t* data, size_t size, bool loop, int* error = nullptr);
     bool FreeModule(AudioHandle module);
@@ -117,9 +118,17 @@ private:
         float mRate = 0.0f;
         double mPosition = 0.0;
     };
+    // A module holds its file and the few settings made on it; the player that renders
+    // it (about a megabyte and a half in libopenmpt) exists only while it plays or is
+    // paused, so the game's music players that rest cost only their file.
     struct Module : Channel
     {
+        std::shared_ptr<const std::vector<uint8_t>> mFile;
         std::unique_ptr<TrackerModule> mTracker;
+        bool mCutShort = false;
+        int mOrder = 0;
+        // Channel volumes set so far, given again to each new player.
+        std::map<int, float> mChannelVolumes;
     };
     struct Sample
     {
@@ -132,6 +141,9 @@ private:
     Channel* FindChannel(AudioHandle channel);
     Voice* FindVoice(AudioHandle channel);
     Module* FindModule(AudioHandle channel);
+    // Gives a stopped module its player again (made outside the lock); false when it
+    // cannot be made. The lock is held on entry and on return.
+    bool WakeModule(std::unique_lock<std::mutex>& hold, AudioHandle channel);
     void MixVoice(Voice& voice, int frames);
     void MixModule(Module& module, int frames);
 

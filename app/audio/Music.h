@@ -1,5 +1,6 @@
 // Music: a player of the game's one tracker module, which holds every song one after
-// another. A player owns its own loaded copy of the module and a table of named songs
+// another. A player owns its own copy of the module (rendered only while it plays, so the
+// players at rest cost little more than the file) and a table of named songs
 // (start positions in the module's order list, with named groups of module channels),
 // read from the jukebox file. Players fade in and out on their own, so several can sound
 // at once.

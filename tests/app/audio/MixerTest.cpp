@@ -373,6 +373,34 @@ TEST_F(MixerTest, EachModuleLoadIsAnIndependentPlayer)
     EXPECT_LT(PeakOf(Render(mMixer, kTick)).mLeft, 50) << "the first player rests at its own order";
 }
 
+// A module renders only while it plays: stopped, it lets its player go and makes a new
+// one when played again, which must get every setting made on the module meanwhile.
+TEST_F(MixerTest, StoppedModulePlaysAgainWithTheSettingsMadeOnIt)
+{
+    AudioHandle module = LoadModule({1, 0, 1}, {Note(), Rest()}, false);
+    ASSERT_NE(0u, module);
+    mMixer.SetModuleChannelVolume(module, 0, 0.0f);
+    mMixer.SetOrder(module, 1);
+    EXPECT_EQ(1, mMixer.GetOrder(module)) << "the order waits for the player";
+    mMixer.Play(module, false);
+    EXPECT_EQ(1, mMixer.GetOrder(module));
+    Render(mMixer, kTick);
+    EXPECT_LT(PeakOf(Render(mMixer, kTick)).mLeft, 50) << "channel 0 was silenced before play";
+
+    mMixer.Stop(module);
+    EXPECT_EQ(0, PeakOf(Render(mMixer, kTick)).mLeft);
+    mMixer.SetModuleChannelVolume(module, 0, 1.0f);
+    mMixer.SetLooping(module, true);
+    mMixer.Play(module, false);
+    EXPECT_EQ(1, mMixer.GetOrder(module)) << "played again from the order set on it";
+    EXPECT_GT(PeakOf(Render(mMixer, kTick)).mLeft, 1000) << "the channel's own volume is back";
+    Render(mMixer, 3 * Mixer::kRate); // the two patterns last about 2.6 s
+    EXPECT_TRUE(mMixer.IsPlaying(module)) << "set to loop while it was stopped";
+    ChannelInfo info;
+    ASSERT_TRUE(mMixer.GetInfo(module, info));
+    EXPECT_TRUE(info.mLooping);
+}
+
 TEST_F(MixerTest, DamagedOrMissingModuleIsReported)
 {
     TempFolder dir;
