@@ -247,13 +247,20 @@ void Game::SwitchPause(int how)
     // The game's hold on the sound is its own: the window's focus coming back does not
     // lift it.
     gAudio.PauseForGame(pause);
+    PauseOverlay* shown = mApp->mPauseOverlay;
+    if (shown && shown->mKilled)
+        shown = nullptr;
     if (!pause)
     {
+        // The page that says the game is paused goes with the pause, however it ended.
+        if (shown)
+            shown->Kill();
         Unpause();
         return;
     }
     Pause();
-    mApp->mGadgets += new PauseOverlay(mApp);
+    if (!shown)
+        mApp->mGadgets += new PauseOverlay(mApp);
 }
 
 void Game::RunChallengePanel(bool results)

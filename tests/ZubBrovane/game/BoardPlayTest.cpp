@@ -16,6 +16,7 @@
 #include "game/GameObject.h"
 #include "game/ZubBrovane.h"
 #include "platform/Keyboard.h"
+#include "screens/PauseOverlay.h"
 
 namespace {
 
@@ -429,11 +430,19 @@ TEST(BoardPlay, ThePauseKeyPausesTheGameInTheUpdateItGoesDown)
         int mPauseCount;
     };
     // -1 toggles, 0 resumes, anything else pauses; a switch to the state it has does nothing.
+    // The paused page is up exactly while the game is paused, however it was resumed.
+    auto overlays = [&h]() {
+        int count = 0;
+        for (Gadget* g : ListWalk<Gadget>(h.mApp.mGadgets.mList, LIST_SITE))
+            count += dynamic_cast<PauseOverlay*>(g) && !g->mKilled;
+        return count;
+    };
     const PauseCase cases[] = {{-1, 0}, {0, 0}, {1, 1}, {1, 1}, {-1, 0}, {-1, 1}, {0, 0}};
     for (const PauseCase& c : cases)
     {
         h.mGame->SwitchPause(c.mHow);
         EXPECT_EQ(h.mGame->mPauseCount, c.mPauseCount) << "after " << c.mHow;
+        EXPECT_EQ(overlays(), c.mPauseCount) << "after " << c.mHow;
     }
     EXPECT_EQ(h.mApp.mUpdateCount, updates + 5);
     gKeyboard.Reset();

@@ -51,6 +51,7 @@ TEST(CheatDialog, EachCodeChangesTheGameAndMarksItCheated)
         Game& game = app.Start(GameMode::Normal);
         auto* dialog = new CheatDialog();
         app->mGadgets += dialog;
+    dialog->mDeleteOnCleanup = true;
         EXPECT_TRUE(app->ControlsBlocked()) << c.mName;
         dialog->mThrottleResult = -1;
         dialog->mEditBox.SetText(c.mText);
@@ -86,6 +87,7 @@ TEST(CheatDialog, EnterOnAnEmptyBoxKeepsItOpen)
     Game& game = app.Start(GameMode::Normal);
     auto* dialog = new CheatDialog();
     app->mGadgets += dialog;
+    dialog->mDeleteOnCleanup = true;
     EXPECT_EQ(app->mKeyboardFocus, &dialog->mEditBox) << "the code box takes the keys";
     dialog->mThrottleResult = -1;
     dialog->mEditBox.KeyDown(SDLK_RETURN);

@@ -21,6 +21,7 @@ protected:
     {
         auto* dialog = new NewProfileDialog(&mApp);
         mApp.mGadgets += dialog;
+        dialog->mDeleteOnCleanup = true;
         return dialog;
     }
     FrontEndApp mApp{ZUB_RESOURCE_DIR};
@@ -64,6 +65,7 @@ TEST(NewProfileDialogNames, TypedNamesBecomeProfilesOnlyWhenTheyAreSafeFolderNam
             app.AddProfiles({c.mExisting});
         auto* dialog = new NewProfileDialog(&app);
         app.mGadgets += dialog;
+        dialog->mDeleteOnCleanup = true;
         dialog->mNameBox.mText = c.mTyped.c_str();
         dialog->Notify(&dialog->mOkButton);
 

@@ -69,6 +69,7 @@ protected:
     {
         mDialog = new OptionsDialog(&App());
         App().mGadgets += mDialog;
+        mDialog->mDeleteOnCleanup = true;
         mDriver.Run(1);
         return *mDialog;
     }

@@ -18,7 +18,9 @@ protected:
     {
         mApp.AddProfiles({"Ada", "Bob", "Cy"});
         mDialog = new PMDialog(&mApp);
+        // Left open at the end, the dialog goes with the application.
         mApp.mGadgets += mDialog;
+        mDialog->mDeleteOnCleanup = true;
     }
     std::string StoredCurrent()
     {
