@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -303,6 +304,8 @@ public:
     {
         mApp.mObjects += this;
     }
+    // The application's list only borrows it.
+    ~OptionsWatch() override { mApp.mObjects -= this; }
     void Update() override
     {
         OptionsDialog* dialog = Open();
@@ -380,7 +383,8 @@ TEST(OptionsFromTheMenus, BothMenusRunItModallyAndStayOpenUnderIt)
             app.GoGameMenu();
             driver.Run(3);
         }
-        auto* watch = new OptionsWatch(app, [&app, &c]() { return c.mWhileOpen(app); });
+        auto watch =
+            std::make_unique<OptionsWatch>(app, [&app, &c]() { return c.mWhileOpen(app); });
         for (const std::string& step : c.mSteps)
             driver.Hold(step);
         driver.RunScript();
