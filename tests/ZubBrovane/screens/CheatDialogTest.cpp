@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "GameDriver.h"
@@ -51,7 +52,7 @@ TEST(CheatDialog, EachCodeChangesTheGameAndMarksItCheated)
         Game& game = app.Start(GameMode::Normal);
         auto* dialog = new CheatDialog();
         app->mGadgets += dialog;
-    dialog->mDeleteOnCleanup = true;
+        dialog->mDeleteOnCleanup = true;
         EXPECT_TRUE(app->ControlsBlocked()) << c.mName;
         dialog->mThrottleResult = -1;
         dialog->mEditBox.SetText(c.mText);
@@ -100,11 +101,12 @@ TEST(CheatDialog, EnterOnAnEmptyBoxKeepsItOpen)
 }
 
 // Watches every update, nested ones included, for the game's state while the dialog is open;
-// the application's object list owns it.
+// the application's object list only borrows it.
 class DialogWatch : public Object
 {
 public:
     explicit DialogWatch(ZubBrovaneApp& app) : mApp(app) { mApp.mObjects += this; }
+    ~DialogWatch() override { mApp.mObjects -= this; }
     void Update() override
     {
         Game* game = mApp.mGame;
@@ -125,7 +127,7 @@ TEST(CheatDialog, TheChordOpensItOverThePausedGameWithTheControlsQuiet)
     GameDriver driver(GameSetup{GameMode::Normal, 3, false, {}, false});
     driver.Hold("", 300);
     driver.RunScript();
-    auto* watch = new DialogWatch(driver.App());
+    auto watch = std::make_unique<DialogWatch>(driver.App());
     int time = driver.Report().mTime;
     driver.OpenCheatDialog();
     // The space bar types blanks into the code; the hero must not jump from it.
