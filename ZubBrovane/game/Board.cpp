@@ -2,6 +2,8 @@
 // arrival, the bombs taken, the completion with its bonuses and the closing iris.
 #include "game/Board.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,16 +81,23 @@ Board::~Board()
     mFrontEffects.Free();
     mBackEffects.Free();
     mOverlayEffects.Free();
-    if (!mApp)
-        return;
-    // Loops that pieces, actors and the board's own rules may have left running end with the
-    // board.
-    for (AudioLooper* loop : {&mApp->mLoopRopeHiss, &mApp->mLoopRopeHissLow, &mApp->mLoopSpaceLaser,
-                              &mApp->mLoopDeathRayImpact, &mApp->mLoopWindy})
+    mBackground.Clean();
+    if (mApp)
     {
-        while (loop->mUsers > 0)
-            loop->Dec();
+        // Loops that pieces, actors and the board's own rules may have left running end with
+        // the board.
+        for (AudioLooper* loop :
+             {&mApp->mLoopRopeHiss, &mApp->mLoopRopeHissLow, &mApp->mLoopSpaceLaser,
+              &mApp->mLoopDeathRayImpact, &mApp->mLoopWindy})
+        {
+            while (loop->mUsers > 0)
+                loop->Dec();
+        }
     }
+    // The pages freed with the board's pieces and pictures, and with the renderer's work for
+    // them, go back to the system: the allocator would keep them, and the game grew by some
+    // megabytes over its first ten boards.
+    malloc_trim(0);
 }
 
 void Board::Load(const char* file)
