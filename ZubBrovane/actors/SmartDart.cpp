@@ -285,6 +285,6 @@ void SmartDart::DrawDart(SpriteStrip& strip, int frame, float degrees)
     picture.Draw(placed(mPos + Jitter(mApp->mDrawRand)));
     gG.Translate(-kShadowOffset, -kShadowOffset);
     gG.SetColor(Color(1.0f, 1.0f, 1.0f, 1.0f));
-    mSmoke.Draw();
+    Animator_SmokyBit::DrawAll(mSmoke);
     picture.Draw(placed(mPos + Jitter(mApp->mDrawRand)));
 }

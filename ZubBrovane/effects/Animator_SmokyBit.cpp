@@ -5,7 +5,22 @@
 #include "core/Math.h"
 #include "core/Matrix.h"
 #include "core/Random.h"
+#include "effects/SpriteBatch.h"
+#include "game/OldObjectManager.h"
 #include "gfx/Graphics.h"
+
+namespace {
+
+void DrawAdditive(SpriteBatch& puffs)
+{
+    if (puffs.Count() == 0)
+        return;
+    gG.SetAdditive(true);
+    puffs.Draw();
+    gG.SetAdditive(false);
+}
+
+} // namespace
 
 Animator_SmokyBit::Animator_SmokyBit(Point at) : mPos(at)
 {
@@ -29,13 +44,35 @@ void Animator_SmokyBit::Draw()
 {
     if (!gApp)
         return;
-    gG.PushColor();
-    gG.SetAdditive(true);
-    gG.SetColor(Color(1.0f, 1.0f, 1.0f, mAlpha));
+    SpriteBatch puff(gApp->mSmokyBit);
+    AddTo(puff);
+    DrawAdditive(puff);
+}
+
+void Animator_SmokyBit::AddTo(SpriteBatch& puffs) const
+{
     Matrix m;
     m.Scale(mScale, mScale, mScale);
     m.Translate(mPos.mX, mPos.mY, 0.0f);
-    gApp->mSmokyBit.Draw(m);
-    gG.SetAdditive(false);
-    gG.PopColor();
+    puffs.Add(m, Color(1.0f, 1.0f, 1.0f, mAlpha));
+}
+
+void Animator_SmokyBit::DrawAll(OldObjectManager& smoke)
+{
+    if (!gApp)
+        return;
+    SpriteBatch puffs(gApp->mSmokyBit);
+    for (Object* o : ListWalk<Object>(smoke.mList, LIST_SITE))
+    {
+        if (o->mKilled)
+            continue;
+        if (auto* puff = dynamic_cast<Animator_SmokyBit*>(o))
+        {
+            puff->AddTo(puffs);
+            continue;
+        }
+        DrawAdditive(puffs);
+        o->Draw();
+    }
+    DrawAdditive(puffs);
 }

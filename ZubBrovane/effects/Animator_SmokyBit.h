@@ -5,6 +5,9 @@
 #include "core/Geometry.h"
 #include "core/Object.h"
 
+class OldObjectManager;
+class SpriteBatch;
+
 class Animator_SmokyBit : public Object
 {
 public:
@@ -13,6 +16,11 @@ public:
 
     void Update() override;
     void Draw() override;
+    // The puff as one copy of a batch of puffs, drawn additively.
+    void AddTo(SpriteBatch& puffs) const;
+    // A list of puffs, such as a dart's trail, in one draw; anything else in it is drawn as
+    // itself, in its place.
+    static void DrawAll(OldObjectManager& smoke);
 
     Point mPos;
     Point mVelocity;

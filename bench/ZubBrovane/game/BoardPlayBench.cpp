@@ -11,8 +11,9 @@
 // number it is that board, made as the game makes it, its bombs taken as the hero comes by.
 // With "busy" it times the busiest boards one after another, each after a while of play with
 // no bomb ever taken, and prints a table of their drawn-frame median and 95th percentile and
-// update 95th percentile ("all": every board); the paced run is left out then.
-// Usage: BoardPlayBench [frames] [paced seconds] [showdown | board number | busy | all].
+// update 95th percentile ("all": every board; "busy" followed by board numbers: those boards);
+// the paced run is left out then.
+// Usage: BoardPlayBench [frames] [paced seconds] [showdown | board number | busy [ids] | all].
 #include <SDL.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -376,6 +377,13 @@ int main(int argc, char** argv)
     if (which == "busy" || which == "all")
     {
         std::vector<int> boards(std::begin(kBusyBoards), std::end(kBusyBoards));
+        if (which == "busy" && argc > 4)
+        {
+            boards.clear();
+            for (int arg = 4; arg < argc; ++arg)
+                if (BoardId::IsValid(std::atoi(argv[arg])))
+                    boards.push_back(std::atoi(argv[arg]));
+        }
         if (which == "all")
         {
             boards.clear();

@@ -1,7 +1,8 @@
 // Darts on the screen with the game's own pictures in a window (under Xvfb): each kind of dart
 // shows its own colour where it is, nose first the way it flies, in each of its four
-// headings, and the super dart's second shot is turned to its heading; drawing darts takes
-// nothing from the game's random numbers.
+// headings, and the super dart's second shot is turned to its heading; a dart's smoke, drawn
+// in one piece, looks as its puffs drawn one by one; drawing darts takes nothing from the
+// game's random numbers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +15,16 @@
 #include "FrameCapture.h"
 #include "LoadedAppTest.h"
 #include "Rgba.h"
+#include "ZubBrovaneApp.h"
 #include "actors/HarmlessDart.h"
 #include "actors/PopDart.h"
 #include "actors/SmartDart.h"
 #include "actors/SuperDart.h"
 #include "boards/Board_PopDarts.h"
+#include "core/Matrix.h"
 #include "core/Random.h"
+#include "effects/Animator_SmokyBit.h"
+#include "gfx/Graphics.h"
 #include "gfx/Image.h"
 
 namespace {
@@ -116,6 +121,33 @@ constexpr float kOffLine = 2.5f;
 // pixel each way.
 constexpr float kNearPosition = 6.0f;
 
+// A puff drawn the plain way, on its own: its picture placed by its own matrix, added to the
+// page at the puff's opacity.
+class LonePuff : public Object
+{
+public:
+    explicit LonePuff(const Animator_SmokyBit& puff)
+        : mPos(puff.mPos), mScale(puff.mScale), mAlpha(puff.mAlpha)
+    {}
+    void Draw() override
+    {
+        gG.PushColor();
+        gG.SetAdditive(true);
+        gG.SetColor(Color(1.0f, 1.0f, 1.0f, mAlpha));
+        Matrix m;
+        m.Scale(mScale, mScale, mScale);
+        m.Translate(mPos.mX, mPos.mY, 0.0f);
+        gApp->mSmokyBit.Draw(m);
+        gG.SetAdditive(false);
+        gG.PopColor();
+    }
+
+private:
+    Point mPos;
+    float mScale;
+    float mAlpha;
+};
+
 class DartDraw : public LoadedAppTest
 {
 protected:
@@ -201,6 +233,41 @@ TEST_F(DartDraw, TheSuperDartsSecondShotIsTurnedToItsHeading)
         ExpectPointing(Frame(), super, Point(std::sin(radians), -std::cos(radians)));
         Remove(dart);
     }
+}
+
+// Puffs lie wholly inside the page, across its left edge and wholly beyond it: one piece or
+// one by one, the same pixels light by the same amounts.
+TEST_F(DartDraw, ADartsSmokeLooksAsItsPuffsDrawnOneByOne)
+{
+    const Point shot(14.0f, 260.0f);
+    SmartDart* dart = Put(kKinds[0], Point(0.8f, 0.0f));
+    dart->mPos = shot;
+    dart->Fire(Point(1.0f, 0.0f));
+    dart->mVelocity = Point(0.8f, 0.0f);
+    dart->mPos = shot + Point(40.0f, 0.0f);
+    for (int i = 0; i < 20; ++i)
+        dart->AmbientSmoke();
+    // The dart itself flies off the page, leaving its smoke behind.
+    dart->mPos = Point(-300.0f, -300.0f);
+    const FrameCapture together = Frame();
+
+    for (Object* o : ListWalk<Object>(dart->mSmoke.mList, LIST_SITE))
+        mPlay->mBoard->mBackEffects += new LonePuff(*static_cast<Animator_SmokyBit*>(o));
+    dart->mSmoke.Free();
+    const FrameCapture alone = Frame();
+
+    int lit = 0;
+    int differing = 0;
+    for (int y = int(shot.mY) - 60; y <= int(shot.mY) + 60; ++y)
+        for (int x = 0; x <= int(shot.mX) + 100; ++x)
+        {
+            const Pixel a = together.Pixel(x, y);
+            const Pixel b = alone.Pixel(x, y);
+            lit += a[0] > 20 ? 1 : 0;
+            differing += NearColour(a, b, 1) ? 0 : 1;
+        }
+    EXPECT_GT(lit, 500) << "the smoke does not show";
+    EXPECT_EQ(differing, 0) << "pixels where the smoke in one piece differs from its puffs";
 }
 
 TEST_F(DartDraw, DrawingDartsTakesNothingFromTheGamesRandomNumbers)
