@@ -20,6 +20,7 @@
 #include "gfx/Vertex2D.h"
 
 class CP_Texture;
+class DrawCensus;
 class GraphicDevice;
 class RectComplex;
 class Region;
@@ -310,8 +311,12 @@ public:
     // whether its texture is opaque (true without one), and whether that holds for the
     // current colour's alpha as well.
     CP_Texture* mBoundRectangle = nullptr;
+    // The texture the current shader bound, of either target (null when it has none).
+    CP_Texture* mBoundTexture = nullptr;
     bool mTextureOpaque = true;
     bool mShaderOpaque = true;
+    // A benchmark's count of the pixels drawn (not owned; null: nothing counts).
+    DrawCensus* mCensus = nullptr;
 
 private:
     static constexpr int kVideoMemory = 64;

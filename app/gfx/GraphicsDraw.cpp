@@ -9,6 +9,7 @@
 
 #include "core/RectComplex.h"
 #include "core/Region.h"
+#include "gfx/DrawCensus.h"
 #include "gfx/GraphicDevice.h"
 #include "gfx/PolygonClip.h"
 #include "gfx/Texture.h"
@@ -93,6 +94,17 @@ void BeginPrimitive(const V* v, int n)
     }
 }
 
+template <class V>
+void CountPixels(int strip, const V* v, int n)
+{
+    if (!gG.mCensus)
+        return;
+    double area = DrawCensus::Area(strip, &v->x, sizeof(V) / sizeof(float), n);
+    gG.mCensus->Count(gG.mBoundTexture, area, gG.mBlendEnabled == Graphics::kGLOn,
+                      gG.mBlendEnabled == Graphics::kGLOn &&
+                          gG.mBlendFunction == Graphics::kBlendAdditive);
+}
+
 void EndPrimitive()
 {
     if (gG.mRenderWhite)
@@ -135,6 +147,7 @@ void DrawPrimitive(int strip, const Vertex2DD* v, int n)
     BeginPrimitive(v, n);
     PointArrays(v);
     glDrawArrays(PrimitiveKind(strip), 0, n);
+    CountPixels(strip, v, n);
     EndPrimitive();
 }
 
@@ -146,6 +159,7 @@ void DrawPrimitive(int strip, const Vertex2DManual* v, int n)
     glColorPointer(4, GL_FLOAT, sizeof(Vertex2DManual), &v->r);
     glDrawArrays(PrimitiveKind(strip), 0, n);
     glDisableClientState(GL_COLOR_ARRAY);
+    CountPixels(strip, v, n);
     EndPrimitive();
 }
 
@@ -313,10 +327,12 @@ void Graphics::SetShader(Shader& s)
 {
     Texture* t = s.mTexture;
     mBoundRectangle = nullptr;
+    mBoundTexture = nullptr;
     mTextureOpaque = true;
     if (t && t->mSurface)
     {
         t->mSurface->BindTexture();
+        mBoundTexture = t->mSurface.get();
         mTextureOpaque = t->mSurface->mOpaque;
         bool powerOfTwo = t->mSurface->mPowerOfTwo;
         if (!powerOfTwo)

@@ -12,8 +12,11 @@
 // With "busy" it times the busiest boards one after another, each after a while of play with
 // no bomb ever taken, and prints a table of their drawn-frame median and 95th percentile and
 // update 95th percentile ("all": every board; "busy" followed by board numbers: those boards);
-// the paced run is left out then.
-// Usage: BoardPlayBench [frames] [paced seconds] [showdown | board number | busy [ids] | all].
+// the paced run is left out then. With "census" the busiest boards are counted instead of
+// timed: the pixels a frame covers, blended, unblended and added, in all and for each picture
+// that covers the most.
+// Usage: BoardPlayBench [frames] [paced seconds] [showdown | board number | busy [ids] | all |
+// census].
 #include <SDL.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -36,6 +39,7 @@
 #include "game/Bomb.h"
 #include "game/Game.h"
 #include "game/ZubBrovane.h"
+#include "gfx/DrawCensus.h"
 #include "gfx/Graphics.h"
 
 namespace {
@@ -354,6 +358,66 @@ void RunTable(ScriptedGame& app, int frames, const std::vector<int>& boards)
     }
 }
 
+// The pictures that cover the most pixels a frame, and how many all of them cover.
+constexpr int kCensusLines = 14;
+
+void PrintCensus(const DrawCensus& census)
+{
+    const double frames = std::max(1, census.Frames());
+    DrawCensus::Entry sum = census.Sum();
+    std::printf("  pixels a frame: %.0f blended, %.0f unblended, %.0f added (%.2f pages), %.0f "
+                "primitives\n",
+                sum.mBlended / frames, sum.mUnblended / frames, sum.mAdded / frames,
+                sum.Total() / frames / double(Graphics::kPageWidth * Graphics::kPageHeight),
+                double(sum.mPrimitives) / frames);
+    std::printf("  %-11s %-16s %10s %10s %10s %8s\n", "picture", "texture", "blended", "unblended",
+                "added", "prims");
+    std::vector<DrawCensus::Entry> entries = census.Largest();
+    for (size_t i = 0; i < entries.size() && i < size_t(kCensusLines); ++i)
+    {
+        const DrawCensus::Entry& e = entries[i];
+        char size[32];
+        std::snprintf(size, sizeof size, "%dx%d", e.mWidth, e.mHeight);
+        std::printf("  %-11s %-16s %10.0f %10.0f %10.0f %8.1f\n", e.mTextured ? size : "fill",
+                    !e.mTextured        ? ""
+                        : e.mPowerOfTwo ? (e.mOpaqueTexture ? "repeat opaque" : "repeat")
+                                        : (e.mOpaqueTexture ? "opaque" : "alpha"),
+                    e.mBlended / frames, e.mUnblended / frames, e.mAdded / frames,
+                    double(e.mPrimitives) / frames);
+    }
+}
+
+// Each busy board in turn, played a while and then counted.
+void RunCensus(ScriptedGame& app, int frames, const std::vector<int>& boards)
+{
+    app.mScript.mKeepBombs = true;
+    DrawCensus census;
+    for (int id : boards)
+    {
+        Game* game = StartBoard(app, id);
+        for (int update = 0; update < kWarmUpdates; ++update)
+        {
+            app.mScript.Step(app, update);
+            Update(app);
+        }
+        census.Reset();
+        gG.mCensus = &census;
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            app.mScript.Step(app, frame);
+            Update(app);
+            Draw(app);
+            census.EndFrame();
+        }
+        gG.mCensus = nullptr;
+        std::printf("%d %s, %d bombs, over %d frames:\n", id, game->mBoard->Name(),
+                    game->mBoard->GetBombCount(), frames);
+        PrintCensus(census);
+        std::fflush(stdout);
+        EndBoard(app, game);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -361,9 +425,9 @@ int main(int argc, char** argv)
     int frames = argc > 1 ? std::max(0, std::atoi(argv[1])) : kDefaultFrames;
     double pacedSeconds = argc > 2 ? std::max(0.0, std::atof(argv[2])) : kDefaultPacedSeconds;
     const std::string which = argc > 3 ? argv[3] : "";
-    const int boardId = which == "showdown" ? int(BoardId::Showdown)
-        : which.empty()                     ? -1
-                                            : std::atoi(which.c_str());
+    const int boardId = which == "showdown"  ? int(BoardId::Showdown)
+        : which.empty() || which == "census" ? -1
+                                             : std::atoi(which.c_str());
     BenchHome home("/tmp/zub-boardplay-XXXXXX", kSettings);
     if (!home.Made())
         return 1;
@@ -374,7 +438,11 @@ int main(int argc, char** argv)
     app->Cleanup();
     gRand.Seed(1);
 
-    if (which == "busy" || which == "all")
+    if (which == "census")
+    {
+        RunCensus(*app, frames, std::vector<int>(std::begin(kBusyBoards), std::end(kBusyBoards)));
+    }
+    else if (which == "busy" || which == "all")
     {
         std::vector<int> boards(std::begin(kBusyBoards), std::end(kBusyBoards));
         if (which == "busy" && argc > 4)
