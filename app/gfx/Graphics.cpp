@@ -397,6 +397,11 @@ bool Graphics::TrySetVideoMode(int w, int h, bool fullscreen)
     mContextOpen = false;
     // Presenting faster than the display refreshes shows nothing more and costs a core.
     SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+    // Nothing is drawn with a depth or stencil test, and a software renderer that has such a
+    // buffer takes its slow path for every pixel: a textured picture costs about twice as
+    // much with one as without.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_Surface* screen = SDL_SetVideoMode(w, h, kVideoBits, flags);
     if (!screen)
         return false;
