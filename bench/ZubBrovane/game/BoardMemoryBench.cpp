@@ -4,12 +4,17 @@
 // reaches its end is followed by a new one. It prints the resident memory (VmRSS) and its peak
 // (VmHWM) at the title, after the first board and after every tenth, and at the end. Target:
 // after forty boards no higher than after one, and at most 120 MB. With "floor" it opens only
-// the window and its OpenGL context and prints what they take alone.
+// the window and its OpenGL context and prints what they take alone. Each figure is followed by
+// where the resident memory lies: the heap (and how much of it is in use), other anonymous
+// memory (large blocks such as the renderer's textures and frame buffers) and mapped files
+// (mostly the software renderer's own code, which the floor holds too).
 // Usage: BoardMemoryBench [boards] [frames a board] | floor
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -67,11 +72,52 @@ Resident ReadResident()
     return r;
 }
 
+// Resident megabytes of the heap, of other anonymous mappings and of mapped files.
+struct Split
+{
+    double mHeap = 0.0;
+    double mAnonymous = 0.0;
+    double mFiles = 0.0;
+};
+
+Split ReadSplit()
+{
+    Split split;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string mapping;
+    for (std::string line; std::getline(smaps, line);)
+    {
+        // A mapping's first line starts with its address range; its fields follow.
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+            line.find('-') != std::string::npos && line.find(':') > line.find('-'))
+        {
+            mapping = line;
+            continue;
+        }
+        if (line.rfind("Rss:", 0) != 0)
+            continue;
+        const double megabytes = Field(line);
+        if (mapping.find("[heap]") != std::string::npos)
+            split.mHeap += megabytes;
+        else if (mapping.find('/') != std::string::npos)
+            split.mFiles += megabytes;
+        else
+            split.mAnonymous += megabytes;
+    }
+    return split;
+}
+
 void Print(const char* when, int boards, size_t devices)
 {
     Resident r = ReadResident();
     std::printf("%-28s boards %3d: resident %6.1f MB, peak %6.1f MB, textures and strips %zu\n",
                 when, boards, r.mNow, r.mPeak, devices);
+    const Split split = ReadSplit();
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("%-28s of which heap %.1f MB (%.1f MB in use), other anonymous %.1f MB, mapped "
+                "files %.1f MB\n",
+                "", split.mHeap, double(heap.uordblks) / (1024.0 * 1024.0), split.mAnonymous,
+                split.mFiles);
     std::fflush(stdout);
 }
 
