@@ -25,8 +25,6 @@ constexpr float kBestRowRed = 0.5f;
 constexpr float kBestRowGreen = 0.9f;
 constexpr float kBestRowGreenDepth = 0.1f;
 constexpr float kRowFade = 0.05f;
-// Levels of a colour channel on the display.
-constexpr int kColourSteps = 255;
 
 const char* const kCutShort = "...";
 
@@ -179,18 +177,20 @@ Color HighScoreScreen::RowColor(int row, float pulse) const
 
 int HighScoreScreen::PulseSteps() const
 {
-    auto step = [](float channel) { return int(std::lround(channel * kColourSteps)); };
+    auto step = [](float channel) { return int(std::lround(channel * kSeenColourSteps)); };
     int best = step(RowColor(0, Pulse()).mGreen);
     int entered = mEditRow < 0 ? 0 : step(Pulse());
-    return best * (kColourSteps + 1) + entered;
+    return best * (kSeenColourSteps + 1) + entered;
 }
 
 void HighScoreScreen::NotePulseChange()
 {
     int steps = PulseSteps();
-    if (steps == mShownPulseSteps)
+    bool soon = mPulseFrameUpdate && mApp->mUpdateCount - *mPulseFrameUpdate < kPulseFrameUpdates;
+    if (steps == mShownPulseSteps || soon)
         return;
     mShownPulseSteps = steps;
+    mPulseFrameUpdate = mApp->mUpdateCount;
     mApp->ForcePaint();
 }
 

@@ -65,6 +65,12 @@ public:
     static constexpr const char* kMusic = "High Score Theme";
     static constexpr float kMusicFadeInSeconds = 2.0f;
     static constexpr float kMusicFadeOutSeconds = 1.0f;
+    // Steps of a colour channel the eye tells apart on a row of text: a change of one display
+    // level (of 255) is not seen, one of three (a little over one per cent) just is. The
+    // pulse asks for a frame only per seen step, and for no more than one frame in this many
+    // updates: the quick yellow pulse needs no more frames than the eye follows.
+    static constexpr int kSeenColourSteps = 85;
+    static constexpr int kPulseFrameUpdates = 3;
 
 private:
     bool EntersScore() const;
@@ -80,6 +86,7 @@ private:
     int PulseSteps() const;
     void NotePulseChange();
 
-    // PulseSteps when last noted.
+    // PulseSteps when last noted, and the update that asked for its frame.
     int mShownPulseSteps = -1;
+    std::optional<int> mPulseFrameUpdate;
 };

@@ -228,4 +228,42 @@ TEST_F(HighScoreScreenTest, ANameTooLongForItsRowIsCutShortWithDots)
     }
 }
 
+// The frames the pulsing rows ask for: one per step of colour the eye sees, and for the
+// entered row's quick pulse no more than one in every few updates.
+TEST_F(HighScoreScreenTest, ThePulseAsksForAFrameOnlyPerSeenStepAndNoFasterThanTheEyeFollows)
+{
+    constexpr int kUpdates = 360;
+    struct Case
+    {
+        const char* mName;
+        int mScore;
+        int mFewest;
+        int mMost;
+    };
+    // Over a whole pulse the best row's green goes from 0.8 to 1.0 and back: about a
+    // hundred display levels.
+    constexpr int kBestRowLevels = 102;
+    constexpr int kLevelsPerSeenStep = 255 / HighScoreScreen::kSeenColourSteps;
+    const Case cases[] = {
+        {"the best row alone", HighScoreScreen::kViewOnly, 10,
+         kBestRowLevels / kLevelsPerSeenStep + 2},
+        {"a name being entered", 2000, kUpdates / 6,
+         kUpdates / HighScoreScreen::kPulseFrameUpdates},
+    };
+    for (const Case& c : cases)
+    {
+        HighScoreScreen* screen = Open(c.mScore);
+        int frames = 0;
+        for (int update = 0; update < kUpdates; ++update)
+        {
+            ++mApp.mUpdateCount;
+            mApp.mPageChanged = false;
+            screen->Update();
+            frames += mApp.mPageChanged;
+        }
+        EXPECT_GE(frames, c.mFewest) << c.mName;
+        EXPECT_LE(frames, c.mMost) << c.mName;
+    }
+}
+
 } // namespace

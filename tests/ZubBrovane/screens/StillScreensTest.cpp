@@ -192,15 +192,15 @@ TEST_F(StillScreensTest, TheMainMenuDrawsOnlyItsFlickersAndNothingUnderItsDialog
     });
 }
 
-// The best row's green pulses slowly: a frame for each step the display can show, far fewer
-// than the updates.
-TEST_F(StillScreensTest, TheHighScoreTableDrawsOnlyItsPulse)
+// The best row's green pulses slowly: a frame for each step of it the eye can see, far fewer
+// than the display's steps (the green moves by up to about a hundred levels in the rest).
+TEST_F(StillScreensTest, TheHighScoreTableDrawsOnlyThePulseStepsTheEyeSees)
 {
     ZubBrovaneApp& app = mDriver.App();
     app.GoHighScoreScreen(HighScoreScreen::kViewOnly);
     mDriver.Run(kSettle);
     Expect({
-        {"the table at rest", Rest(), 1, kRest / 3},
+        {"the table at rest", Rest(), 1, kRest / 8},
         {"Jump lights its button", [](GameDriver& d) { d.Hold("J", 2); }, 1, 2},
     });
 }
