@@ -141,6 +141,15 @@ bool Menu::IsStill() const
     return !mClosing && mAlpha >= 1.0f && mSlide == 0.0f;
 }
 
+Rect Menu::OpaqueCover() const
+{
+    if (!IsStill())
+        return Rect();
+    Rect cover = mCover.Of(mApp->mInGameMenuBkg);
+    cover.mY += kPanelTop;
+    return cover;
+}
+
 void Menu::FadeAndSlide()
 {
     if (mClosing)

@@ -7,6 +7,7 @@
 
 #include "screens/HiliteMenu.h"
 #include "ui/Button.h"
+#include "ui/SpriteCover.h"
 
 class Game;
 
@@ -26,6 +27,8 @@ public:
     // rather than among its children under that display.
     void Draw() override {}
     void DrawPanel();
+    // Once in place and faded in, the panel hides what the game drew under it.
+    Rect OpaqueCover() const override;
     void Notify(void* sender) override;
     // Takes the mouse only over the panel, so clicks elsewhere reach the game's menu button.
     bool Pick(int x, int y) override;
@@ -42,6 +45,7 @@ public:
     Button mQuitButton;
     // Fading out and sliding away; the menu kills itself once it is off the playfield.
     bool mClosing = false;
+    mutable SpriteCover mCover;
 
     static constexpr float kSlideDistance = 246.0f;
     static constexpr float kFadeInStep = 0.025f;

@@ -33,6 +33,11 @@ NewProfileDialog::NewProfileDialog(ZubBrovaneApp* app) : mApp(app), mControlBloc
     AddChildGadget(&mNameBox);
 }
 
+Rect NewProfileDialog::OpaqueCover() const
+{
+    return DialogCover(mCover, mApp->mNewProfileDialog);
+}
+
 void NewProfileDialog::Draw()
 {
     DrawDialogBackdrop(mApp->mNewProfileDialog);

@@ -8,6 +8,7 @@
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/Gadget.h"
+#include "ui/SpriteCover.h"
 
 class ZubBrovaneApp;
 
@@ -19,10 +20,13 @@ public:
     // Nothing but the box's caret moves by itself.
     bool IsStill() const override { return true; }
     void Draw() override;
+    // Its picture hides the page under it.
+    Rect OpaqueCover() const override;
     // OK's click and the box's Enter arrive here alike.
     void Notify(void* sender) override;
 
     ZubBrovaneApp* mApp;
+    mutable SpriteCover mCover;
     // The keys are the box's while the dialog is open: no control reacts to them.
     ControlBlock mControlBlock;
     Button mOkButton;

@@ -287,6 +287,11 @@ void OptionsDialog::Update()
     }
 }
 
+Rect OptionsDialog::OpaqueCover() const
+{
+    return DialogCover(mCover, mApp->mOptionsBkg);
+}
+
 void OptionsDialog::Draw()
 {
     DrawDialogBackdrop(mApp->mOptionsBkg);

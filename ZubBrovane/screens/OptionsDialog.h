@@ -12,6 +12,7 @@
 #include "ui/Button.h"
 #include "ui/Gadget.h"
 #include "ui/Slider.h"
+#include "ui/SpriteCover.h"
 
 class SoundInstance;
 class ZubBrovaneApp;
@@ -28,6 +29,8 @@ public:
     // Nothing on the dialog moves by itself: it changes only with input.
     bool IsStill() const override { return true; }
     void Draw() override;
+    // Its picture hides the page under it.
+    Rect OpaqueCover() const override;
     void Notify(void* sender) override;
 
     // The main, credits and keyboard page; leaving the keyboard or credits page saves the
@@ -37,6 +40,7 @@ public:
     void GoCustomize();
 
     ZubBrovaneApp* mApp;
+    mutable SpriteCover mCover;
     ControlBlock mControlBlock;
     Slider mSoundSlider;
     Slider mMusicSlider;

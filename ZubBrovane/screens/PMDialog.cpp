@@ -163,6 +163,11 @@ void PMDialog::LeaveDeleteMode()
     RemoveChildGadget(&mNoButton);
 }
 
+Rect PMDialog::OpaqueCover() const
+{
+    return DialogCover(mCover, mApp->mPMDialogBkg);
+}
+
 void PMDialog::Draw()
 {
     DrawDialogBackdrop(mApp->mPMDialogBkg);

@@ -7,6 +7,7 @@
 #include "core/Geometry.h"
 #include "ui/Button.h"
 #include "ui/Gadget.h"
+#include "ui/SpriteCover.h"
 
 class SpriteStrip;
 class ZubBrovaneApp;
@@ -19,6 +20,8 @@ public:
     // Nothing on the dialog moves by itself: it changes only with input.
     bool IsStill() const override { return true; }
     void Draw() override;
+    // Its picture hides the page under it.
+    Rect OpaqueCover() const override;
     // The covers over the three big buttons.
     void DrawOverlay() override;
     void Notify(void* sender) override;
@@ -32,6 +35,7 @@ public:
     int RowAt(int x, int y) const;
 
     ZubBrovaneApp* mApp;
+    mutable SpriteCover mCover;
     Button mCreateButton;
     Button mDeleteButton;
     Button mOkButton;

@@ -109,19 +109,23 @@ void Gadget::BaseUpdateSlice(float t)
 
 void Gadget::BaseDraw()
 {
+    BaseDrawCovered();
+    if (mHidden)
+        return;
+    // Set through the colour setter so that a global tint applies to every gadget.
+    gG.SetColor(kOpaqueWhite);
+    Draw();
+    if (mChildren)
+        mChildren->Draw();
+    DrawOverlay();
+}
+
+void Gadget::BaseDrawCovered()
+{
     if (!mInitialized)
     {
         Initialize();
         mInitialized = true;
-    }
-    if (!mHidden)
-    {
-        // Set through the colour setter so that a global tint applies to every gadget.
-        gG.SetColor(kOpaqueWhite);
-        Draw();
-        if (mChildren)
-            mChildren->Draw();
-        DrawOverlay();
     }
     if (mGuaranteeVisible)
     {

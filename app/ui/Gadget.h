@@ -48,9 +48,17 @@ public:
     // the whole page is still, the application skips its frames. A gadget that animates,
     // blinks or follows anything else keeps the default.
     virtual bool IsStill() const { return false; }
+    // The part of its parent's page, in this gadget's own coordinates, that its drawing
+    // covers with wholly opaque pixels, hiding whatever lies under it; empty (the default)
+    // when it covers nothing for certain. Gadgets drawn before it and wholly inside it are
+    // not drawn (see GadgetManager::Draw).
+    virtual Rect OpaqueCover() const { return Rect(); }
     virtual void BaseUpdate();
     virtual void BaseUpdateSlice(float t);
     virtual void BaseDraw();
+    // Stands for BaseDraw while the gadget lies wholly under an opaque cover: nothing of it
+    // would show, but its first draw still initializes it and a wait to see it drawn ends.
+    void BaseDrawCovered();
     virtual void DrawOverlay() {}
     virtual void BaseMouseMove(int x, int y);
     virtual void BaseMouseDown(int x, int y, int button);

@@ -1,6 +1,8 @@
 // The gadget manager's passes, picking, hover tracking, exclusive mode and clean-up.
 #include "ui/GadgetManager.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "gfx/Graphics.h"
@@ -79,12 +81,63 @@ void GadgetManager::UpdateSlice(float t)
     Pass([t](Gadget* g) { g->BaseUpdateSlice(t); });
 }
 
+namespace {
+// Where a gadget's whole drawing lands, in its parent's coordinates: its rectangle, when it
+// clips to it and has no children (after its children its overlay draws unclipped).
+std::optional<Rect> DrawnArea(const Gadget& g)
+{
+    if (!g.mClip || (g.mChildren && g.mChildren->mList.mCount > 0))
+        return std::nullopt;
+    return g.mRect;
+}
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.mX >= outer.mX && inner.mY >= outer.mY && inner.Right() <= outer.Right() &&
+        inner.Bottom() <= outer.Bottom();
+}
+} // namespace
+
+std::vector<const Gadget*> GadgetManager::CoveredGadgets() const
+{
+    std::vector<const Gadget*> covered;
+    std::vector<Rect> covers;
+    for (int i = mList.mCount - 1; i >= 0; --i)
+    {
+        auto* g = static_cast<const Gadget*>(static_cast<const Object*>(mList.Fetch(i)));
+        if (g->mKilled)
+            continue;
+        std::optional<Rect> area = DrawnArea(*g);
+        for (const Rect& cover : covers)
+            if (area && Inside(*area, cover))
+            {
+                covered.push_back(g);
+                break;
+            }
+        Rect cover = g->OpaqueCover();
+        if (g->mHidden || cover.mWidth <= 0.0f || cover.mHeight <= 0.0f)
+            continue;
+        cover.mX += g->mRect.mX;
+        cover.mY += g->mRect.mY;
+        if (g->mClip)
+            cover = cover.GetIntersection(g->mRect);
+        covers.push_back(cover);
+    }
+    return covered;
+}
+
 void GadgetManager::Draw()
 {
+    const std::vector<const Gadget*> covered = CoveredGadgets();
     for (Gadget* g : ListWalk<Gadget>(mList, LIST_SITE))
     {
         if (g->mKilled)
             continue;
+        if (std::find(covered.begin(), covered.end(), g) != covered.end())
+        {
+            g->BaseDrawCovered();
+            continue;
+        }
         // Each gadget draws clipped, from its own origin, and leaves the colour as it found it.
         g->DoDrawClip();
         gG.PushTranslate();

@@ -35,7 +35,11 @@ public:
 
     void Update() override;
     void UpdateSlice(float t) override;
+    // Draws the gadgets bottom-up, all but those wholly under an opaque cover of a gadget
+    // drawn after them (see Gadget::OpaqueCover).
     void Draw() override;
+    // The gadgets the next Draw leaves out, in no order.
+    std::vector<const Gadget*> CoveredGadgets() const;
     // Appends on top unless held already; releases the mouse when the change would let
     // a half-finished click reach another gadget.
     void operator+=(Object* g) override;

@@ -1,7 +1,8 @@
 // Gadgets on the screen: the manager moves each gadget's drawing to its origin, clips it
 // to its parent and gives it its own colour state; a button shows its frame there, an
 // edit box its text and, while it has the keyboard focus, its caret inside its borders; a
-// slider its background and its thumb in the colour of its state, only once made visible.
+// slider its background and its thumb in the colour of its state, only once made visible. A
+// gadget wholly under an opaque cover drawn above it is not drawn, and the page is the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +148,91 @@ TEST_F(GadgetOnScreen, SliderShowsItsThumbInTheColourOfItsState)
         EXPECT_EQ(ScreenPixel(120, 139), black) << c.mName;
     }
     mApp->mGadgets -= &panel;
+}
+
+// Fills its rectangle in its colour and counts its draws.
+class Patch : public Gadget
+{
+public:
+    Patch(Rect r, Color c) : mColor(c) { Size(r); }
+    void Initialize() override { ++mInitializations; }
+    void Draw() override
+    {
+        ++mDraws;
+        gG.SetColor(mColor);
+        gG.FillRect(0, 0, mRect.mWidth, mRect.mHeight);
+    }
+    Color mColor;
+    int mDraws = 0;
+    int mInitializations = 0;
+};
+
+// Claims a cover; draws it in opaque white, and nothing else.
+class Cover : public Gadget
+{
+public:
+    Cover(Rect r, Rect cover) : mCover(cover) { Size(r); }
+    Rect OpaqueCover() const override { return mCover; }
+    void Draw() override
+    {
+        gG.SetColor(Color(1, 1, 1, 1));
+        gG.FillRect(mCover.mX, mCover.mY, mCover.mWidth, mCover.mHeight);
+    }
+    Rect mCover;
+};
+
+TEST_F(GadgetOnScreen, AGadgetWhollyUnderAnOpaqueCoverAboveItIsNotDrawn)
+{
+    using Pixel = std::array<int, 4>;
+    const Pixel white{255, 255, 255, 255};
+    const Pixel red{255, 0, 0, 255};
+    // The cover's gadget lies at the page's origin, so its cover is in page coordinates.
+    const Rect page(0, 0, 800, 600);
+    const Rect cover(0, 0, 200, 200);
+    struct Case
+    {
+        const char* mName;
+        Rect mPatch;
+        Rect mCoverGadget;
+        bool mCoverHidden;
+        bool mCoverBelow;
+        bool mPatchClips;
+        Rect mCover;
+        bool mDrawn;
+    };
+    const Case cases[] = {
+        {"wholly under the cover", Rect(120, 130, 50, 40), page, false, false, true, cover, false},
+        {"reaching its very edges", Rect(0, 0, 200, 200), page, false, false, true, cover, false},
+        {"a pixel out of it", Rect(150, 150, 51, 40), page, false, false, true, cover, true},
+        {"the cover hidden", Rect(120, 130, 50, 40), page, true, false, true, cover, true},
+        {"the cover drawn first", Rect(120, 130, 50, 40), page, false, true, true, cover, true},
+        {"drawing outside its rectangle", Rect(120, 130, 50, 40), page, false, false, false, cover,
+         true},
+        {"nothing covered for certain", Rect(120, 130, 50, 40), page, false, false, true, Rect(),
+         true},
+        {"the cover beyond its own clip", Rect(120, 130, 50, 40), Rect(0, 0, 150, 150), false,
+         false, true, Rect(0, 0, 400, 400), true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        gG.Clear(Color(0, 0, 0, 1));
+        Patch patch(c.mPatch, Color(1, 0, 0, 1));
+        patch.mClip = c.mPatchClips;
+        Cover top(c.mCoverGadget, c.mCover);
+        top.mHidden = c.mCoverHidden;
+        mApp->mGadgets += c.mCoverBelow ? static_cast<Gadget*>(&top) : &patch;
+        mApp->mGadgets += c.mCoverBelow ? static_cast<Gadget*>(&patch) : &top;
+        mApp->mGadgets.Draw();
+        mApp->mGadgets -= &top;
+        mApp->mGadgets -= &patch;
+        EXPECT_EQ(patch.mDraws, c.mDrawn ? 1 : 0);
+        EXPECT_EQ(patch.mInitializations, 1) << "its first draw initializes it all the same";
+        const Pixel seen = ScreenPixel(int(c.mPatch.mX) + 10, int(c.mPatch.mY) + 10);
+        const bool shown = !c.mCoverHidden && !c.mCoverBelow && c.mCover.mWidth > 0.0f &&
+            c.mCoverGadget.ContainsPoint(c.mPatch.mX + 10, c.mPatch.mY + 10);
+        EXPECT_EQ(seen, shown ? white : red) << "the page shows what lies on top";
+    }
 }
 
 } // namespace
