@@ -1,7 +1,7 @@
 // DrawCensus: the per-picture sums and the area of a strip or fan.
 #include "gfx/DrawCensus.h"
 
-#include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +16,15 @@ void DrawCensus::Count(const CP_Texture* texture, double area, bool blended, boo
         e.mTextured = true;
         e.mOpaqueTexture = texture->mOpaque;
         e.mPowerOfTwo = texture->mPowerOfTwo;
-        if (const SDL_Surface* s = texture->KeptSurface())
-        {
-            e.mWidth = s->w;
-            e.mHeight = s->h;
-        }
+        // The picture may have left memory after its upload; the card still knows its size,
+        // and the texture is the one bound for this primitive.
+        GLenum target = texture->mPowerOfTwo ? GL_TEXTURE_2D : GL_TEXTURE_RECTANGLE_ARB;
+        GLint width = 0;
+        GLint height = 0;
+        glGetTexLevelParameteriv(target, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(target, 0, GL_TEXTURE_HEIGHT, &height);
+        e.mWidth = width;
+        e.mHeight = height;
     }
     ++e.mPrimitives;
     if (additive)
